@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/memory_secure_store.h"
+
 #include <quenvale/host_api.h>
 
 #include <QCoreApplication>
@@ -22,25 +24,9 @@
 #include <map>
 
 using namespace bf;
+using bf::bench::MemorySecureStore;
 
 namespace {
-
-class NullSecureStore final : public host::SecureStore {
-public:
-    bool read(const std::string &key, std::string *value) override
-    {
-        auto it = m_entries.find(key);
-        if (it == m_entries.end())
-            return false;
-        *value = it->second;
-        return true;
-    }
-    void write(const std::string &key, const std::string &value) override { m_entries[key] = value; }
-    void remove(const std::string &key) override { m_entries.erase(key); }
-
-private:
-    std::map<std::string, std::string> m_entries;
-};
 
 QString fakeBot()
 {
@@ -79,7 +65,7 @@ void BM_LauncherDrainsTheFlood(benchmark::State &state)
     scenario.write(QStringLiteral(R"({"flood_bytes": %1, "flood_exit": true})").arg(bytes).toUtf8());
     scenario.close();
 
-    NullSecureStore secure;
+    MemorySecureStore secure;
     StorageService storage(std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure);
     BotProcessService process(storage);
     qint64 lines = 0;

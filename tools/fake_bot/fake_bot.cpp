@@ -63,7 +63,8 @@ Json redacted(Json frame)
 FakeBot::FakeBot(QString folder, QStringList argv, QObject *parent)
     : QObject(parent), m_folder(std::move(folder)), m_argv(std::move(argv)), m_scenario(Scenario::load(m_folder)),
       m_report(m_folder), m_config(m_folder), m_control([this](const Json &c) { return onControl(c); }),
-      m_ws(QStringLiteral("fake_bot"), QWebSocketServer::NonSecureMode)
+      m_ws(QStringLiteral("fake_bot"), QWebSocketServer::NonSecureMode),
+      m_logFlood([this](const Json &event) { broadcast(event); })
 {
     m_config.load();
     // Keys the scenario names are refused; read live so the control port can change them.
@@ -432,6 +433,8 @@ bool FakeBot::onControl(const Json &command)
         spawnGrandchild();
     } else if (what == "flood") {
         flood(command.value("bytes", qint64(0)));
+    } else if (what == "log_flood") {
+        m_logFlood.start(command.value("rate", qint64(0)), command.value("duration_ms", qint64(0)));
     } else if (what == "print") {
         // Raw console output, escape sequences and missing line ends included.
         const std::string text = command.value("text", "");

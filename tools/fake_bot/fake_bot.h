@@ -2,6 +2,7 @@
 
 #include "config_store.h"
 #include "control_server.h"
+#include "log_flood.h"
 #include "report.h"
 #include "scenario.h"
 
@@ -76,6 +77,7 @@ private:
     QList<QPointer<QTcpSocket>> m_hungHandshakes;
     QHash<QString, CommandHandler> m_handlers;
     QTimer m_work;
+    LogFlood m_logFlood;
     QString m_expectedToken;
     quint16 m_port = 0;
     bool m_running = false;

@@ -27,7 +27,8 @@ using Json = nlohmann::ordered_json;
 //   ill_typed_state              state events with members of the wrong type
 // The control port takes {"do": ...} with exit (code, after_ms), drop, send
 // (text | binary | event), garbage, set (scenario), spawn_grandchild, flood
-// (bytes), print (stream, text), stop_listening and listen.
+// (bytes), print (stream, text), log_flood (rate, duration_ms: "log" events a
+// second over the channel), stop_listening and listen.
 class Scenario {
 public:
     static Scenario load(const QString &folder);

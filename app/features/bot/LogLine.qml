@@ -80,7 +80,7 @@ Item {
         text: line.time
         font: Theme.monoFont(11)
         color: Theme.palette.logMuted
-        selectionColor: Theme.withAlpha(Theme.palette.accent, 0.35)
+        selectionColor: Theme.withAlpha(Theme.palette.logText, 0.30)
         selectedTextColor: color
         topPadding: 1
     }
@@ -108,7 +108,7 @@ Item {
         text: line.message
         font: Theme.monoFont(12)
         color: Theme.palette[line.textColorRole]
-        selectionColor: Theme.withAlpha(Theme.palette.accent, 0.35)
+        selectionColor: Theme.withAlpha(Theme.palette.logText, 0.30)
         selectedTextColor: color
     }
 }

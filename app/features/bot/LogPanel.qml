@@ -93,6 +93,8 @@ Rectangle {
                 text: L10n.autoScroll
                 labelColor: Theme.palette.logText
                 boxBorderColor: Theme.palette.logMuted
+                boxFillColor: Theme.palette.logText
+                checkColor: Theme.palette.logBg
                 checked: panel.autoScroll
                 onToggled: {
                     panel.autoScroll = checkState !== Qt.Unchecked;
@@ -251,21 +253,56 @@ Rectangle {
         }
     }
 
+    component LogMenuItem: MenuItem {
+        id: item
+        implicitWidth: 240
+        implicitHeight: 36
+        leftPadding: 14
+        rightPadding: 14
+        contentItem: Text {
+            text: item.text
+            font: Theme.text.bodyMedium.font
+            color: item.enabled ? Theme.palette.text : Theme.palette.textMuted
+            textFormat: Text.PlainText
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+        }
+        background: Rectangle {
+            radius: 6
+            color: item.highlighted ? Theme.components.overlayHovered : "transparent"
+        }
+    }
+
+    // The usual items of a text's menu, then "Copy the whole log".
     Menu {
         id: menu
-        MenuItem {
+        padding: 6
+        background: Rectangle {
+            implicitWidth: 240
+            radius: 10
+            color: Theme.palette.surfaceHigh
+            border.width: 1
+            border.color: Theme.palette.border
+        }
+
+        LogMenuItem {
             objectName: "copyItem"
             text: panel.page.copyText
             enabled: panel.page.hasSelection
             onTriggered: panel.page.copySelection()
         }
-        MenuItem {
+        LogMenuItem {
             objectName: "selectAllItem"
             text: panel.page.selectAllText
             onTriggered: panel.page.selectAll()
         }
-        MenuSeparator {}
-        MenuItem {
+        MenuSeparator {
+            contentItem: Rectangle {
+                implicitHeight: 1
+                color: Theme.palette.border
+            }
+        }
+        LogMenuItem {
             objectName: "copyAllItem"
             text: L10n.logCopyAll
             onTriggered: {

@@ -110,7 +110,12 @@ void BotPageModel::onBotState()
         Q_EMIT noticesChanged();
     if (!(now.logs == was.logs))
         m_logs->post(now.logs);
-    Q_EMIT statusChanged();
+    // Most events are log lines: the figures are told only when they changed.
+    if (now.connStatus != was.connStatus || now.botFsmState != was.botFsmState || now.botRunning != was.botRunning
+        || now.cycles != was.cycles || now.errors != was.errors || now.currentTask != was.currentTask
+        || now.taskRound != was.taskRound || now.taskRounds != was.taskRounds || now.waitingTask != was.waitingTask
+        || now.waitingUntil != was.waitingUntil || now.activity != was.activity)
+        Q_EMIT statusChanged();
     *m_last = now;
 }
 

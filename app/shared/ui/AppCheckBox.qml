@@ -9,6 +9,8 @@ CheckBox {
     // The label's and the empty box's colours, for a check box on a surface of its own.
     property color labelColor: Theme.scheme.onSurface
     property color boxBorderColor: Theme.components.checkBoxBorder
+    property color boxFillColor: Theme.components.checkBoxFill
+    property color checkColor: Theme.components.checkBoxCheck
 
     spacing: 10
     font: Theme.text.bodyMedium.font
@@ -20,7 +22,7 @@ CheckBox {
                         : control.leftPadding + (control.availableWidth - width) / 2
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: Theme.components.checkBoxRadius
-        color: control.checkState !== Qt.Unchecked ? Theme.components.checkBoxFill : "transparent"
+        color: control.checkState !== Qt.Unchecked ? control.boxFillColor : "transparent"
         border.width: control.checkState !== Qt.Unchecked ? 0 : Theme.components.checkBoxBorderWidth
         border.color: control.boxBorderColor
         opacity: control.enabled ? 1 : 0.38
@@ -31,7 +33,7 @@ CheckBox {
             text: control.checkState === Qt.PartiallyChecked ? "remove" : "check"
             font.family: "Material Icons"
             font.pixelSize: 16
-            color: Theme.components.checkBoxCheck
+            color: control.checkColor
         }
     }
 

@@ -335,6 +335,18 @@ private Q_SLOTS:
             busyLog(120);
             save(mode + QStringLiteral("-running"));
 
+            // A selection across lines, and the log's menu.
+            QQuickItem *l = list();
+            const QPoint from = l->mapToScene(QPointF(150, l->height() - 130)).toPoint();
+            const QPoint to = l->mapToScene(QPointF(260, l->height() - 50)).toPoint();
+            QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+            QTest::mouseMove(m_view.get(), to);
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+            QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, to);
+            save(mode + QStringLiteral("-selection"));
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+
             Q_EMIT process().runningStream(false);
             Q_EMIT ws().statusStream(WsStatus::disconnected);
             Q_EMIT process().exitStream(1);

@@ -1,0 +1,271 @@
+// The bot screen under a log flood: the fake bot, started by the screen's own
+// Launch button, sends 10,000 "log" events a second over the channel for 30 s
+// while the screen follows the log. Reports the UI thread's longest stall (a
+// 5 ms probe timer's largest lateness, and the longest gap between frames,
+// with rendering on the UI thread), the events that arrived, and the resident
+// memory along the way.
+//
+//   xvfb-run -a build/release/bench/bot_screen_flood [--rate N] [--seconds S]
+#include "core/localization_cubit.h"
+#include "core/preferences_store.h"
+#include "core/service_locator.h"
+#include "core/services/auth_api.h"
+#include "core/services/auth_service.h"
+#include "core/services/bot_process_service.h"
+#include "core/services/hardware_id_service.h"
+#include "core/services/secure_token_store.h"
+#include "core/services/ws_event.h"
+#include "core/services/ws_service.h"
+#include "core/storage_service.h"
+#include "core/json.h"
+#include "features/bot/bot_cubit.h"
+#include "features/bot/bot_process_cubit.h"
+#include "features/bot/bot_use_case.h"
+#include "l10n/localization_scope.h"
+
+#include "../support/memory_secure_store.h"
+
+#include <quenvale/host_api.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+using namespace bf;
+using bf::bench::MemorySecureStore;
+
+namespace {
+
+double rssMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+int freePort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// Runs the event loop (without spinning) until `done` or `ms` have passed.
+void waitUntil(const std::function<bool()> &done, int ms)
+{
+    QEventLoop loop;
+    QElapsedTimer t;
+    t.start();
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done() || t.elapsed() >= ms)
+            loop.quit();
+    });
+    check.start(20);
+    if (!done())
+        loop.exec();
+}
+
+// One JSON line to the fake bot's control port; its port is in its report.
+bool control(const QString &botDir, const Json &command)
+{
+    QFile report(QDir(botDir).filePath(QStringLiteral("fake_bot_report.jsonl")));
+    if (!report.open(QIODevice::ReadOnly))
+        return false;
+    int port = 0;
+    for (const QByteArray &raw : report.readAll().split('\n'))
+        if (auto line = parseJsonObject(raw); line && line->value("type", "") == "start")
+            port = line->value("control_port", 0);
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+    if (!socket.waitForConnected(3000))
+        return false;
+    socket.write(dumpJson(command) + '\n');
+    socket.flush();
+    return socket.waitForReadyRead(3000) && socket.readLine().trimmed() == "ok";
+}
+
+const char *kHarness = R"QML(
+import QtQuick
+import QtQuick.Window
+import Quenvale
+
+Window {
+    width: 900
+    height: 620
+    visible: true
+    color: Theme.palette.bg
+
+    ThemeRoot {
+        anchors.fill: parent
+        color: Theme.palette.bg
+        BotPage { anchors.fill: parent }
+        SnackBarHost {}
+    }
+}
+)QML";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Rendering on the UI thread, so that its stalls are the UI thread's.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const QString &name, int fallback) {
+        const qsizetype i = args.indexOf(name);
+        return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+    };
+    const int rate = option(QStringLiteral("--rate"), 10000);
+    const int seconds = option(QStringLiteral("--seconds"), 30);
+
+    const QString fakeBot = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../peers"))
+                                .absoluteFilePath(QStringLiteral("fake_bot"));
+    QTemporaryDir launcherDir;
+    QDir(launcherDir.path()).mkpath(QStringLiteral("bot"));
+    const QString botDir = QDir(launcherDir.path()).filePath(QStringLiteral("bot"));
+    if (!QFile::copy(fakeBot, QDir(botDir).filePath(QStringLiteral("bot")))) {
+        std::fprintf(stderr, "fake bot not found at %s\n", qPrintable(fakeBot));
+        return 1;
+    }
+    QFile::setPermissions(QDir(botDir).filePath(QStringLiteral("bot")), QFile::permissions(fakeBot));
+    const int port = freePort();
+
+    MemorySecureStore secure;
+    auto &l = serviceLocator();
+    l.registerSingleton(std::make_unique<StorageService>(
+        std::make_shared<PreferencesStore>(QDir(launcherDir.path()).filePath(QStringLiteral("prefs.json"))), &secure));
+    l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
+    LocalizationScope::instance().setLocale(l.get<LocalizationCubit>().state());
+    l.registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
+    l.registerSingleton(std::make_unique<SecureTokenStore>(&secure));
+    l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>()));
+    l.registerSingleton(std::make_unique<AuthService>(l.get<AuthApi>(), l.get<HardwareIdService>(),
+                                                      l.get<SecureTokenStore>(), l.get<StorageService>()));
+    l.registerSingleton(std::make_unique<BotProcessService>(l.get<StorageService>()));
+    l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>(), systemClock(),
+                                                    QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port))));
+    l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
+    l.registerFactory<BotCubit>(
+        [&l] { return std::make_unique<BotCubit>(l.create<BotUseCase>(), l.get<BotProcessService>()); });
+    const QString launcher = launcherDir.path();
+    l.registerFactory<BotProcessCubit>([&l, launcher, port] {
+        return std::make_unique<BotProcessCubit>(l.get<BotProcessService>(), l.get<StorageService>(),
+                                                 l.get<AuthService>(), l.get<LocalizationCubit>(), l.get<WsService>(),
+                                                 nullptr, systemClock(), BotProcessCubitOptions{launcher, port});
+    });
+
+    qint64 events = 0;
+    QObject::connect(&l.get<WsService>(), &WsService::events, &app, [&](const WsEvent &) { ++events; });
+
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.loadData(kHarness, QUrl(QStringLiteral("qrc:/bench/FloodHarness.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QObject *page = nullptr;
+    for (QObject *o : window->findChildren<QObject *>())
+        if (QByteArray(o->metaObject()->className()) == "BotPageModel")
+            page = o;
+    if (!page)
+        return 1;
+
+    // The screen's own Launch button.
+    QMetaObject::invokeMethod(page, "launch");
+    waitUntil([&] { return l.get<WsService>().status() == WsStatus::connected && events > 0; }, 15000);
+    if (l.get<WsService>().status() != WsStatus::connected) {
+        std::fprintf(stderr, "the bot did not come up\n");
+        return 1;
+    }
+    waitUntil([] { return false; }, 1000); // settle
+
+    // The probe: how late a 5 ms timer fires, and how far apart frames are.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastProbe = 0;
+    qint64 worstProbe = 0;
+    qint64 worstAt = 0;
+    int over16 = 0, over33 = 0, over50 = 0;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    probe.setInterval(5);
+    QObject::connect(&probe, &QTimer::timeout, &app, [&] {
+        const qint64 now = clock.elapsed();
+        if (lastProbe > 0) {
+            const qint64 late = now - lastProbe - 5;
+            if (late > worstProbe) {
+                worstProbe = late;
+                worstAt = now;
+            }
+            over16 += late > 16;
+            over33 += late > 33;
+            over50 += late > 50;
+        }
+        lastProbe = now;
+    });
+    std::vector<qint64> frameGaps;
+    qint64 lastFrame = 0;
+    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+        const qint64 now = clock.elapsed();
+        if (lastFrame > 0)
+            frameGaps.push_back(now - lastFrame);
+        lastFrame = now;
+    }, Qt::DirectConnection);
+
+    const double rssStart = rssMiB();
+    const qint64 eventsStart = events;
+    std::vector<double> rssSamples;
+    QTimer sampler;
+    QObject::connect(&sampler, &QTimer::timeout, &app, [&] { rssSamples.push_back(rssMiB()); });
+    sampler.start(5000);
+    probe.start();
+    if (!control(botDir, Json{{"do", "log_flood"}, {"rate", rate}, {"duration_ms", seconds * 1000}})) {
+        std::fprintf(stderr, "the bot did not take the flood command\n");
+        return 1;
+    }
+    const qint64 floodStart = clock.elapsed();
+    waitUntil([&] { return clock.elapsed() - floodStart >= qint64(seconds) * 1000 + 1000; }, seconds * 1000 + 5000);
+    probe.stop();
+    sampler.stop();
+    const double rssEnd = rssMiB();
+    const qint64 received = events - eventsStart;
+    const qint64 rows = window->findChild<QObject *>(QStringLiteral("logList"))->property("count").toLongLong();
+
+    std::vector<qint64> sorted = frameGaps;
+    std::sort(sorted.begin(), sorted.end());
+    const auto pct = [&](double p) { return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(p * sorted.size()))]; };
+    std::printf("flood: %d log events/s for %d s; %lld received on the channel\n", rate, seconds,
+                static_cast<long long>(received));
+    std::printf("log rows shown at the end: %lld\n", static_cast<long long>(rows));
+    std::printf("UI thread: longest probe lateness %lld ms; frames %zu, frame gap median %lld ms, p99 %lld ms, max %lld ms\n",
+                static_cast<long long>(worstProbe), frameGaps.size(), static_cast<long long>(pct(0.5)),
+                static_cast<long long>(pct(0.99)), static_cast<long long>(sorted.empty() ? 0 : sorted.back()));
+    std::printf("probe late by more than 16 / 33 / 50 ms: %d / %d / %d times; the longest %.1f s into the flood\n",
+                over16, over33, over50, double(worstAt - floodStart) / 1000.0);
+    std::printf("RSS: %.1f MiB before the flood, every 5 s:", rssStart);
+    for (double r : rssSamples)
+        std::printf(" %.1f", r);
+    std::printf(", %.1f MiB at the end\n", rssEnd);
+
+    QMetaObject::invokeMethod(page, "terminate");
+    waitUntil([&] { return !l.get<BotProcessService>().running(); }, 5000);
+    return 0;
+}
