@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quenvale
 
@@ -23,43 +24,75 @@ Item {
     }
 
     ColumnLayout {
+        id: column
         anchors.fill: parent
         anchors.margins: 16
         anchors.topMargin: 12
         spacing: 10
 
         BotTopBar {
+            id: topBar
             Layout.fillWidth: true
             page: page
             onSiteRequested: site.open(SitePageOpener.Home)
         }
-        BotServerBar {
+
+        // The bars between the top bar and the log. In a small window with
+        // many notices they scroll, so the log and the buttons stay in view.
+        Flickable {
+            id: bars
+            readonly property real logMinimum: 120
+            objectName: "botBars"
             Layout.fillWidth: true
-            page: page
+            Layout.preferredHeight: Math.min(barsColumn.implicitHeight,
+                                             Math.max(0, column.height - topBar.height - bottomBar.height
+                                                         - logMinimum - 3 * column.spacing))
+            contentWidth: width
+            contentHeight: barsColumn.implicitHeight
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            clip: true
+            ScrollBar.vertical: AppScrollBar {
+                visible: bars.interactive
+            }
+
+            ColumnLayout {
+                id: barsColumn
+                width: bars.width - (bars.interactive ? 12 : 0)
+                spacing: 10
+
+                BotServerBar {
+                    Layout.fillWidth: true
+                    page: page
+                }
+                BotRestartBar {
+                    Layout.fillWidth: true
+                    page: page
+                }
+                CaptchaNoticeBar {
+                    Layout.fillWidth: true
+                }
+                BotStatusBar {
+                    Layout.fillWidth: true
+                    page: page
+                }
+                BotNoticeBar {
+                    Layout.fillWidth: true
+                    page: page
+                    onFixRequested: (anchor) => site.open(SitePageOpener.Install, anchor)
+                }
+            }
         }
-        BotRestartBar {
-            Layout.fillWidth: true
-            page: page
-        }
-        CaptchaNoticeBar {
-            Layout.fillWidth: true
-        }
-        BotStatusBar {
-            Layout.fillWidth: true
-            page: page
-        }
-        BotNoticeBar {
-            Layout.fillWidth: true
-            page: page
-            onFixRequested: (anchor) => site.open(SitePageOpener.Install, anchor)
-        }
+
         LogPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.minimumHeight: 120
+            Layout.minimumHeight: bars.logMinimum
             page: page
         }
         BotBottomBar {
+            id: bottomBar
             Layout.fillWidth: true
             page: page
         }

@@ -189,7 +189,7 @@ Rectangle {
                 onPressed: (mouse) => {
                     list.forceActiveFocus();
                     if (mouse.button === Qt.RightButton) {
-                        menu.popup();
+                        menu.popup(selector, mouse.x, mouse.y);
                         return;
                     }
                     panel.pointerDown = true;
@@ -277,6 +277,7 @@ Rectangle {
     Menu {
         id: menu
         padding: 6
+        margins: 8 // kept inside the window near its edges
         background: Rectangle {
             implicitWidth: 240
             radius: 10

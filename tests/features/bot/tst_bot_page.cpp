@@ -3,6 +3,7 @@
 // With BF_SCREENSHOT_DIR set, `screenshots` writes the screen in its main
 // states, dark and light.
 #include "app_rig.h"
+#include "support/coro_test.h"
 
 #include "core/services/ws_event.h"
 
@@ -302,6 +303,28 @@ private Q_SLOTS:
         QVERIFY(m_rig->host.urls.opened.first().endsWith(QStringLiteral("#memory")));
     }
 
+    // A page shorter than its bars (the smallest window under the offline
+    // banner, every notice at once): the bars scroll, the log keeps its room
+    // and the buttons stay inside the page.
+    void smallWindowKeepsTheLogAndButtonsInView()
+    {
+        show(QStringLiteral("dark"), QSize(711, 480));
+        connect();
+        Q_EMIT process().exitStream(1);
+        state(Json{{"state", "MAIN_MENU"}, {"running", false}, {"config_problem", "Expecting ',' delimiter"},
+                   {"stop_reason", "multiple_devices"}, {"host_trouble", "memory"}});
+        QTRY_VERIFY(shown(QStringLiteral("botNotices")) && shown(QStringLiteral("restartNotice")));
+        waitFrames(); // the layouts settle
+        QQuickItem *start = find(QStringLiteral("startButton"));
+        QVERIFY(start->mapToScene(QPointF(0, start->height())).y() <= m_view->height());
+        QVERIFY(find(QStringLiteral("logPanel"))->height() >= 120);
+        QVERIFY(find(QStringLiteral("botBars")));
+        QVERIFY(find(QStringLiteral("botBars"))->property("interactive").toBool());
+        // A large window shows everything without scrolling.
+        m_view->resize(QSize(812, 900));
+        QTRY_VERIFY(!find(QStringLiteral("botBars"))->property("interactive").toBool());
+    }
+
     void captchaLineStaysHiddenOnceDismissed()
     {
         show();
@@ -315,50 +338,67 @@ private Q_SLOTS:
         QVERIFY(!shown(QStringLiteral("captchaNotice")));
     }
 
+    // Not a check: with BF_SCREENSHOT_DIR set (and a real display for the
+    // scripts' fonts) it saves the screen in its main states.
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("palette");
+        QTest::addRow("dark-en-mono") << "dark" << "en" << "mono";
+        QTest::addRow("light-en-mono") << "light" << "en" << "mono";
+        QTest::addRow("dark-de-ruby") << "dark" << "de" << "ruby";
+        QTest::addRow("light-ru-sakura") << "light" << "ru" << "sakura";
+        QTest::addRow("dark-hi-teal") << "dark" << "hi" << "teal";
+        QTest::addRow("light-fr-ice") << "light" << "fr" << "ice";
+    }
     void screenshots()
     {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        QFETCH(QString, palette);
         const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("BF_SCREENSHOT_DIR is not set");
         QDir().mkpath(dir);
-        for (const QString mode : {QStringLiteral("dark"), QStringLiteral("light")}) {
-            m_rig.reset();
-            m_rig = std::make_unique<test::AppRig>();
-            m_logSerial = 0;
-            show(mode, QSize(812, 620));
-            save(mode + QStringLiteral("-idle"));
+        test::await(m_rig->language().setLocale(AppLocale{language, {}, {}}));
+        test::await(serviceLocator().get<PaletteCubit>().setPalette(palette));
+        const QString prefix = QStringLiteral("%1-%2-%3-").arg(mode, language, palette);
+        show(mode, QSize(812, 620));
+        save(prefix + QStringLiteral("idle"));
 
-            connect();
-            Q_EMIT process().runningStream(true);
-            state(Json{{"state", "RUN_TASK"}, {"running", true}, {"cycles", 14}, {"errors", 2},
-                       {"current_task", "arena"}, {"task_round", 3}, {"task_rounds", 5}});
-            busyLog(120);
-            save(mode + QStringLiteral("-running"));
+        connect();
+        Q_EMIT process().runningStream(true);
+        state(Json{{"state", "RUN_TASK"}, {"running", true}, {"cycles", 14}, {"errors", 2},
+                   {"current_task", "arena"}, {"task_round", 3}, {"task_rounds", 5}});
+        busyLog(120);
+        save(prefix + QStringLiteral("running"));
 
-            // A selection across lines, and the log's menu.
-            QQuickItem *l = list();
-            const QPoint from = l->mapToScene(QPointF(150, l->height() - 130)).toPoint();
-            const QPoint to = l->mapToScene(QPointF(260, l->height() - 50)).toPoint();
-            QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
-            QTest::mouseMove(m_view.get(), to);
-            QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
-            QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, to);
-            save(mode + QStringLiteral("-selection"));
-            QTest::keyClick(m_view.get(), Qt::Key_Escape);
-            QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        // A selection across lines, and the log's menu.
+        QQuickItem *l = list();
+        const QPoint from = l->mapToScene(QPointF(150, l->height() - 130)).toPoint();
+        const QPoint to = l->mapToScene(QPointF(260, l->height() - 50)).toPoint();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(m_view.get(), to);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, to);
+        save(prefix + QStringLiteral("selection"));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
 
-            Q_EMIT process().runningStream(false);
-            Q_EMIT ws().statusStream(WsStatus::disconnected);
-            Q_EMIT process().exitStream(1);
-            save(mode + QStringLiteral("-restarting"));
+        Q_EMIT process().runningStream(false);
+        Q_EMIT ws().statusStream(WsStatus::disconnected);
+        Q_EMIT process().exitStream(1);
+        save(prefix + QStringLiteral("restarting"));
 
-            connect();
-            state(Json{{"state", "MAIN_MENU"}, {"running", false}, {"cycles", 14}, {"errors", 0},
-                       {"config_problem", "Expecting ',' delimiter: line 12 column 5"}, {"stop_reason", "no_device"},
-                       {"host_trouble", "memory"}, {"activity", "castle_walk"}, {"waiting_task", "gem_bay"}});
-            save(mode + QStringLiteral("-notices"));
-            m_view.reset();
-        }
+        connect();
+        state(Json{{"state", "MAIN_MENU"}, {"running", false}, {"cycles", 14}, {"errors", 0},
+                   {"config_problem", "Expecting ',' delimiter: line 12 column 5"}, {"stop_reason", "no_device"},
+                   {"host_trouble", "memory"}, {"activity", "castle_walk"}, {"waiting_task", "gem_bay"}});
+        save(prefix + QStringLiteral("notices"));
+        // The page's size in the smallest window (the rail takes the rest).
+        m_view->resize(QSize(711, 560));
+        save(prefix + QStringLiteral("narrow"));
     }
 };
 
