@@ -71,7 +71,7 @@ Item {
         id: timeText
         x: 8
         y: line.padding
-        width: 62
+        width: Math.max(62, implicitWidth) // a longer time than "hh:mm:ss" pushes the icon, never under it
         readOnly: true
         selectByMouse: false
         activeFocusOnPress: false

@@ -87,32 +87,6 @@ LevelLook levelLook(const QString &level)
     return {QStringLiteral("info"), QStringLiteral("logMuted"), QStringLiteral("logText"), false};
 }
 
-QString noticeIcon(BotNoticeLevel level)
-{
-    switch (level) {
-    case BotNoticeLevel::info:
-        break;
-    case BotNoticeLevel::warning:
-        return QStringLiteral("warning");
-    case BotNoticeLevel::error:
-        return QStringLiteral("error");
-    }
-    return QStringLiteral("info");
-}
-
-QString noticeColorRole(BotNoticeLevel level)
-{
-    switch (level) {
-    case BotNoticeLevel::info:
-        break;
-    case BotNoticeLevel::warning:
-        return QStringLiteral("warning");
-    case BotNoticeLevel::error:
-        return QStringLiteral("error");
-    }
-    return QStringLiteral("textMuted");
-}
-
 QString copyAllText(const AppLocalizations &l, const LogList &logs)
 {
     QStringList lines;

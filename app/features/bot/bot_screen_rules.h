@@ -1,6 +1,5 @@
 #pragma once
 
-#include "bot_notice.h"
 #include "bot_process_state.h"
 #include "bot_state.h"
 
@@ -43,9 +42,6 @@ struct LevelLook {
     bool highlighted = false;
 };
 LevelLook levelLook(const QString &level);
-
-QString noticeIcon(BotNoticeLevel level);
-QString noticeColorRole(BotNoticeLevel level);
 
 // The clipboard text of "Copy the whole log": time, level and message per
 // entry, one line each, without a final line break.
