@@ -96,9 +96,8 @@ void FakeBot::registerBuiltInCommands()
         m_running = false;
         m_work.stop();
         broadcast(Json{{"event", "stopped"}});
-        Json state = stateEvent();
-        state["stop_reason"] = "user";
-        broadcast(state);
+        // Stopped by the user: no stop reason to explain.
+        broadcast(stateEvent());
     });
     registerCommand("get_config", [this](QWebSocket *client, const Json &) { sendConfig(client, Json::object()); });
     registerCommand("set_config", [this](QWebSocket *client, const Json &command) {
@@ -308,13 +307,14 @@ BotGeneration FakeBot::generation() const
 
 Json FakeBot::stateEvent() const
 {
+    // The state machine's names, as the real bot reports them.
     Json state{{"event", "state"},
-               {"state", m_running ? "running" : "idle"},
+               {"state", m_running ? "RUN_TASK" : "IDLE"},
                {"running", m_running},
                {"cycles", m_cycles},
-               {"errors", 0},
-               {"current_task", m_running ? "arena" : ""},
-               {"activity", m_running ? "arena" : ""}};
+               {"errors", 0}};
+    if (m_running)
+        state["current_task"] = "arena";
     if (m_scenario.flag("ill_typed_state")) {
         state["running"] = "yes";
         state["cycles"] = "many";
