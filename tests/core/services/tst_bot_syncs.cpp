@@ -2,6 +2,7 @@
 // session from the real session service against the fake backend.
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/fixed_machine_id.h"
 
 #include "core/localization_cubit.h"
 #include "core/manual_clock.h"
@@ -22,12 +23,6 @@ using namespace bf::test;
 using namespace std::chrono_literals;
 
 namespace {
-
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return QStringLiteral("machine-guid-1"); }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
 
 // A bot running with a channel whose reconnects move with a manual clock.
 struct Channel {

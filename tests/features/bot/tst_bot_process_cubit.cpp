@@ -19,6 +19,7 @@
 #include "fake_backend.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/fixed_machine_id.h"
 #include "support/log_capture.h"
 
 #include <QFile>
@@ -40,12 +41,6 @@ const AppLocalizations &en()
     static const auto catalogue = lookupAppLocalizations(AppLocale{QStringLiteral("en"), {}, {}});
     return *catalogue;
 }
-
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return QStringLiteral("machine-guid-1"); }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
 
 struct Rig {
     FakeBotHarness bot;
