@@ -7,6 +7,7 @@
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"
 #include "support/loopback.h"
+#include "support/quick_items.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -49,20 +50,10 @@ class TestScreens : public QObject {
     T *find(const QString &name) const
     {
         if constexpr (std::is_same_v<T, QQuickItem>) {
-            if (QQuickItem *item = findItem(m_view->contentItem(), name))
+            if (QQuickItem *item = test::findItem(m_view->contentItem(), name))
                 return item;
         }
         return m_view->rootObject()->findChild<T *>(name);
-    }
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
     }
     QQuickItem *findIn(QObject *popup, const QString &name) const
     {
