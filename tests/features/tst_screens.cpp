@@ -6,6 +6,7 @@
 #include "features/home/home_tab_request.h"
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
 
@@ -17,10 +18,6 @@
 #include <memory>
 
 using namespace bf;
-using fake::FakeAccounts;
-using fake::Fault;
-using fake::RouteScript;
-namespace routes = fake::routes;
 
 class TestScreens : public QObject {
     Q_OBJECT

@@ -7,8 +7,8 @@
 #include "core/services/secure_token_store.h"
 #include "core/storage_service.h"
 
-#include "fake_backend.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/fake_host.h"
 #include "support/fixed_machine_id.h"
 
@@ -18,11 +18,6 @@
 
 using namespace bf;
 using namespace std::chrono_literals;
-using fake::FakeAccounts;
-using fake::FakeBackend;
-using fake::Fault;
-using fake::RouteScript;
-namespace routes = fake::routes;
 
 Q_DECLARE_METATYPE(std::optional<AuthErrorKind>)
 
