@@ -23,22 +23,16 @@
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "features/home/home_tab_request.h"
-#include "platform/machine_id.h"
 
 #include "fake_backend.h"
 #include "support/fake_host.h"
+#include "support/fixed_machine_id.h"
 
 #include <QTemporaryDir>
 
 #include <chrono>
 
 namespace bf::test {
-
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return QStringLiteral("machine-guid-1"); }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
 
 struct AppRig {
     QTemporaryDir dir;
@@ -93,7 +87,7 @@ struct AppRig {
     // A valid token of the account stored as a previous run would have left it.
     void storeSignedIn(const QString &email, bool verified)
     {
-        const QString token = backend.accounts().issueToken(email, hardwareIdFor(QStringLiteral("machine-guid-1")));
+        const QString token = backend.accounts().issueToken(email, hardwareIdFor(FixedMachineId::guid()));
         host.secureStore.entries["bot_token"] = token.toStdString();
         prefs->setString(QStringLiteral("account_email"), email);
         prefs->setBool(QStringLiteral("account_email_unverified"), !verified);

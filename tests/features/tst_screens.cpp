@@ -6,7 +6,9 @@
 #include "features/home/home_tab_request.h"
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
+#include "support/quick_items.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -16,10 +18,6 @@
 #include <memory>
 
 using namespace bf;
-using fake::FakeAccounts;
-using fake::Fault;
-using fake::RouteScript;
-namespace routes = fake::routes;
 
 class TestScreens : public QObject {
     Q_OBJECT
@@ -49,20 +47,10 @@ class TestScreens : public QObject {
     T *find(const QString &name) const
     {
         if constexpr (std::is_same_v<T, QQuickItem>) {
-            if (QQuickItem *item = findItem(m_view->contentItem(), name))
+            if (QQuickItem *item = test::findItem(m_view->contentItem(), name))
                 return item;
         }
         return m_view->rootObject()->findChild<T *>(name);
-    }
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
     }
     QQuickItem *findIn(QObject *popup, const QString &name) const
     {

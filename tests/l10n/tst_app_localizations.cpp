@@ -53,24 +53,29 @@ struct TabNameProbe final : Base {
     QString subAccountTitle() const override { return QStringLiteral("⟦tab⟧"); }
 };
 
+template<typename Base>
+std::unique_ptr<AppLocalizations> makeTabNameProbe()
+{
+    return std::make_unique<TabNameProbe<Base>>();
+}
+
 std::unique_ptr<AppLocalizations> tabNameProbe(const QString &locale)
 {
     using Factory = std::unique_ptr<AppLocalizations> (*)();
     static const QHash<QString, Factory> factories = {
-        {QStringLiteral("de"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsDe>); }},
-        {QStringLiteral("en"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsEn>); }},
-        {QStringLiteral("es"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsEs>); }},
-        {QStringLiteral("fr"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsFr>); }},
-        {QStringLiteral("hi"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsHi>); }},
-        {QStringLiteral("it"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsIt>); }},
-        {QStringLiteral("ja"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsJa>); }},
-        {QStringLiteral("ko"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsKo>); }},
-        {QStringLiteral("pt"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsPt>); }},
-        {QStringLiteral("ru"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsRu>); }},
-        {QStringLiteral("tr"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsTr>); }},
-        {QStringLiteral("zh"), [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsZh>); }},
-        {QStringLiteral("zh_Hant"),
-         [] { return std::unique_ptr<AppLocalizations>(new TabNameProbe<AppLocalizationsZhHant>); }},
+        {QStringLiteral("de"), &makeTabNameProbe<AppLocalizationsDe>},
+        {QStringLiteral("en"), &makeTabNameProbe<AppLocalizationsEn>},
+        {QStringLiteral("es"), &makeTabNameProbe<AppLocalizationsEs>},
+        {QStringLiteral("fr"), &makeTabNameProbe<AppLocalizationsFr>},
+        {QStringLiteral("hi"), &makeTabNameProbe<AppLocalizationsHi>},
+        {QStringLiteral("it"), &makeTabNameProbe<AppLocalizationsIt>},
+        {QStringLiteral("ja"), &makeTabNameProbe<AppLocalizationsJa>},
+        {QStringLiteral("ko"), &makeTabNameProbe<AppLocalizationsKo>},
+        {QStringLiteral("pt"), &makeTabNameProbe<AppLocalizationsPt>},
+        {QStringLiteral("ru"), &makeTabNameProbe<AppLocalizationsRu>},
+        {QStringLiteral("tr"), &makeTabNameProbe<AppLocalizationsTr>},
+        {QStringLiteral("zh"), &makeTabNameProbe<AppLocalizationsZh>},
+        {QStringLiteral("zh_Hant"), &makeTabNameProbe<AppLocalizationsZhHant>},
     };
     return factories.value(locale)();
 }

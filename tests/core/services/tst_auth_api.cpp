@@ -3,19 +3,14 @@
 #include "core/constants.h"
 #include "core/services/auth_api.h"
 
-#include "fake_backend.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
 
 #include <QtTest>
 
 using namespace bf;
 using namespace std::chrono_literals;
-using fake::FakeAccounts;
-using fake::FakeBackend;
-using fake::Fault;
-using fake::RouteScript;
-namespace routes = fake::routes;
 
 Q_DECLARE_METATYPE(std::optional<AuthErrorKind>)
 Q_DECLARE_METATYPE(std::optional<bool>)

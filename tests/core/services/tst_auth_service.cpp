@@ -7,9 +7,10 @@
 #include "core/services/secure_token_store.h"
 #include "core/storage_service.h"
 
-#include "fake_backend.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/fake_host.h"
+#include "support/fixed_machine_id.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -17,24 +18,13 @@
 
 using namespace bf;
 using namespace std::chrono_literals;
-using fake::FakeAccounts;
-using fake::FakeBackend;
-using fake::Fault;
-using fake::RouteScript;
-namespace routes = fake::routes;
 
 Q_DECLARE_METATYPE(std::optional<AuthErrorKind>)
 
 namespace {
 
 const std::string kTokenKey = "bot_token";
-const QString kGuid = QStringLiteral("machine-guid-1");
-
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return kGuid; }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
+const QString kGuid = test::FixedMachineId::guid();
 
 struct Rig {
     QTemporaryDir dir;
@@ -42,7 +32,7 @@ struct Rig {
     std::shared_ptr<PreferencesStore> prefs = std::make_shared<PreferencesStore>(dir.filePath("preferences.json"));
     StorageService storage { prefs, &secure };
     SecureTokenStore tokens { &secure };
-    HardwareIdService hardwareId { storage, std::make_unique<FixedMachineId>() };
+    HardwareIdService hardwareId { storage, std::make_unique<test::FixedMachineId>() };
     AuthApi api { BackendClientOptions { 2000ms, 300ms } };
     ManualClock clock;
     FakeBackend backend;

@@ -4,17 +4,14 @@
 #include "core/services/backend_api.h"
 #include "core/services/backend_client.h"
 
-#include "fake_backend.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
 
 #include <QtTest>
 
 using namespace bf;
 using namespace std::chrono_literals;
-using fake::FakeBackend;
-using fake::Fault;
-using fake::RouteScript;
 
 Q_DECLARE_METATYPE(std::optional<BackendFailureKind>)
 

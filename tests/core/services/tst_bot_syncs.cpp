@@ -1,7 +1,8 @@
 // The token and language syncs over a real channel to the fake bot, with the
 // session from the real session service against the fake backend.
+#include "support/bot_channel.h"
 #include "support/coro_test.h"
-#include "support/fake_bot_harness.h"
+#include "support/fixed_machine_id.h"
 
 #include "core/localization_cubit.h"
 #include "core/manual_clock.h"
@@ -23,27 +24,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return QStringLiteral("machine-guid-1"); }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
-
 // A bot running with a channel whose reconnects move with a manual clock.
-struct Channel {
-    TestStorage store;
-    FakeBotHarness bot;
-    BotProcessService process{*store.storage};
-    ManualClock clock;
-    WsService ws{process, clock, bot.url()};
+struct Channel : BotChannel {
+    Channel() : BotChannel(Time::manual) {}
 
-    bool up()
-    {
-        if (!bot.startBundled(process))
-            return false;
-        ws.connect();
-        return QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 10000);
-    }
     // Drops the connection and lets the one-second back-off run out.
     bool reconnect()
     {
@@ -67,7 +51,6 @@ struct Channel {
         }
         return out;
     }
-    ~Channel() { test::await(process.stop()); }
 };
 
 } // namespace

@@ -1,10 +1,6 @@
 // The reconnect back-off once with real time: a bot that refuses every
 // handshake sees the attempts 1, 2, 4, 8, 16, 30 and 30 s apart.
-#include "support/coro_test.h"
-#include "support/fake_bot_harness.h"
-
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_service.h"
+#include "support/bot_channel.h"
 
 #include <QTest>
 
@@ -20,24 +16,19 @@ private Q_SLOTS:
 
 void TstWsBackoffLive::attemptsAgainstARefusingBot()
 {
-    TestStorage store;
-    FakeBotHarness bot;
-    bot.writeScenario(Json{{"reject_handshake", true}});
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-
-    WsService ws(process, systemClock(), bot.url());
-    ws.connect();
+    BotChannel c;
+    c.bot.writeScenario(Json{{"reject_handshake", true}});
+    QVERIFY(c.bot.startBundled(c.process));
+    c.ws.connect();
     const QList<qint64> waits{1000, 2000, 4000, 8000, 16000, 30000, 30000};
-    QVERIFY(bot.waitForReport("handshake", 150000, {}, int(waits.size())));
-    const QList<Json> handshakes = bot.report("handshake");
+    QVERIFY(c.bot.waitForReport("handshake", 150000, {}, int(waits.size())));
+    const QList<Json> handshakes = c.bot.report("handshake");
     for (int i = 0; i < waits.size(); ++i) {
         const qint64 gap = handshakes[i + 1].value("t_ms", qint64(0)) - handshakes[i].value("t_ms", qint64(0));
         // The wait runs from the refusal, which follows the handshake closely.
         QVERIFY2(gap >= waits[i] && gap < waits[i] + 750,
                  qPrintable(QStringLiteral("attempt %1: %2 ms apart, expected %3").arg(i + 1).arg(gap).arg(waits[i])));
     }
-    test::await(process.stop());
 }
 
 QTEST_GUILESS_MAIN(TstWsBackoffLive)

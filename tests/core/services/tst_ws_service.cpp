@@ -1,12 +1,9 @@
 // The bot channel against the real fake bot: handshake token, commands on the
 // wire, events, garbage frames, back-off and reconnects.
+#include "support/bot_channel.h"
 #include "support/coro_test.h"
-#include "support/fake_bot_harness.h"
 #include "support/log_capture.h"
 
-#include "core/manual_clock.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_service.h"
 #include "features/bot/bot_use_case.h"
 
 #include <QFile>
@@ -20,15 +17,17 @@ using namespace bf::test;
 
 namespace {
 
-// Collects what the channel publishes.
+// Collects what the channel publishes, for as long as the recorder lives (the
+// channel outlives it while the bot is stopped).
 struct Recorder {
     explicit Recorder(WsService &ws)
     {
-        QObject::connect(&ws, &WsService::statusStream, &ws, [this](WsStatus s) { statuses.append(s); });
-        QObject::connect(&ws, &WsService::events, &ws, [this](const WsEvent &e) { events.append(e); });
+        QObject::connect(&ws, &WsService::statusStream, &context, [this](WsStatus s) { statuses.append(s); });
+        QObject::connect(&ws, &WsService::events, &context, [this](const WsEvent &e) { events.append(e); });
     }
     QList<WsStatus> statuses;
     QList<WsEvent> events;
+    QObject context;
 
     bool hasEvent(const QString &name) const
     {
@@ -113,26 +112,20 @@ void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands()
     QFETCH(QString, wire);
     QFETCH(QString, answer);
 
-    TestStorage store;
-    FakeBotHarness bot;
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-
-    WsService ws(process, systemClock(), bot.url());
-    Recorder rec(ws);
-    ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    BotChannel c;
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
     // The handshake carried this run's channel token, and the bot took it.
-    const auto start = bot.waitForReport("start");
+    const auto start = c.bot.waitForReport("start");
     QVERIFY(start);
-    const auto handshake = bot.waitForReport("handshake");
+    const auto handshake = c.bot.waitForReport("handshake");
     QVERIFY(handshake);
     QCOMPARE(handshake->value("accepted", false), true);
     QCOMPARE(handshake->value("token", ""), start->value("ws_token", "?"));
     QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
     rec.events.clear();
 
-    BotUseCase useCase(ws);
+    BotUseCase useCase(c.ws);
     bool sent = false;
     switch (which) {
     case 0: sent = useCase.start(); break;
@@ -143,39 +136,29 @@ void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands()
     case 5: sent = useCase.setTaskOrder({QStringLiteral("tower"), QStringLiteral("arena")}); break;
     }
     QVERIFY(sent);
-    const auto frame = bot.waitForReport("frame");
+    const auto frame = c.bot.waitForReport("frame");
     QVERIFY(frame);
     QCOMPARE(QString::fromStdString(frame->value("raw", "")), wire);
     QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(answer), 10000);
-
-    test::await(process.stop());
 }
 
 void TstWsService::sendIsRefusedUnlessConnected()
 {
-    TestStorage store;
-    FakeBotHarness bot; // nothing listens on its port
-    BotProcessService process(*store.storage);
-    WsService ws(process, systemClock(), bot.url());
-    BotUseCase useCase(ws);
+    BotChannel c; // never up: nothing listens on its port
+    BotUseCase useCase(c.ws);
     QVERIFY(!useCase.start()); // disconnected
-    ws.connect();
-    QCOMPARE(ws.status(), WsStatus::connecting);
+    c.ws.connect();
+    QCOMPARE(c.ws.status(), WsStatus::connecting);
     QVERIFY(!useCase.getConfig()); // connecting
-    QTRY_COMPARE(ws.status(), WsStatus::disconnected);
-    QVERIFY(!ws.send(BotUseCase::command("start")));
+    QTRY_COMPARE(c.ws.status(), WsStatus::disconnected);
+    QVERIFY(!c.ws.send(BotUseCase::command("start")));
 }
 
 void TstWsService::garbageFramesKeepTheConnection()
 {
-    TestStorage store;
-    FakeBotHarness bot;
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-    WsService ws(process, systemClock(), bot.url());
-    Recorder rec(ws);
-    ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    BotChannel c;
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
     QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
     rec.events.clear();
     rec.statuses.clear();
@@ -184,9 +167,9 @@ void TstWsService::garbageFramesKeepTheConnection()
     const QStringList garbage{QStringLiteral("[1,2]"), QStringLiteral(R"({"no_event":1})"),
                               QStringLiteral(R"({"event":42})"), QStringLiteral("not json")};
     for (const QString &text : garbage)
-        QVERIFY(bot.control(Json{{"do", "send"}, {"text", text.toStdString()}}));
-    QVERIFY(bot.control(Json{{"do", "send"}, {"binary", "\x01\x02"}}));
-    QVERIFY(bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
+        QVERIFY(c.bot.control(Json{{"do", "send"}, {"text", text.toStdString()}}));
+    QVERIFY(c.bot.control(Json{{"do", "send"}, {"binary", "\x01\x02"}}));
+    QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
 
     QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 10000);
     QCOMPARE(rec.events.size(), 1);
@@ -194,44 +177,38 @@ void TstWsService::garbageFramesKeepTheConnection()
     // One line per unreadable text frame, none for the binary one.
     QCOMPARE(log.count(QStringLiteral("quenvale.ws"), QStringLiteral("WS: пропущен нераспознанный кадр")),
              int(garbage.size()));
-    QCOMPARE(ws.status(), WsStatus::connected);
+    QCOMPARE(c.ws.status(), WsStatus::connected);
     QVERIFY(!rec.statuses.contains(WsStatus::disconnected));
-    test::await(process.stop());
 }
 
 void TstWsService::backOffAgainstARefusingBot()
 {
-    TestStorage store;
-    FakeBotHarness bot;
-    bot.writeScenario(Json{{"reject_handshake", true}});
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-
-    ManualClock clock;
-    WsService ws(process, clock, bot.url());
-    Recorder rec(ws);
+    BotChannel c(BotChannel::Time::manual);
+    c.bot.writeScenario(Json{{"reject_handshake", true}});
+    QVERIFY(c.bot.startBundled(c.process));
+    Recorder rec(c.ws);
     int handshakes = 0;
     auto attempts = [&] { return int(rec.statuses.count(WsStatus::connecting)); };
     auto refused = [&] {
         // The bot saw one more handshake and the launcher has given up on it.
-        if (!bot.waitForReport("handshake", 10000, {}, handshakes))
+        if (!c.bot.waitForReport("handshake", 10000, {}, handshakes))
             return false;
         ++handshakes;
-        return QTest::qWaitFor([&] { return ws.status() == WsStatus::disconnected; }, 10000);
+        return QTest::qWaitFor([&] { return c.ws.status() == WsStatus::disconnected; }, 10000);
     };
     // Moves the clock to one millisecond before `seconds` and checks that no
     // attempt starts, then to the full wait and checks that one does.
     auto waitsExactly = [&](int seconds) {
         const int before = attempts();
-        clock.advance(Millis(seconds * 1000 - 1));
+        c.clock.advance(Millis(seconds * 1000 - 1));
         QTest::qWait(50);
         if (attempts() != before)
             return false;
-        clock.advance(Millis(1));
+        c.clock.advance(Millis(1));
         return QTest::qWaitFor([&] { return attempts() == before + 1; }, 5000);
     };
 
-    ws.connect();
+    c.ws.connect();
     QVERIFY(refused());
     const QList<int> waits{1, 2, 4, 8, 16, 30, 30};
     for (int i = 0; i < waits.size(); ++i) {
@@ -243,58 +220,49 @@ void TstWsService::backOffAgainstARefusingBot()
     QCOMPARE(attempts(), waits.size() + 1);
 
     // reconnectNow while waiting: at once, and the series starts again at 1 s.
-    ws.reconnectNow();
+    c.ws.reconnectNow();
     QVERIFY(refused());
     QVERIFY(waitsExactly(1));
     QVERIFY(refused());
     QVERIFY(waitsExactly(2));
     QVERIFY(refused());
-    for (const Json &h : bot.report("handshake"))
+    for (const Json &h : c.bot.report("handshake"))
         QCOMPARE(h.value("reason", ""), "scenario");
 
     // An attempt that hangs in its handshake: reconnectNow and connect start
     // no second one and leave the series where it was (the next wait is 4 s).
-    QVERIFY(bot.control(Json{{"do", "set"}, {"scenario", Json{{"hang", "handshake"}}}}));
+    QVERIFY(c.bot.control(Json{{"do", "set"}, {"scenario", Json{{"hang", "handshake"}}}}));
     QVERIFY(waitsExactly(4));
-    QVERIFY(bot.waitForReport("handshake", 10000, {}, handshakes));
+    QVERIFY(c.bot.waitForReport("handshake", 10000, {}, handshakes));
     ++handshakes;
-    QCOMPARE(ws.status(), WsStatus::connecting);
-    ws.reconnectNow();
-    ws.connect();
+    QCOMPARE(c.ws.status(), WsStatus::connecting);
+    c.ws.reconnectNow();
+    c.ws.connect();
     QTest::qWait(200);
     QCOMPARE(attempts(), waits.size() + 5);
-    QCOMPARE(bot.report("handshake").size(), handshakes);
-    QVERIFY(bot.control(Json{{"do", "set"}, {"scenario", Json{{"hang", ""}}}}));
-    QVERIFY(bot.control(Json{{"do", "drop"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::disconnected, 10000);
+    QCOMPARE(c.bot.report("handshake").size(), handshakes);
+    QVERIFY(c.bot.control(Json{{"do", "set"}, {"scenario", Json{{"hang", ""}}}}));
+    QVERIFY(c.bot.control(Json{{"do", "drop"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
     QVERIFY(waitsExactly(8));
     QVERIFY(refused());
-    test::await(process.stop());
 }
 
 void TstWsService::droppedConnectionReconnectsAfterOneSecond()
 {
-    TestStorage store;
-    FakeBotHarness bot;
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-
-    ManualClock clock;
-    WsService ws(process, clock, bot.url());
-    Recorder rec(ws);
-    ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
-    QVERIFY(bot.control(Json{{"do", "drop"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::disconnected, 10000);
-    clock.advance(Millis(999));
+    BotChannel c(BotChannel::Time::manual);
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
+    QVERIFY(c.bot.control(Json{{"do", "drop"}}));
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
+    c.clock.advance(Millis(999));
     QTest::qWait(50);
-    QCOMPARE(ws.status(), WsStatus::disconnected);
-    clock.advance(Millis(1));
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    QCOMPARE(c.ws.status(), WsStatus::disconnected);
+    c.clock.advance(Millis(1));
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, 10000);
     QTRY_COMPARE(rec.statuses,
                  (QList<WsStatus>{WsStatus::connecting, WsStatus::connected, WsStatus::disconnected,
                                   WsStatus::connecting, WsStatus::connected}));
-    test::await(process.stop());
 }
 
 void TstWsService::restartedLauncherUsesTheStoredToken()
@@ -347,17 +315,12 @@ void TstWsService::settingsRoundTrip()
     QFETCH(QString, rejected);
     QFETCH(bool, applied);
     QFETCH(bool, written);
-    TestStorage store;
-    FakeBotHarness bot;
-    bot.writeScenario(*parseJson(scenario.toUtf8()));
-    BotProcessService process(*store.storage);
-    QVERIFY(bot.startBundled(process));
-    WsService ws(process, systemClock(), bot.url());
-    Recorder rec(ws);
-    ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    BotChannel c;
+    c.bot.writeScenario(*parseJson(scenario.toUtf8()));
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
 
-    BotUseCase useCase(ws);
+    BotUseCase useCase(c.ws);
     QVERIFY(useCase.setSection(QStringLiteral("emotions"), Json{{"walk_delay_min", 30}}));
     QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("config")), 10000);
     const WsEvent &config = *std::find_if(rec.events.cbegin(), rec.events.cend(),
@@ -368,10 +331,9 @@ void TstWsService::settingsRoundTrip()
     QCOMPARE(config.data["emotions"].value("walk_delay_min", 0) == 30, applied);
     QVERIFY(config.data["tasks"].contains("arena")); // the whole configuration comes back
 
-    QFile file(bot.botDir() + QStringLiteral("/config.json"));
+    QFile file(c.bot.botDir() + QStringLiteral("/config.json"));
     const auto onDisk = file.open(QIODevice::ReadOnly) ? parseJsonObject(file.readAll()) : std::nullopt;
     QCOMPARE(onDisk && (*onDisk)["emotions"].value("walk_delay_min", 0) == 30, written);
-    test::await(process.stop());
 }
 
 QTEST_GUILESS_MAIN(TstWsService)

@@ -5,13 +5,12 @@
 #include "features/auth/logout_stopping_bot.h"
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
 
 #include <QtTest>
 
 using namespace bf;
-using fake::FakeAccounts;
-namespace routes = fake::routes;
 
 Q_DECLARE_METATYPE(bf::AuthErrorKind)
 

@@ -5,14 +5,13 @@
 #include "features/auth/verify_email_prompt_state.h"
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"
+#include "support/fake_backend_names.h"
 #include "support/loopback.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 using namespace bf;
-using fake::FakeAccounts;
-namespace routes = fake::routes;
 
 class TestVerifyEmailPromptState : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 // states, dark and light.
 #include "app_rig.h"
 #include "support/coro_test.h"
+#include "support/quick_items.h"
 
 #include "core/services/ws_event.h"
 
@@ -50,17 +51,7 @@ class TestBotPage : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    QQuickItem *find(const QString &name) const { return findItem(m_view->contentItem(), name); }
-    static QQuickItem *findItem(QQuickItem *root, const QString &name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = findItem(child, name))
-                return found;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
     QObject *pageModel() const
     {
         for (QObject *o : m_view->rootObject()->findChildren<QObject *>())
@@ -293,7 +284,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("botNotices")));
         QList<QQuickItem *> fixes;
         for (QQuickItem *line : find(QStringLiteral("botNotices"))->childItems())
-            if (QQuickItem *fix = findItem(line, QStringLiteral("howToFixButton")))
+            if (QQuickItem *fix = test::findItem(line, QStringLiteral("howToFixButton")))
                 fixes << fix;
         QCOMPARE(fixes.size(), 2);
         QVERIFY(!fixes.at(0)->isVisible()); // "Too many errors" explains itself

@@ -19,6 +19,7 @@
 #include "fake_backend.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/fixed_machine_id.h"
 #include "support/log_capture.h"
 
 #include <QFile>
@@ -40,12 +41,6 @@ const AppLocalizations &en()
     static const auto catalogue = lookupAppLocalizations(AppLocale{QStringLiteral("en"), {}, {}});
     return *catalogue;
 }
-
-class FixedMachineId final : public platform::MachineIdSource {
-public:
-    std::optional<QString> machineGuid() override { return QStringLiteral("machine-guid-1"); }
-    QString hostName() override { return QStringLiteral("test-box"); }
-};
 
 struct Rig {
     FakeBotHarness bot;
@@ -98,12 +93,29 @@ struct Rig {
         return n ? n->text : QString();
     }
 
+    bool waitPhase(BotRestartPhase phase, int ms = 10000) const
+    {
+        if (QTest::qWaitFor([&] { return this->phase() == phase; }, ms))
+            return true;
+        qWarning("restart phase %d not reached, it is %d", int(phase), this->phase() ? int(*this->phase()) : -1);
+        return false;
+    }
+
     // Launched, connected, and the bot's first state event seen.
     bool launch()
     {
         events.clear();
         test::await(cubit->launch());
         return process.running() && QTest::qWaitFor([&] { return !events.isEmpty(); }, 10000);
+    }
+    // The bundled bot installed and launched as above.
+    bool launchBundled()
+    {
+        if (bot.installBundledBot().isEmpty()) {
+            qWarning("the fake bot could not be installed");
+            return false;
+        }
+        return launch();
     }
     // A state event (or any event) from the bot, and the supervision has seen it.
     bool send(const Json &event)
@@ -133,6 +145,27 @@ struct Rig {
         return bot.control(Json{{"do", "exit"}, {"code", code}})
             && QTest::qWaitFor([&] { return bot.report("exit").size() > exits && !process.running(); }, 5000);
     }
+    // A crash, and the supervision waiting to restart the bot.
+    bool crashIntoWait() { return crash() && waitPhase(BotRestartPhase::waiting); }
+    // The pending restart's wait runs out on the clock and the bot is started again.
+    bool restartAfter(Millis wait)
+    {
+        clock.advance(wait);
+        return waitPhase(BotRestartPhase::restarted);
+    }
+    // The bot's starts so far, once `time` has passed on the clock.
+    int startsAfter(Millis time)
+    {
+        clock.advance(time);
+        QTest::qWait(200);
+        return starts();
+    }
+    // The bot still runs after a moment, with no restart under way.
+    bool keepsRunning()
+    {
+        QTest::qWait(100);
+        return process.running() && !state().restart();
+    }
     int startCommands() const
     {
         int n = 0;
@@ -143,11 +176,6 @@ struct Rig {
     }
     int starts() const { return int(bot.report("start").size()); }
 };
-
-bool waitPhase(Rig &r, BotRestartPhase phase, int ms = 10000)
-{
-    return QTest::qWaitFor([&] { return r.phase() == phase; }, ms);
-}
 
 } // namespace
 
@@ -224,22 +252,19 @@ private Q_SLOTS:
     void workingBotCrashesFourTimes()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         QVERIFY(r.startWork());
         const int delays[] = {5, 20, 60};
         for (int attempt = 1; attempt <= 3; ++attempt) {
             const int commands = r.startCommands();
-            QVERIFY(r.crash());
-            QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+            QVERIFY(r.crashIntoWait());
             QCOMPARE(r.state().restart()->attempt(), attempt);
             QCOMPARE(r.state().restart()->delay(), Millis(delays[attempt - 1] * 1000));
             QCOMPARE(r.notice(), en().botRestartWaiting(delays[attempt - 1], attempt, 3));
             r.clock.advance(Millis(delays[attempt - 1] * 1000 - 1));
             QTest::qWait(100);
             QCOMPARE(r.phase(), BotRestartPhase::waiting);
-            r.clock.advance(1ms);
-            QVERIFY(waitPhase(r, BotRestartPhase::restarted));
+            QVERIFY(r.restartAfter(1ms));
             QCOMPARE(r.notice(), en().botRestarted(attempt, 3));
             // The bot was working: its first idle report brings one "start".
             QTRY_COMPARE(r.startCommands(), commands + 1);
@@ -247,7 +272,7 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitFor([&] { return r.events.size() >= 2; }, 5000));
         }
         QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::gaveUp));
+        QVERIFY(r.waitPhase(BotRestartPhase::gaveUp));
         QCOMPARE(r.notice(), en().botRestartGaveUp(en().btnLaunchServer()));
         QCOMPARE(r.clock.activeTimerCount(), 0);
         QCOMPARE(r.starts(), 4);
@@ -256,12 +281,9 @@ private Q_SLOTS:
     void idleBotIsRestartedWithoutStart()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
-        r.clock.advance(5s);
-        QVERIFY(waitPhase(r, BotRestartPhase::restarted));
+        QVERIFY(r.launchBundled());
+        QVERIFY(r.crashIntoWait());
+        QVERIFY(r.restartAfter(5s));
         QVERIFY(QTest::qWaitFor([&] { return r.ws.status() == WsStatus::connected && !r.events.isEmpty(); }, 5000));
         QTest::qWait(200);
         QCOMPARE(r.startCommands(), 0);
@@ -270,13 +292,10 @@ private Q_SLOTS:
     void steadyEventsRefillTheBudget()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
-        r.clock.advance(5s);
+        QVERIFY(r.launchBundled());
+        QVERIFY(r.crashIntoWait());
         r.events.clear();
-        QVERIFY(waitPhase(r, BotRestartPhase::restarted));
+        QVERIFY(r.restartAfter(5s));
         QCOMPARE(r.cubit->policy().attempts(), 1);
         // The first event of the restarted bot starts the 600 s.
         QVERIFY(QTest::qWaitFor([&] { return !r.events.isEmpty(); }, 10000));
@@ -285,8 +304,7 @@ private Q_SLOTS:
             QVERIFY(r.send(Json{{"event", "state"}, {"running", false}}));
             QCOMPARE(r.cubit->policy().attempts(), minute < 10 ? 1 : 0);
         }
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+        QVERIFY(r.crashIntoWait());
         QCOMPARE(r.state().restart()->attempt(), 1);
         QCOMPARE(r.state().restart()->delay(), Millis(5s));
     }
@@ -304,7 +322,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(r.process.running());
         r.clock.advance(15s);
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+        QVERIFY(r.waitPhase(BotRestartPhase::waiting));
         QVERIFY(r.state().restart()->hung());
         QCOMPARE(r.notice(), QStringLiteral("The bot is not responding — restarting in 5 s (attempt 1 of 3)"));
         QVERIFY(!FakeBotHarness::pidAlive(pid));
@@ -314,33 +332,27 @@ private Q_SLOTS:
     void botWithAnEventEvery170sIsNeverKilled()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         for (int i = 0; i < 4; ++i) {
             r.clock.advance(170s);
             QVERIFY(r.send(Json{{"event", "heartbeat"}}));
         }
         r.clock.advance(170s);
-        QTest::qWait(100);
-        QVERIFY(r.process.running());
-        QVERIFY(!r.state().restart());
+        QVERIFY(r.keepsRunning());
     }
 
     void sleepGapIsNotAHang()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         r.clock.advance(150s);
         r.clock.jump(3600s); // the machine slept
         r.clock.advance(15s); // the first tick after waking
         r.clock.advance(150s);
-        QTest::qWait(100);
-        QVERIFY(r.process.running());
-        QVERIFY(!r.state().restart());
+        QVERIFY(r.keepsRunning());
         // Silence after waking still counts: 180 s after the first tick.
         r.clock.advance(30s);
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+        QVERIFY(r.waitPhase(BotRestartPhase::waiting));
     }
 
     void blockingStopReasons_data()
@@ -360,11 +372,10 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         QFETCH(BotRestartPhase, phase);
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         QVERIFY(r.send(Json{{"event", "state"}, {"running", working}, {"stop_reason", reason.toStdString()}}));
         QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, phase));
+        QVERIFY(r.waitPhase(phase));
         if (phase == BotRestartPhase::skipped) {
             QCOMPARE(r.state().restart()->stopReason(), reason);
             QCOMPARE(r.notice(), en().botRestartSkipped(stopReasonNotice(en(), reason)->text, en().btnLaunchServer()));
@@ -375,8 +386,7 @@ private Q_SLOTS:
     void cleanExitIsNotRestarted()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         QVERIFY(r.startWork());
         QVERIFY(r.crash(0));
         QTest::qWait(200);
@@ -388,14 +398,12 @@ private Q_SLOTS:
     void portTakenDuringTheWaitGivesElsewhere()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+        QVERIFY(r.launchBundled());
+        QVERIFY(r.crashIntoWait());
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost, quint16(r.bot.port())));
         r.clock.advance(5s);
-        QVERIFY(waitPhase(r, BotRestartPhase::elsewhere));
+        QVERIFY(r.waitPhase(BotRestartPhase::elsewhere));
         QCOMPARE(r.notice(), en().botRestartElsewhere());
         r.clock.advance(120s);
         QTest::qWait(100);
@@ -415,12 +423,12 @@ private Q_SLOTS:
             r.clock.advance(Millis(delays[attempt - 1] * 1000));
             QTRY_COMPARE(r.errors.size(), attempt);
             if (attempt < 3) {
-                QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+                QVERIFY(r.waitPhase(BotRestartPhase::waiting));
                 QCOMPARE(r.state().restart()->attempt(), attempt + 1);
                 QVERIFY(r.state().restart()->launchFailed());
             }
         }
-        QVERIFY(waitPhase(r, BotRestartPhase::gaveUp));
+        QVERIFY(r.waitPhase(BotRestartPhase::gaveUp));
         QCOMPARE(r.notice(), en().botRestartGaveUpLaunch(en().btnLaunchServer()));
         QVERIFY(!r.errors.first().isEmpty());
 
@@ -428,45 +436,33 @@ private Q_SLOTS:
         QVERIFY(!r.state().restart());
         QVERIFY(QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
+        QVERIFY(r.crashIntoWait());
         QCOMPARE(r.state().restart()->attempt(), 1);
     }
 
-    void userStopCancelsAPendingRestart()
+    void stopCancelsAPendingRestart_data()
     {
-        Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
-        test::await(r.cubit->terminate());
-        QVERIFY(!r.state().restart());
-        QCOMPARE(r.cubit->policy().attempts(), 0);
-        r.clock.advance(60s);
-        QTest::qWait(200);
-        QCOMPARE(r.starts(), 1);
+        QTest::addColumn<bool>("byUser");
+        QTest::newRow("user stop") << true;
+        QTest::newRow("external stop") << false; // the window closes, the user signs out
     }
 
-    void externalStopCancelsAPendingRestart()
+    void stopCancelsAPendingRestart()
     {
+        QFETCH(bool, byUser);
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
-        QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting));
-        test::await(r.process.stop()); // the window closes, the user signs out
+        QVERIFY(r.launchBundled());
+        QVERIFY(r.crashIntoWait());
+        test::await(byUser ? r.cubit->terminate() : r.process.stop());
         QVERIFY(!r.state().restart());
-        r.clock.advance(60s);
-        QTest::qWait(200);
-        QCOMPARE(r.starts(), 1);
+        QCOMPARE(r.cubit->policy().attempts(), 0);
+        QCOMPARE(r.startsAfter(60s), 1);
     }
 
     void restartWaitsOutABotFolderSwap()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         QVERIFY(r.crash());
         r.swap.set(true);
         r.clock.advance(5s);
@@ -476,8 +472,7 @@ private Q_SLOTS:
         QCOMPARE(r.starts(), 1);
         QCOMPARE(r.phase(), BotRestartPhase::waiting);
         r.swap.set(false);
-        r.clock.advance(5s);
-        QVERIFY(waitPhase(r, BotRestartPhase::restarted));
+        QVERIFY(r.restartAfter(5s));
         QTRY_COMPARE(r.starts(), 2);
     }
 
@@ -500,8 +495,7 @@ private Q_SLOTS:
     void closingNeverStopsTheBot()
     {
         Rig r;
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         r.cubit->close();
         QTest::qWait(100);
         QVERIFY(r.process.running());
@@ -568,12 +562,11 @@ private Q_SLOTS:
     void restartOnRealTime()
     {
         Rig r(&systemClock());
-        r.bot.installBundledBot();
-        QVERIFY(r.launch());
+        QVERIFY(r.launchBundled());
         QVERIFY(r.startWork());
         QVERIFY(r.crash());
-        QVERIFY(waitPhase(r, BotRestartPhase::waiting, 2000));
-        QVERIFY(waitPhase(r, BotRestartPhase::restarted, 10000));
+        QVERIFY(r.waitPhase(BotRestartPhase::waiting, 2000));
+        QVERIFY(r.waitPhase(BotRestartPhase::restarted, 10000));
         QTRY_COMPARE_WITH_TIMEOUT(r.startCommands(), 2, 10000);
         QVERIFY(r.process.running());
     }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QString>
+
+namespace bf::test {
+
+// The first item below `root` in the visual tree (depth first) with this
+// object name; null when there is none.
+inline QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace bf::test
