@@ -80,6 +80,15 @@ FakeBot::FakeBot(QString folder, QStringList argv, QObject *parent)
     connect(&m_work, &QTimer::timeout, this, &FakeBot::workTick);
 }
 
+// The server closes its clients while it is destroyed, after the members their
+// handlers touch are gone: the handlers must not run then.
+FakeBot::~FakeBot()
+{
+    for (const auto &client : std::as_const(m_clients))
+        if (client)
+            client->disconnect(this);
+}
+
 void FakeBot::registerCommand(const std::string &name, CommandHandler handler)
 {
     m_handlers.insert(QString::fromStdString(name), std::move(handler));

@@ -36,6 +36,7 @@ public:
     using CommandHandler = std::function<void(QWebSocket *client, const Json &command)>;
 
     FakeBot(QString folder, QStringList argv, QObject *parent = nullptr);
+    ~FakeBot() override;
 
     // Starts everything; false when the control port or the channel cannot be opened.
     bool start();

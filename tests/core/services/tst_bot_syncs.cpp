@@ -114,7 +114,7 @@ void TstBotSyncs::languageOnConnectAndChange()
 {
     Channel c;
     LocalizationCubit localization(*c.store.storage);
-    test::await(localization.setLocale(AppLocale{QStringLiteral("de")}));
+    test::await(localization.setLocale(AppLocale{QStringLiteral("de"), {}, {}}));
     BotLanguageSync sync(c.ws, localization);
     sync.start();
     sync.start();
@@ -135,7 +135,7 @@ void TstBotSyncs::languageOnConnectAndChange()
     // While the channel is down a change is dropped; the next connect sends it.
     QVERIFY(c.bot.control(Json{{"do", "drop"}}));
     QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
-    test::await(localization.setLocale(AppLocale{QStringLiteral("ja")}));
+    test::await(localization.setLocale(AppLocale{QStringLiteral("ja"), {}, {}}));
     QTest::qWait(200);
     QCOMPARE(langs(), (QStringList{"de", "zh-Hant"}));
     c.clock.advance(1s);
