@@ -18,7 +18,6 @@
 
 #include <quenvale/host_api.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <map>
@@ -89,12 +88,3 @@ void BM_FoldWithAFullLog(benchmark::State &st) { fold(st, true); }
 
 BENCHMARK(BM_FoldStateAndLogEvents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FoldWithAFullLog)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -147,12 +147,3 @@ void BM_SedStripsTheSameStream(benchmark::State &state)
 // Sizes in MiB: the memory must stay flat from the smaller to the larger.
 BENCHMARK(BM_LauncherDrainsTheFlood)->Arg(50)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SedStripsTheSameStream)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
