@@ -43,12 +43,32 @@ RowLayout {
     StatusDot {
         color: Theme.palette[bar.page.connColorRole]
     }
-    AppText {
+    // Selectable while it fits; cut with an ellipsis when the bar is too narrow.
+    Item {
+        id: connStatus
         objectName: "connText"
+        readonly property string text: bar.page.connText
+        implicitHeight: fullText.implicitHeight
+        Layout.preferredWidth: fullText.implicitWidth
         Layout.maximumWidth: Math.max(80, bar.width - siteTitle.width - 60)
-        text: bar.page.connText
-        textStyle: Theme.text.bodyMedium
-        color: Theme.palette.text
-        elide: Text.ElideRight
+
+        SelectableText {
+            id: fullText
+            anchors.verticalCenter: parent.verticalCenter
+            visible: implicitWidth <= connStatus.width
+            text: connStatus.text
+            textStyle: Theme.text.bodyMedium
+            color: Theme.palette.text
+            wrapMode: TextEdit.NoWrap
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: connStatus.width
+            visible: !fullText.visible
+            text: connStatus.text
+            textStyle: Theme.text.bodyMedium
+            color: Theme.palette.text
+            elide: Text.ElideRight
+        }
     }
 }
