@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/memory_secure_store.h"
+#include "../tests/support/fake_host.h"
 
 #include <quenvale/host_api.h>
 
@@ -24,7 +24,7 @@
 #include <vector>
 
 using namespace bf;
-using bf::bench::MemorySecureStore;
+using bf::test::FakeSecureStore;
 
 namespace {
 
@@ -53,7 +53,7 @@ std::vector<WsEvent> workload()
 
 struct Rig {
     QTemporaryDir dir;
-    MemorySecureStore secure;
+    FakeSecureStore secure;
     StorageService storage{std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure};
     BotProcessService process{storage};
     WsService ws{process, systemClock(), QUrl(QStringLiteral("ws://127.0.0.1:1"))};
@@ -67,10 +67,11 @@ void fold(benchmark::State &st, bool fullLog)
     for (auto _ : st) {
         st.PauseTiming();
         BotCubit cubit(std::make_unique<BotUseCase>(rig.ws), rig.process);
-        QObject::connect(&cubit, &CubitBase::changed, &cubit, [&] { ++published; });
         if (fullLog)
             for (int i = 0; i < 1000; ++i)
                 cubit.onEvent(events[1]);
+        // Counted from here: the pre-filled log is not part of the run.
+        QObject::connect(&cubit, &CubitBase::changed, &cubit, [&] { ++published; });
         st.ResumeTiming();
         for (const WsEvent &e : events)
             cubit.onEvent(e);

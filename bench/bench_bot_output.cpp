@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/memory_secure_store.h"
+#include "../tests/support/fake_host.h"
 
 #include <quenvale/host_api.h>
 
@@ -24,7 +24,7 @@
 #include <map>
 
 using namespace bf;
-using bf::bench::MemorySecureStore;
+using bf::test::FakeSecureStore;
 
 namespace {
 
@@ -65,7 +65,7 @@ void BM_LauncherDrainsTheFlood(benchmark::State &state)
     scenario.write(QStringLiteral(R"({"flood_bytes": %1, "flood_exit": true})").arg(bytes).toUtf8());
     scenario.close();
 
-    MemorySecureStore secure;
+    FakeSecureStore secure;
     StorageService storage(std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure);
     BotProcessService process(storage);
     qint64 lines = 0;

@@ -23,7 +23,7 @@
 #include "features/bot/bot_use_case.h"
 #include "l10n/localization_scope.h"
 
-#include "../support/memory_secure_store.h"
+#include "../../tests/support/fake_host.h"
 
 #include <quenvale/host_api.h>
 
@@ -45,7 +45,7 @@
 #include <vector>
 
 using namespace bf;
-using bf::bench::MemorySecureStore;
+using bf::test::FakeSecureStore;
 
 namespace {
 
@@ -148,7 +148,7 @@ int main(int argc, char **argv)
     QFile::setPermissions(QDir(botDir).filePath(QStringLiteral("bot")), QFile::permissions(fakeBot));
     const int port = freePort();
 
-    MemorySecureStore secure;
+    FakeSecureStore secure;
     auto &l = serviceLocator();
     l.registerSingleton(std::make_unique<StorageService>(
         std::make_shared<PreferencesStore>(QDir(launcherDir.path()).filePath(QStringLiteral("prefs.json"))), &secure));

@@ -1,5 +1,7 @@
 #include "fake_bot_harness.h"
 
+#include "loopback.h"
+
 #include "coro_test.h"
 
 #include "core/services/bot_process_service.h"
@@ -37,17 +39,7 @@ std::string hashPrefix(const QString &secret)
            QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex().left(12).toStdString();
 }
 
-namespace {
-int freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    return probe.serverPort();
-}
-} // namespace
-
-FakeBotHarness::FakeBotHarness() : m_port(freePort())
+FakeBotHarness::FakeBotHarness() : m_port(closedLoopbackPort())
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("bot"));
 }

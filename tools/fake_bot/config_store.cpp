@@ -109,6 +109,8 @@ void ConfigStore::load()
             overlay(m_config["tasks"], *it);
         else if (m_config.contains(it.key()) && m_config[it.key()].is_object() && it->is_object())
             overlay(m_config, Json{{it.key(), *it}});
+        else if (m_config.contains(it.key()) && m_config[it.key()].is_object())
+            continue; // a section that is not an object keeps its defaults, so later merges have an object
         else
             m_config[it.key()] = it.value();
     }

@@ -53,7 +53,7 @@ Json redacted(Json frame)
     if (frame.is_object()) {
         auto it = frame.find("token");
         if (it != frame.end() && it->is_string())
-            *it = "sha256:" + Report::hashPrefix(QString::fromStdString(it->get<std::string>()));
+            *it = Report::hashPrefix(QString::fromStdString(it->get<std::string>()));
     }
     return frame;
 }
@@ -80,8 +80,9 @@ FakeBot::FakeBot(QString folder, QStringList argv, QObject *parent)
     connect(&m_work, &QTimer::timeout, this, &FakeBot::workTick);
 }
 
-// The server closes its clients while it is destroyed, after the members their
-// handlers touch are gone: the handlers must not run then.
+// The channel's sockets belong to m_tcp, which closes them while it is
+// destroyed, after the members their handlers touch are gone: the handlers
+// must not run then.
 FakeBot::~FakeBot()
 {
     for (const auto &client : std::as_const(m_clients))
@@ -155,10 +156,10 @@ bool FakeBot::start()
                {"lang", m_language.toStdString()},
                {"control_port", m_control.port()}};
     if (!m_expectedToken.isEmpty())
-        start["ws_token"] = "sha256:" + Report::hashPrefix(m_expectedToken);
+        start["ws_token"] = Report::hashPrefix(m_expectedToken);
     const QString botToken = env.value(QStringLiteral("BF_BOT_TOKEN"));
     if (!botToken.isEmpty())
-        start["bot_token"] = "sha256:" + Report::hashPrefix(botToken);
+        start["bot_token"] = Report::hashPrefix(botToken);
     m_report.write(start);
 
     const QByteArray banner = "\x1b[32mfake bot\x1b[0m started\n";
@@ -232,7 +233,7 @@ void FakeBot::onHandshakeBytes(QTcpSocket *socket)
 
     Json line{{"type", "handshake"}, {"accepted", refusal.isEmpty()}};
     if (!token.isEmpty())
-        line["token"] = "sha256:" + Report::hashPrefix(token);
+        line["token"] = Report::hashPrefix(token);
     if (!refusal.isEmpty())
         line["reason"] = refusal.toStdString();
     m_report.write(line);
@@ -408,7 +409,9 @@ bool FakeBot::onControl(const Json &command)
         const int after = command.value("after_ms", 0);
         QTimer::singleShot(after, this, [this, code] { exitWith(code); });
     } else if (what == "drop") {
-        for (const auto &client : std::as_const(m_clients))
+        // A copy: an aborted client leaves m_clients at once.
+        const auto clients = m_clients;
+        for (const auto &client : clients)
             if (client)
                 client->abort();
         for (const auto &socket : std::exchange(m_hungHandshakes, {}))

@@ -19,6 +19,7 @@ public:
     void write(const Json &line);
 
     static QString fileName() { return QStringLiteral("fake_bot_report.jsonl"); }
+    // How a secret is named in the report: "sha256:" and a short hash.
     static std::string hashPrefix(const QString &secret);
 
 private:

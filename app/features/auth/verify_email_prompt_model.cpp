@@ -31,7 +31,6 @@ QString VerifyEmailPromptModel::promptText() const
 QString VerifyEmailPromptModel::resendLabel() const { return verifyResendLabel(m_state->secondsLeft()); }
 bool VerifyEmailPromptModel::resendEnabled() const { return m_state->resendEnabled(); }
 bool VerifyEmailPromptModel::confirmEnabled() const { return !m_state->checking(); }
-int VerifyEmailPromptModel::secondsLeft() const { return m_state->secondsLeft(); }
 
 void VerifyEmailPromptModel::resend()
 {

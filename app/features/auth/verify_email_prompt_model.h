@@ -18,7 +18,6 @@ class VerifyEmailPromptModel : public QObject {
     Q_PROPERTY(QString resendLabel READ resendLabel NOTIFY changed)
     Q_PROPERTY(bool resendEnabled READ resendEnabled NOTIFY changed)
     Q_PROPERTY(bool confirmEnabled READ confirmEnabled NOTIFY changed)
-    Q_PROPERTY(int secondsLeft READ secondsLeft NOTIFY changed)
 public:
     explicit VerifyEmailPromptModel(QObject *parent = nullptr);
     ~VerifyEmailPromptModel() override;
@@ -27,7 +26,6 @@ public:
     QString resendLabel() const;
     bool resendEnabled() const;
     bool confirmEnabled() const;
-    int secondsLeft() const;
 
     Q_INVOKABLE void resend();
     Q_INVOKABLE void confirmed();

@@ -157,7 +157,6 @@ void BotPageModel::onLocale()
     Q_EMIT textsChanged();
 }
 
-int BotPageModel::connStatus() const { return int(bot().connStatus); }
 QString BotPageModel::connText() const { return botScreen::connText(l(), bot().connStatus); }
 QString BotPageModel::connColorRole() const { return botScreen::connColorRole(bot().connStatus); }
 

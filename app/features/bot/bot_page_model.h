@@ -28,7 +28,6 @@ class BotPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // Top bar
-    Q_PROPERTY(int connStatus READ connStatus NOTIFY connChanged)
     Q_PROPERTY(QString connText READ connText NOTIFY connChanged)
     Q_PROPERTY(QString connColorRole READ connColorRole NOTIFY connChanged)
     // Server bar
@@ -64,7 +63,6 @@ public:
     explicit BotPageModel(QObject *parent = nullptr);
     ~BotPageModel() override;
 
-    int connStatus() const;
     QString connText() const;
     QString connColorRole() const;
     bool isRunning() const;

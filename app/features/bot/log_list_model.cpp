@@ -74,14 +74,6 @@ void LogListModel::apply(const LogList &next)
     }
 }
 
-int LogListModel::rowOf(quint64 identity) const
-{
-    const qsizetype i = m_logs.indexOf(identity);
-    if (i < m_offset || i >= m_offset + m_count)
-        return -1;
-    return int(i - m_offset);
-}
-
 QString LogListModel::lineText(int row) const
 {
     const LogEntry &e = entry(row);

@@ -40,11 +40,7 @@ public:
     void flush();
     bool pending() const { return m_pending; }
 
-    // The log the view shows.
-    const LogList &shown() const { return m_logs; }
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
-    // The row of an entry, or -1.
-    int rowOf(quint64 identity) const;
     // What a row shows, time and message ("10:00:01 started").
     QString lineText(int row) const;
 

@@ -79,6 +79,23 @@ QPoint LogSelection::rangeIn(qulonglong identity, int length) const
     return start < end ? QPoint(start, end) : QPoint(-1, -1);
 }
 
+bool LogSelection::hasSelection() const
+{
+    if (!m_active)
+        return false;
+    const auto [from, to] = ordered();
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const quint64 id = m_model.entry(row).identity();
+        if (id < from.identity)
+            continue;
+        if (id > to.identity)
+            break;
+        if (rangeIn(id, int(m_model.lineText(row).size())).x() >= 0)
+            return true;
+    }
+    return false;
+}
+
 QString LogSelection::selectedText() const
 {
     if (!m_active)

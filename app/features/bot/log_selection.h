@@ -29,7 +29,8 @@ public:
 
     // The selected text, lines joined by "\n"; it is what "Copy" copies.
     Q_INVOKABLE QString selectedText() const;
-    bool hasSelection() const { return !selectedText().isEmpty(); }
+    // Whether any character is selected; stops at the first selected line.
+    bool hasSelection() const;
     int revision() const { return m_revision; }
 
 Q_SIGNALS:
@@ -40,7 +41,6 @@ private:
         quint64 identity = 0;
         int offset = 0;
     };
-    bool active() const { return m_active; }
     // The ends in log order.
     std::pair<End, End> ordered() const;
     void touch();

@@ -52,8 +52,3 @@ void HomePageModel::select(int index)
         m_state->select(*tab);
 }
 
-void HomePageModel::requestTab(int index)
-{
-    if (const auto tab = homeTabAt(index))
-        homeTabRequest().set(tab);
-}

@@ -34,8 +34,6 @@ public:
     void setWindow(QQuickWindow *window);
 
     Q_INVOKABLE void select(int index);
-    // Writes a tab request, as other parts of the program do.
-    Q_INVOKABLE static void requestTab(int index);
 
 Q_SIGNALS:
     void currentIndexChanged();

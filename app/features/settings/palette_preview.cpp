@@ -3,14 +3,11 @@
 #include "settings_texts.h"
 
 #include "core/app_palettes.h"
+#include "shared/ui/qml_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
 using namespace bf;
-
-namespace {
-QColor argbColor(quint32 v) { return QColor::fromRgba(v); }
-} // namespace
 
 PalettePreview::PalettePreview(QObject *parent) : QObject(parent)
 {
@@ -40,15 +37,15 @@ static const AppPalette &variantOf(const QString &id, bool dark)
 }
 
 QString PalettePreview::name() const { return paletteDisplayName(AppLocalizations::of(), m_id); }
-QColor PalettePreview::bg() const { return argbColor(variantOf(m_id, m_dark).bg); }
-QColor PalettePreview::border() const { return argbColor(variantOf(m_id, m_dark).border); }
-QColor PalettePreview::surfaceHigh() const { return argbColor(variantOf(m_id, m_dark).surfaceHigh); }
-QColor PalettePreview::accent() const { return argbColor(variantOf(m_id, m_dark).accent); }
+QColor PalettePreview::bg() const { return argb(variantOf(m_id, m_dark).bg); }
+QColor PalettePreview::border() const { return argb(variantOf(m_id, m_dark).border); }
+QColor PalettePreview::surfaceHigh() const { return argb(variantOf(m_id, m_dark).surfaceHigh); }
+QColor PalettePreview::accent() const { return argb(variantOf(m_id, m_dark).accent); }
 
 QColor PalettePreview::glowColor() const
 {
     const auto shadows = variantOf(m_id, m_dark).glowShadow();
-    return shadows.isEmpty() ? QColor(Qt::transparent) : argbColor(shadows.first().color);
+    return shadows.isEmpty() ? QColor(Qt::transparent) : argb(shadows.first().color);
 }
 
 qreal PalettePreview::glowBlur() const

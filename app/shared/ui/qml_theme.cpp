@@ -114,11 +114,6 @@ QColor QmlTheme::withAlpha(const QColor &color, qreal alpha) const
     return argb(bf::withAlpha(color.rgba(), alpha));
 }
 
-QColor QmlTheme::paletteAccent(const QString &id, bool dark) const
-{
-    return argb(AppPalettes::byId(id).variant(dark ? Brightness::dark : Brightness::light).accent);
-}
-
 bool QmlTheme::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == QCoreApplication::instance()

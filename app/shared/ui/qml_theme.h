@@ -70,9 +70,6 @@ public:
     Q_INVOKABLE QFont monoFont(qreal size) const;
     // The colour with its alpha replaced (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor &color, qreal alpha) const;
-    // The accent of a palette's dark or light variant, for palette swatches:
-    // Theme.paletteAccent(id, Theme.dark).
-    Q_INVOKABLE QColor paletteAccent(const QString &id, bool dark) const;
 
     // Puts the theme's colours on a window's palette from now on, for the Basic
     // controls and popups in it (ThemeRoot does this for its window).

@@ -34,7 +34,7 @@ Record _readTask(const QString &key, const Json &raw, ReadIssues &issues)
             issues.markUnreadable(key);
         return Record::fromJson(Json::object());
     }
-    const Json reference = Record::fromJson(Json::object()).toJson();
+    static const Json reference = Record::fromJson(Json::object()).toJson(); // the same for every event
     Record record = Record::fromJson(cleanAgainstReference(raw, reference));
     noteChangedValues(key, raw, record.toJson(), issues);
     return record;
