@@ -43,7 +43,6 @@ public:
     bool send(const Json &command);
 
     WsStatus status() const { return m_status; }
-    QUrl url() const { return m_url; }
 
 Q_SIGNALS:
     // Every parsed event and every status value (repeats included), delivered

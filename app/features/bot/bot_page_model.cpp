@@ -24,12 +24,6 @@ using namespace bf;
 
 namespace {
 
-const AppLocalizations &english()
-{
-    static const auto catalogue = lookupAppLocalizations(AppLocale{QStringLiteral("en"), {}, {}});
-    return *catalogue;
-}
-
 template <typename T>
 std::unique_ptr<T> createFromRegistry(const char *name)
 {
@@ -91,11 +85,7 @@ BotPageModel::~BotPageModel()
         m_process->close();
 }
 
-const AppLocalizations &BotPageModel::l() const
-{
-    const AppLocalizations *current = LocalizationScope::instance().catalogue();
-    return current ? *current : english();
-}
+const AppLocalizations &BotPageModel::l() const { return AppLocalizations::of(); }
 
 const BotState &BotPageModel::bot() const { return m_bot ? m_bot->state() : emptyBotState(); }
 

@@ -59,15 +59,6 @@ qsizetype LogList::indexOf(quint64 identity) const
     return -1;
 }
 
-QList<LogEntry> LogList::toList() const
-{
-    QList<LogEntry> out;
-    out.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i)
-        out.append(at(i));
-    return out;
-}
-
 bool LogList::operator==(const LogList &other) const
 {
     if (size() != other.size())

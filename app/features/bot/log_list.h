@@ -29,7 +29,6 @@ public:
     LogList appended(LogEntry entry, qsizetype cap) const;
     // The index of the entry with that identity; -1 when it is not in the list.
     qsizetype indexOf(quint64 identity) const;
-    QList<LogEntry> toList() const;
 
     bool operator==(const LogList &other) const;
 
