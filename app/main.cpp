@@ -1,7 +1,7 @@
 // The application library's entry: the host calls it once with its plug-ins.
-#include "core/app_main.h"
-#include "core/detached.h"
-#include "core/host_bridge.h"
+#include "start/app_main.h"
+#include "core/async/detached.h"
+#include "start/host_bridge.h"
 #include "core/log.h"
 
 #include <quenvale/host_api.h>

@@ -6,11 +6,11 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_use_case.h"
 
-#include "core/preferences_store.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_service.h"
-#include "core/storage_service.h"
+#include "core/storage/preferences_store.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_service.h"
+#include "core/storage/storage_service.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 // how fast `sed -E` strips the same stream from a file, in the same run.
 //
 //   build/release/bench/bench_bot_output   (the fake bot is peers/fake_bot of the same build)
-#include "core/services/bot_process_service.h"
-#include "core/preferences_store.h"
-#include "core/storage_service.h"
+#include "services/bot/bot_process_service.h"
+#include "core/storage/preferences_store.h"
+#include "core/storage/storage_service.h"
 
 #include <benchmark/benchmark.h>
 

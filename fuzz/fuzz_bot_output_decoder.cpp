@@ -1,7 +1,7 @@
 // Any output, cut into chunks anywhere: the decoder gives the lines that the
 // whole output gives when decoded at once, split at every line end and cleaned
 // with the escape-sequence pattern as a regular expression.
-#include "core/services/bot_output_decoder.h"
+#include "services/bot/bot_output_decoder.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 // Any text frame: parseWsFrame never throws or crashes, and an event it gives
 // is an object whose "event" is that text.
-#include "core/services/ws_event.h"
+#include "services/bot/ws_event.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/app_locale.h"
+#include "core/language/app_locale.h"
 
 #include <memory>
 

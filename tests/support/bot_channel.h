@@ -2,9 +2,9 @@
 
 #include "fake_bot_harness.h"
 
-#include "core/manual_clock.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_service.h"
+#include "core/time/manual_clock.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_service.h"
 
 namespace bf::test {
 

@@ -4,7 +4,7 @@
 
 #include "coro_test.h"
 
-#include "core/services/bot_process_service.h"
+#include "services/bot/bot_process_service.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -3,9 +3,9 @@
 #include "fake_host.h"
 
 #include "core/json.h"
-#include "core/preferences_store.h"
-#include "core/services/bot_environment.h"
-#include "core/storage_service.h"
+#include "core/storage/preferences_store.h"
+#include "services/bot/bot_environment.h"
+#include "core/storage/storage_service.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "fake_host.h"
 
-#include "core/host_bridge.h"
+#include "start/host_bridge.h"
 
 namespace bf::test {
 

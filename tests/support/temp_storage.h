@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/preferences_store.h"
-#include "core/storage_service.h"
+#include "core/storage/preferences_store.h"
+#include "core/storage/storage_service.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -3,10 +3,10 @@
 #include "auth_cubit.h"
 #include "logout_stopping_bot.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "core/services/auth_service.h"
+#include "services/account/auth_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 

@@ -1,6 +1,6 @@
 #include "auth_cubit.h"
 
-#include "core/services/auth_service.h"
+#include "services/account/auth_service.h"
 #include "l10n/app_localizations.h"
 
 #include <QPointer>

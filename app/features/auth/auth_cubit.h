@@ -4,8 +4,8 @@
 #include "resend_cooldown.h"
 
 #include "core/cubit.h"
-#include "core/services/auth_api.h"
-#include "core/services/auth_exception.h"
+#include "services/account/auth_api.h"
+#include "services/account/auth_exception.h"
 
 #include <QMetaObject>
 

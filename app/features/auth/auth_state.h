@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/services/auth_session.h"
+#include "services/account/auth_session.h"
 
 #include <QString>
 

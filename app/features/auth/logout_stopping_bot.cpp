@@ -2,10 +2,10 @@
 
 #include "auth_cubit.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "core/services/bot_process_service.h"
+#include "services/bot/bot_process_service.h"
 
 #include <QPointer>
 

@@ -3,7 +3,7 @@
 #include "auth_cubit.h"
 #include "verify_email_prompt_state.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
 #include "l10n/app_localizations.h"

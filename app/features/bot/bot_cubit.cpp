@@ -2,9 +2,9 @@
 
 #include "bot_use_case.h"
 
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_service.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_service.h"
 
 #include <limits>
 

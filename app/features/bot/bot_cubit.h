@@ -2,7 +2,7 @@
 
 #include "bot_state.h"
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/cubit.h"
 #include "core/json.h"
 

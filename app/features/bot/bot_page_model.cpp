@@ -7,7 +7,7 @@
 #include "log_list_model.h"
 #include "log_selection.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
 #include "l10n/app_localizations.h"

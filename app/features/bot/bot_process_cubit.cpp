@@ -3,23 +3,22 @@
 #include "bot_use_case.h"
 #include "port_probe.h"
 
-#include "core/app_language.h"
-#include "core/await_within.h"
-#include "core/bool_notifier.h"
-#include "core/detached.h"
-#include "core/localization_cubit.h"
+#include "core/language/app_language.h"
+#include "core/async/await_within.h"
+#include "core/async/bool_notifier.h"
+#include "core/async/detached.h"
+#include "core/language/localization_cubit.h"
 #include "core/log.h"
-#include "core/ready_signal.h"
-#include "core/storage_service.h"
-#include "core/services/auth_exception.h"
-#include "core/services/auth_service.h"
-#include "core/services/bot_environment.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/error_type_name.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_service.h"
+#include "core/async/ready_signal.h"
+#include "core/storage/storage_service.h"
+#include "services/account/auth_exception.h"
+#include "services/account/auth_service.h"
+#include "services/bot/bot_environment.h"
+#include "services/bot/bot_process_service.h"
+#include "services/web/error_type_name.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_service.h"
 
-#include "platform/bot_environment.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -143,7 +142,7 @@ QCoro::Task<std::optional<LaunchTarget>> BotProcessCubit::_resolveTarget()
 {
     QPointer<BotProcessCubit> self(this);
     try {
-        const QString bundled = platform::bundledBotPath(m_options.launcherDir);
+        const QString bundled = BotProcessService::bundledBotPath(m_options.launcherDir);
         const QFileInfo info(bundled);
         if (info.isFile())
             co_return LaunchTarget{bundled, std::nullopt, info.absolutePath()};
@@ -164,7 +163,7 @@ QCoro::Task<std::optional<LaunchTarget>> BotProcessCubit::_resolveTarget()
     if (!self)
         co_return std::nullopt;
     if (!python)
-        python = platform::venvPythonPath(*botDir);
+        python = BotProcessService::venvPythonPath(*botDir);
     co_return LaunchTarget{std::nullopt, python, *botDir};
 }
 

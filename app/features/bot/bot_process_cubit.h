@@ -4,10 +4,10 @@
 #include "bot_restart_policy.h"
 #include "launch_target.h"
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/constants.h"
 #include "core/cubit.h"
-#include "core/services/launch_result.h"
+#include "services/bot/launch_result.h"
 
 #include <QList>
 #include <QMetaObject>

@@ -2,7 +2,7 @@
 
 #include "log_list.h"
 
-#include "core/services/ws_status.h"
+#include "services/bot/ws_status.h"
 #include "shared/state/cubit_state.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "bot_use_case.h"
 
-#include "core/services/ws_service.h"
+#include "services/bot/ws_service.h"
 
 namespace bf {
 

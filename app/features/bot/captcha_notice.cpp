@@ -1,9 +1,9 @@
 #include "captcha_notice.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
-#include "core/storage_service.h"
-#include "core/services/error_type_name.h"
+#include "core/storage/storage_service.h"
+#include "services/web/error_type_name.h"
 
 #include <QPointer>
 

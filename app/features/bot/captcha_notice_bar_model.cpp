@@ -2,10 +2,10 @@
 
 #include "captcha_notice.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "core/storage_service.h"
+#include "core/storage/storage_service.h"
 
 using namespace bf;
 

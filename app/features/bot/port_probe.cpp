@@ -1,6 +1,6 @@
 #include "port_probe.h"
 
-#include "core/ready_signal.h"
+#include "core/async/ready_signal.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>

@@ -4,11 +4,11 @@
 #include "settings_texts.h"
 
 #include "core/constants.h"
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "core/services/site_links.h"
-#include "core/storage_service.h"
+#include "services/web/site_links.h"
+#include "core/storage/storage_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
@@ -21,8 +21,7 @@ QString registryBackendUrl()
     return l.isRegistered<StorageService>() ? l.get<StorageService>().getBackendUrl() : backendBaseUrl();
 }
 
-// 15 UpdateService: its installedBotVersion is handed in here when it is
-// registered, and botVersionChanges calls reload().
+// No bot folder is installed by the launcher yet, so none is shown.
 AboutSectionState::BotVersion registryBotVersion() { return {}; }
 } // namespace
 

@@ -3,7 +3,7 @@
 #include "about_section_state.h"
 
 #include "core/constants.h"
-#include "core/services/site_links.h"
+#include "services/web/site_links.h"
 #include "l10n/app_localizations.h"
 
 #include <cmath>

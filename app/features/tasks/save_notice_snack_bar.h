@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "features/tasks/cubits/save_notice.h"
 #include "features/tasks/settings_texts.h"
 

@@ -1,8 +1,8 @@
 #include "qml_localization_cubit.h"
 
-#include "core/app_language.h"
-#include "core/detached.h"
-#include "core/localization_cubit.h"
+#include "core/language/app_language.h"
+#include "core/async/detached.h"
+#include "core/language/localization_cubit.h"
 #include "core/log.h"
 #include "registry_instance.h"
 

@@ -1,8 +1,8 @@
 #include "qml_palette_cubit.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
-#include "core/palette_cubit.h"
+#include "core/theme/palette_cubit.h"
 #include "registry_instance.h"
 
 #include <QJSEngine>

@@ -1,8 +1,8 @@
 #include "qml_theme_cubit.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
-#include "core/theme_cubit.h"
+#include "core/theme/theme_cubit.h"
 #include "registry_instance.h"
 
 #include <QJSEngine>

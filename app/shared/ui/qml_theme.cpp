@@ -1,9 +1,9 @@
 #include "qml_theme.h"
 
-#include "core/app_language.h"
-#include "core/app_palettes.h"
-#include "core/app_theme.h"
-#include "core/controls_palette.h"
+#include "core/language/app_language.h"
+#include "core/theme/app_palettes.h"
+#include "core/theme/app_theme.h"
+#include "core/theme/controls_palette.h"
 #include "core/font_warning_filter.h"
 #include "qml_color.h"
 #include "theme_components.h"

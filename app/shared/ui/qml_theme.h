@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/app_locale.h"
-#include "core/theme_data.h"
-#include "core/theme_transition.h"
+#include "core/language/app_locale.h"
+#include "core/theme/theme_data.h"
+#include "core/theme/theme_transition.h"
 #include "theme_components.h"
 #include "theme_palette.h"
 #include "theme_scheme.h"

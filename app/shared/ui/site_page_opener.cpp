@@ -1,8 +1,8 @@
 #include "site_page_opener.h"
 
-#include "core/detached.h"
+#include "core/async/detached.h"
 #include "core/log.h"
-#include "core/services/site_links.h"
+#include "services/web/site_links.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/theme_data.h"
+#include "core/theme/theme_data.h"
 #include "qml_color.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/text_style.h"
+#include "core/theme/text_style.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The sign-in state holder and the user's sign-out against the fake backend.
 #include "app_rig.h"
 
-#include "core/services/auth_exception.h"
+#include "services/account/auth_exception.h"
 #include "features/auth/logout_stopping_bot.h"
 #include "l10n/app_localizations.h"
 #include "support/coro_test.h"

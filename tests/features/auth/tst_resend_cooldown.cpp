@@ -1,4 +1,4 @@
-#include "core/manual_clock.h"
+#include "core/time/manual_clock.h"
 #include "features/auth/resend_cooldown.h"
 
 #include <QTest>

@@ -2,10 +2,10 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_use_case.h"
 
-#include "core/manual_clock.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_service.h"
+#include "core/time/manual_clock.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_service.h"
 #include "l10n/app_localizations.h"
 
 #include "support/fake_bot_harness.h"

@@ -3,8 +3,8 @@
 #include "features/bot/bot_notices.h"
 #include "features/bot/captcha_notice.h"
 
-#include "core/preferences_store.h"
-#include "core/storage_service.h"
+#include "core/storage/preferences_store.h"
+#include "core/storage/storage_service.h"
 #include "l10n/app_localizations.h"
 
 #include "support/coro_test.h"

@@ -6,7 +6,7 @@
 #include "support/coro_test.h"
 #include "support/quick_items.h"
 
-#include "core/services/ws_event.h"
+#include "services/bot/ws_event.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "features/settings/about_section_state.h"
 #include "support/coro_test.h"
 

@@ -1,4 +1,4 @@
-#include "core/localization_cubit.h"
+#include "core/language/localization_cubit.h"
 #include "features/settings/settings_texts.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"

@@ -4,9 +4,9 @@
 #include "support/fake_bot_harness.h"
 #include "support/tasks_wire.h"
 
-#include "core/manual_clock.h"
-#include "core/services/bot_process_service.h"
-#include "core/services/ws_service.h"
+#include "core/time/manual_clock.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"

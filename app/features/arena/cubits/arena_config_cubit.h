@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/cubit.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_status.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_status.h"
 #include "features/arena/cubits/arena_config_state.h"
 
 #include <memory>

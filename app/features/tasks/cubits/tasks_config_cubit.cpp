@@ -1,7 +1,7 @@
 #include "tasks_config_cubit.h"
 
 #include "features/bot/bot_use_case.h"
-#include "core/services/ws_service.h"
+#include "services/bot/ws_service.h"
 
 namespace bf {
 

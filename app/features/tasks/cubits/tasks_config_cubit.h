@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/clock.h"
+#include "core/time/clock.h"
 #include "core/cubit.h"
-#include "core/services/ws_event.h"
-#include "core/services/ws_status.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_status.h"
 #include "features/tasks/cubits/tasks_config_state.h"
 
 #include <QStringList>

@@ -1,0 +1,51 @@
+#include "hardware_id_service.h"
+
+#include "core/storage/storage_service.h"
+
+#include <openssl/evp.h>
+
+namespace bf {
+
+QString hardwareIdFor(const QString &source)
+{
+    const QByteArray bytes = source.toUtf8();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length, EVP_sha256(), nullptr);
+    const QByteArray hex = QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length)).toHex();
+    return QStringLiteral("hw_") + QString::fromLatin1(hex.left(32));
+}
+
+HardwareIdService::HardwareIdService(StorageService &storage, std::unique_ptr<platform::MachineIdSource> source)
+    : m_storage(storage)
+    , m_source(std::move(source))
+{
+}
+
+QCoro::Task<std::optional<QString>> HardwareIdService::_readWindowsMachineGuid()
+{
+    try {
+        co_return m_source ? m_source->machineGuid() : std::nullopt;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<QString> HardwareIdService::getId()
+{
+    const std::optional<QString> guid = co_await _readWindowsMachineGuid();
+    const std::optional<QString> stored = co_await m_storage.getHardwareId();
+    if (guid && !guid->isEmpty()) {
+        const QString id = hardwareIdFor(*guid);
+        if (stored != id)
+            co_await m_storage.setHardwareId(id);
+        co_return id;
+    }
+    if (stored && !stored->isEmpty())
+        co_return *stored;
+    const QString id = hardwareIdFor(m_source ? m_source->hostName() : QString());
+    co_await m_storage.setHardwareId(id);
+    co_return id;
+}
+
+} // namespace bf

@@ -1,0 +1,326 @@
+#include "bot_process_service.h"
+
+#include "core/async/detached.h"
+#include "core/log.h"
+#include "core/async/ready_signal.h"
+#include "core/storage/storage_service.h"
+#include "services/bot/bot_output_decoder.h"
+#include "services/web/error_type_name.h"
+
+#include "platform/bot_environment.h"
+#include "platform/process_tree.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QTimer>
+
+
+namespace bf {
+
+namespace {
+
+constexpr Millis kKillExitWait{5000};
+
+QCoro::Task<bool> defaultKillTree(qint64 pid) { return platform::killProcessTree(pid); }
+
+} // namespace
+
+BotProcessService::BotProcessService(StorageService &storage, Clock &clock, KillTree killTree, QObject *parent)
+    : QObject(parent), m_storage(storage), m_clock(clock),
+      m_killTree(killTree ? std::move(killTree) : KillTree(defaultKillTree))
+{
+}
+
+BotProcessService::~BotProcessService()
+{
+    // Only tests destroy the service; the application's lives to the end of the
+    // process, and a bot it leaves running keeps running.
+    if (m_process)
+        m_process->disconnect(this);
+}
+
+std::unique_ptr<BotProcessService> BotProcessService::persistent(StorageService &storage)
+{
+    return std::make_unique<BotProcessService>(storage);
+}
+
+qint64 BotProcessService::processId() const { return m_process ? m_pid : 0; }
+
+QCoro::Task<LaunchResult> BotProcessService::launch(QString botDir, QString pythonPath, BotEnvironment environment)
+{
+    return spawn(std::move(pythonPath), {QStringLiteral("main_ws.py")}, std::move(botDir), std::move(environment));
+}
+
+QCoro::Task<LaunchResult> BotProcessService::launchExe(QString exePath, QString workDir, BotEnvironment environment)
+{
+    return spawn(std::move(exePath), {}, std::move(workDir), std::move(environment));
+}
+
+QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList arguments, QString workDir,
+                                                   BotEnvironment environment)
+{
+    if (m_running || m_starting)
+        co_return LaunchAlreadyRunning{};
+    QPointer<BotProcessService> self(this);
+    const qint64 snapshot = m_generation;
+    m_starting = true;
+    // Clears the flag and wakes a waiting stop() on every path out.
+    auto settle = [this] {
+        m_starting = false;
+        Q_EMIT m_settled.finished();
+    };
+    QPointer<QProcess> process;
+    try {
+        const QString token = newWsToken();
+        environment.insert(QStringLiteral("BF_WS_TOKEN"), token);
+        // The program is never looked up through a search path.
+        if (!QDir::isAbsolutePath(program))
+            throw std::runtime_error("bot program path is not absolute: " + program.toStdString());
+
+        process = new QProcess(this);
+        process->setProgram(program);
+        process->setArguments(arguments);
+        process->setWorkingDirectory(workDir);
+        QProcessEnvironment env; // empty: nothing of the launcher's is inherited
+        for (auto it = environment.cbegin(); it != environment.cend(); ++it)
+            env.insert(it.key(), it.value());
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        platform::prepareProcessTree(*process);
+        QObject::connect(process, &QProcess::finished, this,
+                         [this, p = process.data()](int code, QProcess::ExitStatus status) { onFinished(p, code, status); });
+        process->start(QIODevice::ReadOnly);
+
+        const bool started = co_await waitStarted(process);
+        if (!self)
+            co_return LaunchCancelled{};
+        if (!started) {
+            const QString message = process ? process->errorString() : QStringLiteral("process start failed");
+            if (process)
+                process->deleteLater();
+            settle();
+            co_return LaunchError{message};
+        }
+        const qint64 pid = process->processId();
+        if (m_generation != snapshot) {
+            // A stop came while the program was starting: it must not survive.
+            co_await killTree(process, pid);
+            if (!self)
+                co_return LaunchCancelled{};
+            if (process)
+                process->deleteLater();
+            settle();
+            co_return LaunchCancelled{};
+        }
+        m_process = process;
+        m_pid = pid;
+        m_currentWsToken = token;
+        setRunning(true);
+        attachPipes(process);
+        co_await saveWsToken(token);
+        if (!self)
+            co_return LaunchOk{};
+        // The process ended or was terminated while the token was written: its
+        // token must not stay behind.
+        if (m_currentWsToken != token)
+            co_await saveWsToken(std::nullopt);
+        if (!self)
+            co_return LaunchOk{};
+        settle();
+        co_return LaunchOk{};
+    } catch (...) {
+        const QString message = currentExceptionText();
+        if (self) {
+            if (process && process != m_process)
+                process->deleteLater();
+            settle();
+        }
+        co_return LaunchError{message};
+    }
+}
+
+QCoro::Task<bool> BotProcessService::waitStarted(QProcess *process)
+{
+    ReadySignal done;
+    bool started = false;
+    QObject::connect(process, &QProcess::started, &done, [&] {
+        started = true;
+        done.set();
+    });
+    QObject::connect(process, &QProcess::errorOccurred, &done, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            done.set();
+    });
+    // The start may already have settled inside start(); the wait still passes
+    // through the event loop once, where a stop can come in.
+    QTimer::singleShot(0, &done, [&] {
+        if (process->state() == QProcess::Running) {
+            started = true;
+            done.set();
+        } else if (process->state() == QProcess::NotRunning) {
+            done.set();
+        }
+    });
+    QObject::connect(process, &QObject::destroyed, &done, [&] { done.set(); });
+    co_await done.wait();
+    co_return started;
+}
+
+void BotProcessService::attachPipes(QProcess *process)
+{
+    auto out = std::make_shared<BotOutputDecoder>([this](QString line) { emitLog(std::move(line)); });
+    auto err = std::make_shared<BotOutputDecoder>(
+        [this](QString line) { emitLog(QStringLiteral("[stderr] ") + line); });
+    QObject::connect(process, &QProcess::readyReadStandardOutput, this,
+                     [process, out] { out->feed(process->readAllStandardOutput()); });
+    QObject::connect(process, &QProcess::readyReadStandardError, this,
+                     [process, err] { err->feed(process->readAllStandardError()); });
+    // Connected after the exit watch, so it runs after it; the last bytes are
+    // read before the pipes close.
+    QObject::connect(process, &QProcess::finished, this, [process, out, err] {
+        out->feed(process->readAllStandardOutput());
+        err->feed(process->readAllStandardError());
+        out->finish();
+        err->finish();
+    });
+}
+
+void BotProcessService::emitLog(QString line) { Q_EMIT logLines(line); }
+
+void BotProcessService::onFinished(QProcess *process, int exitCode, QProcess::ExitStatus status)
+{
+    if (process != m_process) {
+        // Terminated, cancelled or replaced: its end is no news. Whoever killed
+        // it frees it.
+        return;
+    }
+    m_process = nullptr;
+    m_pid = 0;
+    m_currentWsToken.reset();
+    runDetached(saveWsToken(std::nullopt), QStringLiteral("Токен WebSocket не удалён:"), lcBot);
+    setRunning(false);
+    const int code = platform::reportedExitCode(exitCode, status);
+    if (code != 0)
+        QMetaObject::invokeMethod(this, [this, code] { Q_EMIT exitStream(code); }, Qt::QueuedConnection);
+    process->deleteLater();
+}
+
+QCoro::Task<> BotProcessService::stop()
+{
+    ++m_generation;
+    Q_EMIT stopRequests();
+    QPointer<BotProcessService> self(this);
+    co_await terminate();
+    if (!self)
+        co_return;
+    // A start in flight ends with its child killed, and a kill begun by an
+    // earlier terminate runs to its end, before the caller goes on.
+    co_await waitSettled();
+}
+
+QCoro::Task<> BotProcessService::waitSettled()
+{
+    QPointer<BotProcessService> self(this);
+    while (self && (m_starting || m_killsInFlight > 0))
+        co_await qCoro(&m_settled, &SingleFlightNotifier::finished);
+}
+
+QCoro::Task<> BotProcessService::terminate()
+{
+    QPointer<BotProcessService> self(this);
+    QPointer<QProcess> process = m_process;
+    const qint64 pid = m_pid;
+    // Cleared first, so the exit watch ignores the coming exit.
+    m_process = nullptr;
+    m_pid = 0;
+    if (process) {
+        m_currentWsToken.reset();
+        ++m_killsInFlight;
+        co_await saveWsToken(std::nullopt);
+        if (self)
+            co_await killTree(process, pid);
+        if (process)
+            process->deleteLater();
+        if (!self)
+            co_return;
+        --m_killsInFlight;
+        Q_EMIT m_settled.finished();
+        if (m_process)
+            co_return; // a new bot was started meanwhile: it is running
+    }
+    setRunning(false);
+}
+
+QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid)
+{
+    QPointer<BotProcessService> self(this);
+    bool killed = false;
+    try {
+        killed = co_await m_killTree(pid);
+    } catch (...) {
+        killed = false;
+    }
+    if (!self)
+        co_return;
+    if (!killed && process)
+        process->kill();
+    if (!process || process->state() == QProcess::NotRunning)
+        co_return;
+    ReadySignal ended;
+    QObject::connect(process, &QProcess::finished, &ended, [&] { ended.set(); });
+    QObject::connect(process, &QObject::destroyed, &ended, [&] { ended.set(); });
+    auto timer = m_clock.createTimer();
+    QObject::connect(timer.get(), &Timer::timeout, &ended, [&] { ended.set(); });
+    timer->start(kKillExitWait);
+    co_await ended.wait();
+    if (process && process->state() != QProcess::NotRunning) {
+        process->kill();
+        // The forced kill is reaped by the event loop; wait for it so the
+        // caller does not free a process that is still running.
+        ReadySignal reaped;
+        QObject::connect(process, &QProcess::finished, &reaped, [&] { reaped.set(); });
+        QObject::connect(process, &QObject::destroyed, &reaped, [&] { reaped.set(); });
+        if (process->state() != QProcess::NotRunning)
+            co_await reaped.wait();
+    }
+}
+
+QCoro::Task<> BotProcessService::saveWsToken(std::optional<QString> token)
+{
+    try {
+        if (token)
+            co_await m_storage.setBotWsToken(*token);
+        else
+            co_await m_storage.clearBotWsToken();
+    } catch (...) {
+        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket в настройках не обновлён: ") + currentErrorTypeName();
+    }
+}
+
+QCoro::Task<std::optional<QString>> BotProcessService::wsToken()
+{
+    // A copy: QCoro's co_return of a non-const lvalue moves from it.
+    if (m_currentWsToken)
+        co_return std::optional<QString>(m_currentWsToken);
+    try {
+        co_return co_await m_storage.getBotWsToken();
+    } catch (...) {
+        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket из настроек не прочитан: ") + currentErrorTypeName();
+    }
+    co_return std::nullopt;
+}
+
+void BotProcessService::setRunning(bool running)
+{
+    m_running = running;
+    QMetaObject::invokeMethod(this, [this, running] { Q_EMIT runningStream(running); }, Qt::QueuedConnection);
+}
+
+QString BotProcessService::bundledBotPath(const QString &launcherDir)
+{
+    return platform::bundledBotPath(launcherDir);
+}
+
+QString BotProcessService::venvPythonPath(const QString &botDir) { return platform::venvPythonPath(botDir); }
+
+} // namespace bf

@@ -1,0 +1,154 @@
+#include "ws_service.h"
+
+#include "core/constants.h"
+#include "core/async/detached.h"
+#include "core/log.h"
+#include "services/bot/bot_process_service.h"
+
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QWebSocket>
+
+#include <algorithm>
+
+namespace bf {
+
+namespace {
+constexpr int kMaxAttemptExponent = 5;
+constexpr int kMaxWaitSeconds = 30;
+} // namespace
+
+WsService::WsService(BotProcessService &botProcess, Clock &clock, QUrl url, QObject *parent)
+    : QObject(parent), m_botProcess(botProcess), m_url(std::move(url)), m_reconnectTimer(clock.createTimer(this))
+{
+    QObject::connect(m_reconnectTimer.get(), &Timer::timeout, this, [this] { startAttempt(); });
+}
+
+WsService::~WsService()
+{
+    if (m_channel) {
+        m_channel->disconnect(this);
+        m_channel->close();
+    }
+}
+
+QUrl WsService::defaultUrl() { return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(kWsPort)); }
+
+void WsService::connect()
+{
+    if (m_status != WsStatus::disconnected)
+        return;
+    // A pending reconnect would make a second attempt beside this one.
+    m_reconnectTimer->stop();
+    startAttempt();
+}
+
+void WsService::reconnectNow()
+{
+    if (m_status != WsStatus::disconnected)
+        return;
+    m_reconnectTimer->stop();
+    m_attempt = 0;
+    startAttempt();
+}
+
+bool WsService::send(const Json &command)
+{
+    if (m_status != WsStatus::connected || !m_channel)
+        return false;
+    m_channel->sendTextMessage(QString::fromUtf8(dumpJson(command)));
+    return true;
+}
+
+void WsService::startAttempt() { runDetached(doConnect(), QStringLiteral("WS: попытка соединения сорвалась:"), lcWs); }
+
+QCoro::Task<> WsService::doConnect()
+{
+    setStatus(WsStatus::connecting);
+    const quint64 attempt = ++m_attemptId;
+    QPointer<WsService> self(this);
+    const std::optional<QString> token = co_await m_botProcess.wsToken();
+    if (!self || attempt != m_attemptId)
+        co_return;
+
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // The bot is on loopback; a system proxy must not see the channel or its token.
+    socket->setProxy(QNetworkProxy::NoProxy);
+    m_channel = socket;
+    QObject::connect(socket, &QWebSocket::connected, this, [this, attempt] { onConnected(attempt); });
+    QObject::connect(socket, &QWebSocket::disconnected, this, [this, attempt] { onLost(attempt); });
+    // Qt 6.4 names the signal error(); 6.5 renamed it.
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+                     [this, attempt](QAbstractSocket::SocketError) { onLost(attempt); });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, this, [this, attempt](const QString &text) {
+        if (attempt == m_attemptId)
+            onRaw(text);
+    });
+    // Binary frames carry no events: nothing listens to them.
+
+    QNetworkRequest request(m_url);
+    if (token)
+        request.setRawHeader("X-Quenvale-Token", token->toUtf8());
+    socket->open(request);
+}
+
+void WsService::onConnected(quint64 attempt)
+{
+    if (attempt != m_attemptId)
+        return;
+    m_attempt = 0;
+    setStatus(WsStatus::connected);
+}
+
+void WsService::onLost(quint64 attempt)
+{
+    // A failed attempt reports itself through several signals; it counts once.
+    if (attempt != m_attemptId)
+        return;
+    ++m_attemptId;
+    scheduleReconnect();
+}
+
+void WsService::onRaw(const QString &text)
+{
+    auto event = parseWsFrame(QStringView(text));
+    if (!event) {
+        // The frame itself may carry secrets: it is not written out.
+        qCWarning(lcWs).noquote() << "WS: пропущен нераспознанный кадр";
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, event = std::move(*event)] { Q_EMIT events(event); }, Qt::QueuedConnection);
+}
+
+void WsService::dropChannel()
+{
+    if (!m_channel)
+        return;
+    QWebSocket *socket = m_channel;
+    m_channel = nullptr;
+    socket->disconnect(this);
+    // Only reached after the connection failed or ended: a close frame would
+    // go to a socket that is already gone.
+    socket->abort();
+    socket->deleteLater();
+}
+
+void WsService::scheduleReconnect()
+{
+    dropChannel();
+    setStatus(WsStatus::disconnected);
+    m_reconnectTimer->stop();
+    const int waitSeconds = std::clamp(1 << m_attempt, 1, kMaxWaitSeconds);
+    if (m_attempt < kMaxAttemptExponent)
+        ++m_attempt;
+    m_reconnectTimer->start(Millis(waitSeconds * 1000));
+}
+
+void WsService::setStatus(WsStatus status)
+{
+    m_status = status;
+    QMetaObject::invokeMethod(this, [this, status] { Q_EMIT statusStream(status); }, Qt::QueuedConnection);
+}
+
+} // namespace bf

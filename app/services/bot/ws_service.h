@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/time/clock.h"
+#include "core/json.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_status.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <memory>
+
+class QWebSocket;
+
+namespace bf {
+
+class BotProcessService;
+
+// The one channel to the bot: a WebSocket client of the bot's loopback server.
+// Connects at start-up, reconnects for as long as the program runs (after 1,
+// 2, 4, 8, 16, then every 30 s), presents the channel token in the handshake,
+// publishes every event and status change, and writes commands as compact JSON
+// text frames. Commands are fire-and-forget; answers come back as events.
+class WsService : public QObject {
+    Q_OBJECT
+public:
+    explicit WsService(BotProcessService &botProcess, Clock &clock = systemClock(), QUrl url = defaultUrl(),
+                       QObject *parent = nullptr);
+    ~WsService() override;
+
+    // "ws://127.0.0.1:" and the channel port.
+    static QUrl defaultUrl();
+
+    // Starts an attempt when disconnected; otherwise nothing.
+    void connect();
+    // When disconnected: drops the pending wait, restarts the back-off at 1 s
+    // and tries at once; otherwise nothing.
+    void reconnectNow();
+    // Writes the command as one text frame; false, writing nothing, unless connected.
+    bool send(const Json &command);
+
+    WsStatus status() const { return m_status; }
+
+Q_SIGNALS:
+    // Every parsed event and every status value (repeats included), delivered
+    // from the event loop after the publishing step, in order.
+    void events(const bf::WsEvent &event);
+    void statusStream(bf::WsStatus status);
+
+private:
+    QCoro::Task<> doConnect();
+    void startAttempt();
+    void onConnected(quint64 attempt);
+    void onLost(quint64 attempt);
+    void onRaw(const QString &text);
+    void scheduleReconnect();
+    void setStatus(WsStatus status);
+    void dropChannel();
+
+    BotProcessService &m_botProcess;
+    QUrl m_url;
+    WsStatus m_status = WsStatus::disconnected;
+    QPointer<QWebSocket> m_channel;
+    std::unique_ptr<Timer> m_reconnectTimer;
+    int m_attempt = 0;      // back-off exponent, 0 to 5
+    quint64 m_attemptId = 0; // signals of an attempt that has been dealt with are ignored
+};
+
+} // namespace bf

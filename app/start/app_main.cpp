@@ -1,0 +1,59 @@
+#include "app_main.h"
+
+#include "core/storage/app_paths.h"
+#include "catalogue_follows_language.h"
+#include "dependencies.h"
+#include "core/async/detached.h"
+#include "host_bridge.h"
+#include "core/language/localization_cubit.h"
+#include "core/log.h"
+#include "core/theme/palette_cubit.h"
+#include "core/service_locator.h"
+#include "core/storage/storage_service.h"
+#include "services/account/auth_service.h"
+#include "services/bot/bot_language_sync.h"
+#include "services/bot/bot_token_sync.h"
+#include "services/bot/ws_service.h"
+
+#include <stdexcept>
+
+namespace bf {
+
+QCoro::Task<> appMain()
+{
+    const host::HostServices &host = hostServices();
+    // The UI binding exists with the host's application object; the window
+    // control is the host's plug-in.
+    host::WindowControl *window = host.windowControl;
+    if (!window)
+        throw std::runtime_error("window control is not available");
+    window->setTitle("Quenvale");
+    window->setMinimumSize(800, 560);
+    window->setSize(900, 620);
+    // Creates the per-user data folder before anything reads or writes it.
+    (void)dataDir();
+    // From here on a close click reaches the application, which stops the bot first.
+    window->setPreventClose(true);
+    configureDependencies();
+    auto &locator = serviceLocator();
+    // The palette and the language are known before the root is shown, so the
+    // first frame has the user's choices.
+    co_await locator.get<PaletteCubit>().load();
+    auto &localization = locator.get<LocalizationCubit>();
+    co_await localization.load();
+    // The catalogue, Qt's own translations and the default QLocale follow the
+    // language in place; views read them through bindings.
+    catalogueFollowsLanguage(localization);
+    // The syncs listen before the channel connects, so the first connect sends
+    // the language and the token.
+    locator.get<BotLanguageSync>().start();
+    locator.get<BotTokenSync>().start();
+    co_await locator.get<StorageService>().dropStaleBackendUrl();
+    // The root screen waits on AuthService.ready, not on this.
+    runDetached(locator.get<AuthService>().restore(), QStringLiteral("Восстановление сессии не удалось: "), lcAuth);
+    locator.get<WsService>().connect();
+    if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
+        throw std::runtime_error("root element could not be loaded");
+}
+
+} // namespace bf

@@ -1,0 +1,222 @@
+#include "core/storage/preferences_store.h"
+#include "core/storage/storage_service.h"
+#include "support/coro_test.h"
+#include "support/fake_host.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace bf;
+using bf::test::await;
+
+class TestStorageService : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    test::FakeSecureStore m_secure;
+
+    QString prefsPath() const { return m_dir.filePath(QStringLiteral("preferences.json")); }
+    // A fresh store on the same file, as the next launcher run would have.
+    std::unique_ptr<StorageService> reopen()
+    {
+        return std::make_unique<StorageService>(std::make_shared<PreferencesStore>(prefsPath()), &m_secure);
+    }
+    void writeRaw(const QByteArray &text)
+    {
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(prefsPath());
+        m_secure.entries.clear();
+    }
+
+    void everyKeyRoundTrips()
+    {
+        {
+            auto s = reopen();
+            await(s->setThemeMode(QStringLiteral("light")));
+            await(s->setPaletteId(QStringLiteral("teal")));
+            await(s->setLocaleCode(QStringLiteral("zh-Hant")));
+            await(s->setCaptchaNoticeHidden());
+            await(s->setHardwareId(QStringLiteral("hw_0123")));
+            await(s->setAccount(QStringLiteral("a@b.c"), false));
+            await(s->setPendingLauncherUpdate(Json{{"version", "1.2.0"}, {"attempt", 1}}));
+            await(s->setNewsSeenAt(UtcTime{1767268800123456}));
+            await(s->setNewsPopupShown({QStringLiteral("p1"), QStringLiteral("p2")}));
+            await(s->setBotWsToken(QStringLiteral("ws-secret")));
+        }
+        auto s = reopen();
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>(QStringLiteral("light")));
+        QCOMPARE(await(s->getPaletteId()), std::optional<QString>(QStringLiteral("teal")));
+        QCOMPARE(await(s->getLocaleCode()), std::optional<QString>(QStringLiteral("zh-Hant")));
+        QCOMPARE(await(s->getCaptchaNoticeHidden()), true);
+        QCOMPARE(await(s->getHardwareId()), std::optional<QString>(QStringLiteral("hw_0123")));
+        QCOMPARE(await(s->getAccountEmail()), std::optional<QString>(QStringLiteral("a@b.c")));
+        QCOMPARE(await(s->getEmailUnverified()), true);
+        const auto pending = await(s->getPendingLauncherUpdate());
+        QVERIFY(pending.has_value());
+        QCOMPARE(QByteArray::fromStdString(pending->dump()), QByteArray(R"({"version":"1.2.0","attempt":1})"));
+        QCOMPARE(await(s->getNewsSeenAt()), std::optional<UtcTime>(UtcTime{1767268800123456}));
+        QCOMPARE(await(s->getNewsPopupShown()), QStringList({QStringLiteral("p1"), QStringLiteral("p2")}));
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>(QStringLiteral("ws-secret")));
+        await(s->clearBotWsToken());
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>());
+    }
+
+    void absentValuesReadAsDefaults()
+    {
+        auto s = reopen();
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>());
+        QCOMPARE(await(s->getCaptchaNoticeHidden()), false);
+        QCOMPARE(await(s->getEmailUnverified()), false);
+        QCOMPARE(await(s->getPendingLauncherUpdate()), std::optional<Json>());
+        QCOMPARE(await(s->getNewsSeenAt()), std::optional<UtcTime>());
+        QCOMPARE(await(s->getNewsPopupShown()), QStringList());
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>());
+    }
+
+    void pendingUpdateDecoding_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("object") << R"({"version":"1.2.0"})" << true;
+        QTest::newRow("array") << R"([{"version":"1.2.0"}])" << false;
+        QTest::newRow("truncated") << "{\"version\":\"1.2" << false;
+        QTest::newRow("number") << "42" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void pendingUpdateDecoding()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, present);
+        QCOMPARE(decodePendingLauncherUpdate(stored).has_value(), present);
+    }
+
+    void newsSeenAtText_data()
+    {
+        QTest::addColumn<qint64>("micros");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("millis") << qint64(1767268800123000) << "2026-01-01T12:00:00.123Z";
+        QTest::newRow("micros") << qint64(1767268800123456) << "2026-01-01T12:00:00.123456Z";
+        QTest::newRow("whole second") << qint64(1767268800000000) << "2026-01-01T12:00:00.000Z";
+    }
+    void newsSeenAtText()
+    {
+        QFETCH(qint64, micros);
+        QFETCH(QString, text);
+        QCOMPARE(formatIso8601(UtcTime{micros}), text);
+        QCOMPARE(parseIso8601(text), std::optional<UtcTime>(UtcTime{micros}));
+    }
+
+    void newsSeenAtParsing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("micros"); // -1: none
+        QTest::newRow("offset") << "2026-01-01T14:00:00+02:00" << qint64(1767268800000000);
+        QTest::newRow("nanos kept to micros") << "2026-01-01T12:00:00.123456789Z" << qint64(1767268800123456);
+        QTest::newRow("not a time") << "yesterday" << qint64(-1);
+        QTest::newRow("bad month") << "2026-13-01T12:00:00Z" << qint64(-1);
+        QTest::newRow("trailing text") << "2026-01-01T12:00:00Zjunk" << qint64(-1);
+    }
+    void newsSeenAtParsing()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, micros);
+        const auto parsed = parseIso8601(text);
+        if (micros < 0)
+            QVERIFY(!parsed);
+        else
+            QCOMPARE(parsed, std::optional<UtcTime>(UtcTime{micros}));
+    }
+
+    void storedNonTimeReadsAsNone()
+    {
+        writeRaw(R"({"news_seen_at":"not a time"})");
+        QCOMPARE(await(reopen()->getNewsSeenAt()), std::optional<UtcTime>());
+    }
+
+    void setAccountWithEmptyEmailKeepsEarlierEmail()
+    {
+        auto s = reopen();
+        await(s->setAccount(QStringLiteral("first@x.y"), true));
+        await(s->setAccount(QString(), false));
+        auto again = reopen();
+        QCOMPARE(await(again->getAccountEmail()), std::optional<QString>(QStringLiteral("first@x.y")));
+        QCOMPARE(await(again->getEmailUnverified()), true);
+        await(again->clearAccount());
+        QCOMPARE(await(reopen()->getAccountEmail()), std::optional<QString>());
+        QCOMPARE(await(reopen()->getEmailUnverified()), false);
+    }
+
+    void emptyBotDirIsReturnedAsIs()
+    {
+        writeRaw(R"({"bot_dir":""})");
+        auto s = reopen();
+        s->setExecutableDirForTest(m_dir.path()); // would be searched if the key were absent
+        QCOMPARE(await(s->getBotDir()), std::optional<QString>(QString()));
+    }
+
+    void wrongTypeReadsAsAbsent()
+    {
+        writeRaw(R"({"theme_mode":true,"captcha_notice_hidden":"yes","news_popup_shown":[1,2],"locale_code":"de"})");
+        auto s = reopen();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("theme_mode")));
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("captcha_notice_hidden")));
+        QCOMPARE(await(s->getCaptchaNoticeHidden()), false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("news_popup_shown")));
+        QCOMPARE(await(s->getNewsPopupShown()), QStringList());
+        QCOMPARE(await(s->getLocaleCode()), std::optional<QString>(QStringLiteral("de")));
+        // A write elsewhere keeps the foreign values as they were.
+        await(s->setPaletteId(QStringLiteral("ruby")));
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY(text.contains("\"theme_mode\": true"));
+        QVERIFY(text.contains("\"theme_palette\": \"ruby\""));
+    }
+
+    void unreadableFileIsKeptAside()
+    {
+        writeRaw("{\"theme_mode\": \"light\", trunc");
+        auto s = reopen();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("preferences.json.unreadable-")));
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>());
+        await(s->setThemeMode(QStringLiteral("dark")));
+        const QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(m_dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{\"theme_mode\": \"light\", trunc"));
+        QCOMPARE(await(reopen()->getThemeMode()), std::optional<QString>(QStringLiteral("dark")));
+        QFile::remove(m_dir.filePath(aside.first()));
+    }
+
+    void tokensNeverReachThePreferencesFile()
+    {
+        auto s = reopen();
+        await(s->setThemeMode(QStringLiteral("dark")));
+        await(s->setBotWsToken(QStringLiteral("channel-token-XYZ")));
+        QFile f(prefsPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(!f.readAll().contains("channel-token-XYZ"));
+        QCOMPARE(m_secure.entries.at("bot_ws_token"), std::string("channel-token-XYZ"));
+    }
+
+    void secureStoreFailureReachesTheCaller()
+    {
+        auto s = reopen();
+        m_secure.failNext = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(s->getBotWsToken()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStorageService)
+#include "tst_storage_service.moc"

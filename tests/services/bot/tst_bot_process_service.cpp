@@ -1,0 +1,438 @@
+// The bot process against the real fake bot: its environment and token, the
+// launch forms and their failures, exits, stops and the tree kill.
+#include "support/coro_test.h"
+#include "support/fake_bot_harness.h"
+#include "support/log_capture.h"
+
+#include "start/app_state.h"
+#include "core/time/manual_clock.h"
+#include "services/bot/bot_process_service.h"
+
+#include "platform/process_tree.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <QCoroTask>
+
+#include <signal.h>
+
+using namespace bf;
+using namespace bf::test;
+
+namespace {
+
+struct Streams {
+    explicit Streams(BotProcessService &s)
+    {
+        QObject::connect(&s, &BotProcessService::runningStream, &s, [this](bool v) { running.append(v); });
+        QObject::connect(&s, &BotProcessService::exitStream, &s, [this](int c) { exits.append(c); });
+        QObject::connect(&s, &BotProcessService::logLines, &s, [this](const QString &l) { lines.append(l); });
+        QObject::connect(&s, &BotProcessService::stopRequests, &s, [this, &s] { stopsSawRunning.append(s.running()); });
+    }
+    QList<bool> running;
+    QList<int> exits;
+    QStringList lines;
+    QList<bool> stopsSawRunning;
+};
+
+template <typename T>
+bool holds(const LaunchResult &r)
+{
+    if (auto *e = std::get_if<LaunchError>(&r))
+        qWarning() << "launch failed:" << e->message;
+    return std::holds_alternative<T>(r);
+}
+
+// A task's completion, observed without awaiting it.
+template <typename T>
+struct Pending {
+    explicit Pending(QCoro::Task<T> &&task)
+    {
+        QCoro::connect(std::move(task), &context, [this](auto &&v) {
+            value = std::forward<decltype(v)>(v);
+            done = true;
+        });
+    }
+    QObject context;
+    std::optional<T> value;
+    bool done = false;
+};
+template <>
+struct Pending<void> {
+    explicit Pending(QCoro::Task<> &&task)
+    {
+        QCoro::connect(std::move(task), &context, [this] { done = true; });
+    }
+    QObject context;
+    bool done = false;
+};
+
+const QSet<QString> kChannelVariables{"BF_LANG", "BF_WS_PORT", "BF_BOT_TOKEN", "BF_WS_TOKEN"};
+
+} // namespace
+
+class TstBotProcessService : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void environmentIsTheAllowListAndTheChannelOnly();
+    void pythonFormRunsMainWsPyInTheBotFolder();
+    void secondLaunchIsRefused();
+    void startFailures_data();
+    void startFailures();
+    void exits_data();
+    void exits();
+    void windowCloseKillsTheTreeBeforeTheWindowGoes();
+    void stopDuringStartCancelsAndKillsTheChild();
+    void stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds();
+    void failedTreeKillKillsTheProcessDirectly_data();
+    void failedTreeKillKillsTheProcessDirectly();
+    void terminateWithoutProcess();
+    void wsTokenSources();
+    void storeFailuresAreOneLineEach();
+    void outputLines();
+};
+
+void TstBotProcessService::environmentIsTheAllowListAndTheChannelOnly()
+{
+    qputenv("FOO_SECRET", "do-not-pass");
+    qputenv("PYTHONPATH", "/nowhere");
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    BotEnvironment env = bot.environment(QStringLiteral("de"), QStringLiteral("session-token"));
+    env.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("from-the-caller")); // replaced by the spawn
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), env))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+
+    QSet<QString> expected{kChannelVariables};
+    for (const QString &name : inheritedBotEnvironment(launcherEnvironment()).keys())
+        expected.insert(name);
+    QSet<QString> seen;
+    for (const auto &name : start->at("env"))
+        seen.insert(QString::fromStdString(name.get<std::string>()));
+    QCOMPARE(seen, expected);
+    QVERIFY(!seen.contains(QStringLiteral("FOO_SECRET")));
+    QVERIFY(!seen.contains(QStringLiteral("PYTHONPATH")));
+    QCOMPARE(start->value("lang", ""), "de");
+    QCOMPARE(start->value("ws_port", 0), bot.port());
+    QCOMPARE(start->value("bot_token", ""), hashPrefix(QStringLiteral("session-token")));
+
+    const auto token = test::await(process.wsToken());
+    QVERIFY(token);
+    QVERIFY(QRegularExpression(QStringLiteral("\\A[A-Za-z0-9_-]{43}\\z")).match(*token).hasMatch());
+    QCOMPARE(start->value("ws_token", ""), hashPrefix(*token));
+    QCOMPARE(store.storedWsToken(), token);
+
+    test::await(process.stop());
+    QVERIFY(!store.storedWsToken());
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), env))));
+    const auto again = test::await(process.wsToken());
+    QVERIFY(again && *again != *token);
+    QCOMPARE(bot.waitForReport("start", 10000, {}, 1)->value("ws_token", ""), hashPrefix(*again));
+    test::await(process.stop());
+    qunsetenv("FOO_SECRET");
+    qunsetenv("PYTHONPATH");
+}
+
+void TstBotProcessService::pythonFormRunsMainWsPyInTheBotFolder()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    const QString interpreter = FakeBotHarness::fakeBotProgram();
+    QVERIFY(holds<LaunchOk>(test::await(process.launch(bot.botDir(), interpreter, bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    QVERIFY(start->at("argv") == Json::array({interpreter.toStdString(), "main_ws.py"}));
+    QCOMPARE(QString::fromStdString(start->value("cwd", "")), bot.botDir());
+    test::await(process.stop());
+}
+
+void TstBotProcessService::secondLaunchIsRefused()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    const QString exe = bot.installBundledBot();
+    Pending<LaunchResult> first(process.launchExe(exe, bot.botDir(), bot.environment()));
+    QVERIFY(process.starting());
+    QVERIFY(holds<LaunchAlreadyRunning>(test::await(process.launchExe(exe, bot.botDir(), bot.environment()))));
+    QTRY_VERIFY(first.done);
+    QVERIFY(holds<LaunchOk>(*first.value));
+    QVERIFY(process.running() && !process.starting());
+    QVERIFY(holds<LaunchAlreadyRunning>(test::await(process.launchExe(exe, bot.botDir(), bot.environment()))));
+    QVERIFY(bot.waitForReport("start"));
+    test::await(process.stop());
+    QCOMPARE(bot.report("start").size(), 1);
+}
+
+void TstBotProcessService::startFailures_data()
+{
+    QTest::addColumn<QString>("program"); // relative to the launcher folder unless marked
+    QTest::addColumn<QString>("workDir");
+
+    QTest::newRow("missing program") << "bot/missing" << "bot";
+    QTest::newRow("program path not absolute") << "@relative" << "bot";
+    QTest::newRow("working folder missing") << "bot/bot" << "no-such-folder";
+    QTest::newRow("not executable") << "bot/not-executable" << "bot";
+}
+
+void TstBotProcessService::startFailures()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, workDir);
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    FakeBotHarness bot;
+    bot.installBundledBot();
+    QFile plain(bot.botDir() + QStringLiteral("/not-executable"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("#!/bin/sh\n");
+    plain.close();
+    const QString path = program == QLatin1String("@relative") ? QStringLiteral("bot/bot")
+                                                                : bot.launcherDir() + QLatin1Char('/') + program;
+
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    const LaunchResult result =
+        test::await(process.launchExe(path, bot.launcherDir() + QLatin1Char('/') + workDir, bot.environment()));
+    const auto *error = std::get_if<LaunchError>(&result);
+    QVERIFY(error);
+    QVERIFY(!error->message.isEmpty());
+    QVERIFY(!process.running() && !process.starting());
+    QCOMPARE(store.storedWsToken(), QStringLiteral("earlier-run"));
+    QTest::qWait(50);
+    QVERIFY(streams.running.isEmpty());
+    QVERIFY(bot.report("start").isEmpty());
+}
+
+void TstBotProcessService::exits_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QList<int>>("exitCodes");
+
+    QTest::newRow("external SIGKILL") << "sigkill" << QList<int>{128 + SIGKILL};
+    QTest::newRow("exit code 3") << "code3" << QList<int>{3};
+    QTest::newRow("clean exit 0") << "clean" << QList<int>{};
+    QTest::newRow("terminated") << "terminate" << QList<int>{};
+}
+
+void TstBotProcessService::exits()
+{
+    QFETCH(QString, how);
+    QFETCH(QList<int>, exitCodes);
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    const qint64 pid = start->value("pid", qint64(0));
+    QCOMPARE(process.processId(), pid);
+
+    if (how == QLatin1String("sigkill"))
+        ::kill(pid_t(pid), SIGKILL);
+    else if (how == QLatin1String("code3"))
+        QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 3}}));
+    else if (how == QLatin1String("clean"))
+        QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}}));
+    else
+        test::await(process.terminate());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
+    QTest::qWait(100); // nothing further arrives
+    QCOMPARE(streams.exits, exitCodes);
+    QCOMPARE(streams.running, (QList<bool>{true, false}));
+    QVERIFY(!FakeBotHarness::pidAlive(pid));
+    QVERIFY(!store.storedWsToken());
+    QCOMPARE(test::await(process.wsToken()), std::nullopt);
+}
+
+void TstBotProcessService::windowCloseKillsTheTreeBeforeTheWindowGoes()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    bot.writeScenario(Json{{"spawn_grandchild", true}});
+    BotProcessService process(*store.storage);
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    const auto grandchild = bot.waitForReport("grandchild");
+    QVERIFY(start && grandchild);
+    const qint64 botPid = start->value("pid", qint64(0));
+    const qint64 childPid = grandchild->value("pid", qint64(0));
+    QCOMPARE(grandchild->value("pgid", qint64(0)), botPid);
+    QVERIFY(FakeBotHarness::pidAlive(botPid) && FakeBotHarness::pidAlive(childPid));
+
+    FakeWindowControl window;
+    bool botAliveAtDestroy = true;
+    window.onDestroy = [&] { botAliveAtDestroy = FakeBotHarness::pidAlive(botPid); };
+    AppState app(&window, [&process] { return process.stop(); });
+    app.initState();
+    window.clickClose();
+    QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, 10000);
+    QVERIFY(!botAliveAtDestroy);
+    // The grandchild may still wait to be reaped by whoever adopted it; it
+    // must be dead, not merely orphaned.
+    QTRY_VERIFY(!FakeBotHarness::pidAlive(childPid));
+    QVERIFY(!process.running());
+    QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::stopDuringStartCancelsAndKillsTheChild()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    QList<qint64> killed;
+    BotProcessService process(*store.storage, systemClock(), [&killed](qint64 pid) {
+        killed.append(pid);
+        return platform::killProcessTree(pid);
+    });
+    Streams streams(process);
+    Pending<LaunchResult> launch(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()));
+    QVERIFY(process.starting());
+    const qint64 generation = process.generation();
+    Pending<void> stop(process.stop());
+    QCOMPARE(process.generation(), generation + 1);
+    QCOMPARE(streams.stopsSawRunning, QList<bool>{false});
+    QVERIFY(!stop.done); // it waits for the start to settle
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done && stop.done, 10000);
+    QVERIFY(holds<LaunchCancelled>(*launch.value));
+    QCOMPARE(killed.size(), 1);
+    QVERIFY(!FakeBotHarness::pidAlive(killed.first()));
+    QVERIFY(!process.running() && !process.starting());
+    QTest::qWait(100);
+    QCOMPARE(streams.running, QList<bool>{false});
+    QVERIFY(streams.exits.isEmpty());
+    QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    ManualClock clock;
+    // A tree kill that runs but kills nothing, as when taskkill fails.
+    BotProcessService process(*store.storage, clock, [](qint64) -> QCoro::Task<bool> { co_return true; });
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    const qint64 pid = start->value("pid", qint64(0));
+
+    Pending<void> terminate(process.terminate());
+    Pending<void> stop(process.stop());
+    clock.advance(Millis(4999));
+    QTest::qWait(100);
+    QVERIFY(FakeBotHarness::pidAlive(pid));
+    QVERIFY(!terminate.done && !stop.done);
+    clock.advance(Millis(1));
+    QTRY_VERIFY_WITH_TIMEOUT(terminate.done && stop.done, 10000);
+    QVERIFY(!FakeBotHarness::pidAlive(pid));
+    QVERIFY(!process.running());
+}
+
+void TstBotProcessService::failedTreeKillKillsTheProcessDirectly_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("kill cannot be started") << false;
+    QTest::newRow("kill raises") << true;
+}
+
+void TstBotProcessService::failedTreeKillKillsTheProcessDirectly()
+{
+    QFETCH(bool, throws);
+    TestStorage store;
+    FakeBotHarness bot;
+    ManualClock clock; // never advanced: the direct kill needs no wait
+    BotProcessService process(*store.storage, clock, [throws](qint64) -> QCoro::Task<bool> {
+        if (throws)
+            throw std::runtime_error("no kill");
+        co_return false;
+    });
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    Pending<void> stop(process.stop());
+    QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
+    QVERIFY(!FakeBotHarness::pidAlive(start->value("pid", qint64(0))));
+}
+
+void TstBotProcessService::terminateWithoutProcess()
+{
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    test::await(process.terminate());
+    QTRY_COMPARE(streams.running, QList<bool>{false});
+    QCOMPARE(store.storedWsToken(), QStringLiteral("earlier-run"));
+    QCOMPARE(process.generation(), 0);
+}
+
+void TstBotProcessService::wsTokenSources()
+{
+    TestStorage store;
+    BotProcessService process(*store.storage);
+    QCOMPARE(test::await(process.wsToken()), std::nullopt);
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    // Asked twice: the answer is not used up.
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+
+    LogCapture log;
+    store.secure.failNext = true;
+    QCOMPARE(test::await(process.wsToken()), std::nullopt);
+    QCOMPARE(log.count(QStringLiteral("quenvale.bot"),
+                       QStringLiteral("Токен WebSocket из настроек не прочитан: runtime_error")),
+             1);
+}
+
+void TstBotProcessService::storeFailuresAreOneLineEach()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    LogCapture log;
+    store.secure.failNext = true;
+    const QString line = QStringLiteral("Токен WebSocket в настройках не обновлён: runtime_error");
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    QVERIFY(process.running());
+    QCOMPARE(log.count(QStringLiteral("quenvale.bot"), line), 1);
+    // The token of this run still reaches the channel from memory.
+    QVERIFY(test::await(process.wsToken()));
+    store.secure.failNext = true;
+    test::await(process.stop());
+    QCOMPARE(log.count(QStringLiteral("quenvale.bot"), line), 2);
+    QVERIFY(!process.running());
+    // No line carries the token itself.
+    for (const auto &l : log.lines())
+        QVERIFY(!l.message.contains(QRegularExpression(QStringLiteral("[A-Za-z0-9_-]{43}"))));
+}
+
+void TstBotProcessService::outputLines()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    QTRY_VERIFY_WITH_TIMEOUT(streams.lines.contains(QStringLiteral("fake bot started")), 10000);
+    QTRY_VERIFY(streams.lines.contains(QStringLiteral("[stderr] fake bot: no emulator attached")));
+    QVERIFY(bot.control(Json{{"do", "print"}, {"stream", 1}, {"text", "\x1b]0;title\x07\xd0\xbf\xd1\x80\xd0\xb8"}}));
+    QVERIFY(bot.control(Json{{"do", "print"}, {"stream", 1}, {"text", "\xd0\xb2\xd0\xb5\xd1\x82\r\n\x1b[1;31mred\x1b[0m end"}}));
+    QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}}));
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    // The last line had no terminator and still arrives, once the pipe ends.
+    QTRY_VERIFY(streams.lines.contains(QStringLiteral("red end")));
+    QVERIFY(streams.lines.contains(QStringLiteral("привет")));
+    QCOMPARE(streams.lines.last(), QStringLiteral("red end"));
+}
+
+QTEST_GUILESS_MAIN(TstBotProcessService)
+#include "tst_bot_process_service.moc"
