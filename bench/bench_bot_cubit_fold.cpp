@@ -6,25 +6,17 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_use_case.h"
 
-#include "core/storage/preferences_store.h"
 #include "services/bot/bot_process_service.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
-#include "core/storage/storage_service.h"
+#include "support/fake_bot_harness.h"
 
 #include <benchmark/benchmark.h>
-
-#include "../tests/support/fake_host.h"
-
-#include <quenvale/host_api.h>
-
-#include <QTemporaryDir>
 
 #include <map>
 #include <vector>
 
 using namespace bf;
-using bf::test::FakeSecureStore;
 
 namespace {
 
@@ -52,10 +44,8 @@ std::vector<WsEvent> workload()
 }
 
 struct Rig {
-    QTemporaryDir dir;
-    FakeSecureStore secure;
-    StorageService storage{std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure};
-    BotProcessService process{storage};
+    test::TestStorage store;
+    BotProcessService process{*store.storage};
     WsService ws{process, systemClock(), QUrl(QStringLiteral("ws://127.0.0.1:1"))};
 };
 

@@ -4,14 +4,10 @@
 //
 //   build/release/bench/bench_bot_output   (the fake bot is peers/fake_bot of the same build)
 #include "services/bot/bot_process_service.h"
-#include "core/storage/preferences_store.h"
-#include "core/storage/storage_service.h"
+#include "support/fake_bot_harness.h"
+#include "support/process_memory.h"
 
 #include <benchmark/benchmark.h>
-
-#include "../tests/support/fake_host.h"
-
-#include <quenvale/host_api.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,50 +20,22 @@
 #include <map>
 
 using namespace bf;
-using bf::test::FakeSecureStore;
+using bf::bench::resetPeakMemory;
+using bf::bench::statusMiB;
+using bf::test::FakeBotHarness;
+using bf::test::TestStorage;
 
 namespace {
-
-QString fakeBot()
-{
-    QString build = qEnvironmentVariable("BF_BUILD_DIR");
-    if (build.isEmpty())
-        build = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
-    return QDir(build).absoluteFilePath(QStringLiteral("peers/fake_bot"));
-}
-
-// A memory figure of this process from /proc/self/status, in MiB: VmHWM (the
-// resident high-water mark, restarted by resetPeak) or VmRSS.
-double statusMiB(const QByteArray &field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 void BM_LauncherDrainsTheFlood(benchmark::State &state)
 {
     const qint64 bytes = state.range(0) << 20;
-    QTemporaryDir dir;
-    QFile scenario(dir.filePath(QStringLiteral("fake_bot_scenario.json")));
-    scenario.open(QIODevice::WriteOnly);
-    scenario.write(QStringLiteral(R"({"flood_bytes": %1, "flood_exit": true})").arg(bytes).toUtf8());
-    scenario.close();
+    FakeBotHarness bot;
+    bot.writeScenario(Json{{"flood_bytes", bytes}, {"flood_exit", true}});
+    const QString program = bot.installBundledBot();
 
-    FakeSecureStore secure;
-    StorageService storage(std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure);
-    BotProcessService process(storage);
+    TestStorage store;
+    BotProcessService process(*store.storage);
     qint64 lines = 0;
     qint64 chars = 0;
     QObject::connect(&process, &BotProcessService::logLines, &process, [&](const QString &line) {
@@ -85,11 +53,11 @@ void BM_LauncherDrainsTheFlood(benchmark::State &state)
                 loop.quit();
         });
         before = statusMiB("VmRSS");
-        resetPeak();
+        resetPeakMemory();
         QElapsedTimer timer;
         timer.start();
         bool started = false;
-        QCoro::connect(process.launchExe(fakeBot(), dir.path(), {{QStringLiteral("BF_WS_PORT"), QStringLiteral("1")}}),
+        QCoro::connect(process.launchExe(program, bot.botDir(), {{QStringLiteral("BF_WS_PORT"), QStringLiteral("1")}}),
                        &loop, [&](const LaunchResult &r) {
                            started = std::holds_alternative<LaunchOk>(r);
                            if (!started)
@@ -116,7 +84,7 @@ void BM_SedStripsTheSameStream(benchmark::State &state)
     const qint64 bytes = state.range(0) << 20;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("flood.txt"));
-    if (QProcess::execute(fakeBot(), {QStringLiteral("--flood-to-file"), file, QString::number(bytes)}) != 0) {
+    if (QProcess::execute(FakeBotHarness::fakeBotProgram(), {QStringLiteral("--flood-to-file"), file, QString::number(bytes)}) != 0) {
         state.SkipWithError("the flood file could not be written");
         return;
     }

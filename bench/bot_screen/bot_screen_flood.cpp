@@ -7,7 +7,6 @@
 //
 //   xvfb-run -a build/release/bench/bot_screen_flood [--rate N] [--seconds S]
 #include "core/language/localization_cubit.h"
-#include "core/storage/preferences_store.h"
 #include "core/service_locator.h"
 #include "services/account/auth_api.h"
 #include "services/account/auth_service.h"
@@ -17,26 +16,19 @@
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
 #include "core/storage/storage_service.h"
-#include "core/json.h"
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "l10n/localization_scope.h"
 
-#include "../../tests/support/fake_host.h"
+#include "support/fake_bot_harness.h"
+#include "../support/process_memory.h"
 
-#include <quenvale/host_api.h>
-
-#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,26 +37,11 @@
 #include <vector>
 
 using namespace bf;
-using bf::test::FakeSecureStore;
+using bf::bench::statusMiB;
+using bf::test::FakeBotHarness;
+using bf::test::TestStorage;
 
 namespace {
-
-double rssMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
-
-int freePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
 
 // Runs the event loop (without spinning) until `done` or `ms` have passed.
 void waitUntil(const std::function<bool()> &done, int ms)
@@ -80,25 +57,6 @@ void waitUntil(const std::function<bool()> &done, int ms)
     check.start(20);
     if (!done())
         loop.exec();
-}
-
-// One JSON line to the fake bot's control port; its port is in its report.
-bool control(const QString &botDir, const Json &command)
-{
-    QFile report(QDir(botDir).filePath(QStringLiteral("fake_bot_report.jsonl")));
-    if (!report.open(QIODevice::ReadOnly))
-        return false;
-    int port = 0;
-    for (const QByteArray &raw : report.readAll().split('\n'))
-        if (auto line = parseJsonObject(raw); line && line->value("type", "") == "start")
-            port = line->value("control_port", 0);
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    if (!socket.waitForConnected(3000))
-        return false;
-    socket.write(dumpJson(command) + '\n');
-    socket.flush();
-    return socket.waitForReadyRead(3000) && socket.readLine().trimmed() == "ok";
 }
 
 const char *kHarness = R"QML(
@@ -136,26 +94,20 @@ int main(int argc, char **argv)
     const int rate = option(QStringLiteral("--rate"), 10000);
     const int seconds = option(QStringLiteral("--seconds"), 30);
 
-    const QString fakeBot = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../peers"))
-                                .absoluteFilePath(QStringLiteral("fake_bot"));
-    QTemporaryDir launcherDir;
-    QDir(launcherDir.path()).mkpath(QStringLiteral("bot"));
-    const QString botDir = QDir(launcherDir.path()).filePath(QStringLiteral("bot"));
-    if (!QFile::copy(fakeBot, QDir(botDir).filePath(QStringLiteral("bot")))) {
-        std::fprintf(stderr, "fake bot not found at %s\n", qPrintable(fakeBot));
+    FakeBotHarness bot;
+    if (bot.installBundledBot().isEmpty()) {
+        std::fprintf(stderr, "fake bot not found at %s\n", qPrintable(FakeBotHarness::fakeBotProgram()));
         return 1;
     }
-    QFile::setPermissions(QDir(botDir).filePath(QStringLiteral("bot")), QFile::permissions(fakeBot));
-    const int port = freePort();
+    const int port = bot.port();
 
-    FakeSecureStore secure;
+    TestStorage store;
     auto &l = serviceLocator();
-    l.registerSingleton(std::make_unique<StorageService>(
-        std::make_shared<PreferencesStore>(QDir(launcherDir.path()).filePath(QStringLiteral("prefs.json"))), &secure));
+    l.registerSingleton(std::move(store.storage));
     l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
     LocalizationScope::instance().setLocale(l.get<LocalizationCubit>().state());
     l.registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
-    l.registerSingleton(std::make_unique<SecureTokenStore>(&secure));
+    l.registerSingleton(std::make_unique<SecureTokenStore>(&store.secure));
     l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<AuthService>(l.get<AuthApi>(), l.get<HardwareIdService>(),
                                                       l.get<SecureTokenStore>(), l.get<StorageService>()));
@@ -165,7 +117,7 @@ int main(int argc, char **argv)
     l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
     l.registerFactory<BotCubit>(
         [&l] { return std::make_unique<BotCubit>(l.create<BotUseCase>(), l.get<BotProcessService>()); });
-    const QString launcher = launcherDir.path();
+    const QString launcher = bot.launcherDir();
     l.registerFactory<BotProcessCubit>([&l, launcher, port] {
         return std::make_unique<BotProcessCubit>(l.get<BotProcessService>(), l.get<StorageService>(),
                                                  l.get<AuthService>(), l.get<LocalizationCubit>(), l.get<WsService>(),
@@ -230,14 +182,14 @@ int main(int argc, char **argv)
         lastFrame = now;
     }, Qt::DirectConnection);
 
-    const double rssStart = rssMiB();
+    const double rssStart = statusMiB("VmRSS");
     const qint64 eventsStart = events;
     std::vector<double> rssSamples;
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, &app, [&] { rssSamples.push_back(rssMiB()); });
+    QObject::connect(&sampler, &QTimer::timeout, &app, [&] { rssSamples.push_back(statusMiB("VmRSS")); });
     sampler.start(5000);
     probe.start();
-    if (!control(botDir, Json{{"do", "log_flood"}, {"rate", rate}, {"duration_ms", seconds * 1000}})) {
+    if (!bot.control(Json{{"do", "log_flood"}, {"rate", rate}, {"duration_ms", seconds * 1000}})) {
         std::fprintf(stderr, "the bot did not take the flood command\n");
         return 1;
     }
@@ -245,7 +197,7 @@ int main(int argc, char **argv)
     waitUntil([&] { return clock.elapsed() - floodStart >= qint64(seconds) * 1000 + 1000; }, seconds * 1000 + 5000);
     probe.stop();
     sampler.stop();
-    const double rssEnd = rssMiB();
+    const double rssEnd = statusMiB("VmRSS");
     const qint64 received = events - eventsStart;
     const qint64 rows = window->findChild<QObject *>(QStringLiteral("logList"))->property("count").toLongLong();
 

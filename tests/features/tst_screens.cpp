@@ -374,6 +374,21 @@ private Q_SLOTS:
         QCOMPARE(resend->isEnabled(), enabled);
     }
 
+    // A site page that opens says nothing; one that does not says so in a snack bar.
+    void sitePagesThatDoNotOpenShowASnackBar()
+    {
+        startSignedOut();
+        QQuickItem *createAccount = waitFor(QStringLiteral("createAccountButton"));
+        click(createAccount);
+        QTRY_COMPARE(rig().host.urls.opened.size(), 1);
+        QTest::qWait(50);
+        QCOMPARE(snackText(), QString());
+        rig().host.urls.result = false;
+        click(createAccount);
+        QTRY_COMPARE(snackText(), QStringLiteral("Couldn't open the website"));
+        QCOMPARE(rig().host.urls.opened.size(), 2);
+    }
+
     void settingsDialogOfTheSignInPageClosesTheUsualWays()
     {
         startSignedOut();

@@ -57,6 +57,8 @@ QString FakeBotHarness::fakeBotProgram()
     QString build = qEnvironmentVariable("BF_BUILD_DIR");
     if (build.isEmpty() && !qEnvironmentVariable("BF_OUTPUT_DIR").isEmpty())
         build = qEnvironmentVariable("BF_OUTPUT_DIR") + QStringLiteral("/..");
+    if (build.isEmpty())
+        build = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     return QDir(build).absoluteFilePath(QStringLiteral("peers/fake_bot"));
 }
 

@@ -41,7 +41,8 @@ public:
     FakeBotHarness();
     ~FakeBotHarness();
 
-    // The built fake bot: peers/fake_bot of the build (BF_BUILD_DIR, else beside BF_OUTPUT_DIR).
+    // The built fake bot: peers/fake_bot of the build (BF_BUILD_DIR, else beside
+    // BF_OUTPUT_DIR, else the build above this program, as for a benchmark run by hand).
     static QString fakeBotProgram();
     static bool pidAlive(qint64 pid);
 

@@ -21,6 +21,8 @@ namespace fakebot {
 namespace {
 
 constexpr qsizetype kMaxHandshakeBytes = 16 * 1024;
+// The tick of the simulated work loop while the bot runs.
+constexpr int kWorkIntervalMs = 500;
 
 QString headerValue(const QByteArray &head, const QByteArray &name)
 {
@@ -99,7 +101,7 @@ void FakeBot::registerBuiltInCommands()
 {
     registerCommand("start", [this](QWebSocket *, const Json &) {
         m_running = true;
-        m_work.start(int(m_scenario.number("work_interval_ms", 500)));
+        m_work.start(kWorkIntervalMs);
         broadcast(stateEvent());
     });
     registerCommand("stop", [this](QWebSocket *, const Json &) {
@@ -175,18 +177,6 @@ bool FakeBot::start()
             exitWith(0);
             return true;
         }
-    }
-    if (m_scenario.value("exit_code").is_number()) {
-        const int code = int(m_scenario.number("exit_code", 0));
-        QTimer::singleShot(int(m_scenario.number("exit_after_ms", 0)), this, [this, code] { exitWith(code); });
-    }
-    const qint64 delay = m_scenario.number("listen_delay_ms", 0);
-    if (delay > 0) {
-        QTimer::singleShot(int(delay), this, [this] {
-            if (!listenChannel())
-                exitWith(3);
-        });
-        return true;
     }
     return listenChannel();
 }
@@ -264,11 +254,7 @@ void FakeBot::onClient()
         });
         if (m_scenario.text("hang") == QLatin1String("silent"))
             continue;
-        if (m_scenario.flag("garbage_on_connect"))
-            sendGarbage(client);
         sendEvent(client, stateEvent());
-        if (const qint64 drop = m_scenario.number("drop_after_ms", 0); drop > 0)
-            QTimer::singleShot(int(drop), client, [client] { client->abort(); });
     }
 }
 
@@ -325,11 +311,6 @@ Json FakeBot::stateEvent() const
                {"errors", 0}};
     if (m_running)
         state["current_task"] = "arena";
-    if (m_scenario.flag("ill_typed_state")) {
-        state["running"] = "yes";
-        state["cycles"] = "many";
-        state["errors"] = 1.5;
-    }
     return state;
 }
 

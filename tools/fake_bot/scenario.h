@@ -11,20 +11,14 @@ using Json = nlohmann::ordered_json;
 // What the test harness asks of this run. Read from fake_bot_scenario.json in
 // the bot's folder at start-up and changed live through the control port;
 // never taken from the environment the launcher builds. Every key is optional:
-//   exit_code, exit_after_ms     end the process with that code after a delay
-//   listen_delay_ms              open the channel late
 //   hang: "silent"|"handshake"   accept but stay mute / never answer the handshake
 //   reject_handshake             answer every handshake with 401
-//   drop_after_ms                drop each connection that long after its handshake
 //   spawn_grandchild             start a child of its own that outlives nothing
 //   flood_bytes, flood_exit      write that much mixed stdout/stderr, then maybe exit 0
-//   garbage_on_connect           send garbage and ill-typed frames after each handshake
 //   config_delay_ms, config_silent  answer config late / not at all
 //   refuse_keys                  keys of set_config refused with a reason
 //   config_write_fails           keep changes in memory, report config.json unwritten
 //   legacy_config, omit_sections, omit_fields   behave as an older bot (config_store.h)
-//   work_interval_ms             tick of the simulated work loop (default 500)
-//   ill_typed_state              state events with members of the wrong type
 // The control port takes {"do": ...} with exit (code, after_ms), drop, send
 // (text | binary | event), garbage, set (scenario), spawn_grandchild, flood
 // (bytes), print (stream, text), log_flood (rate, duration_ms: "log" events a

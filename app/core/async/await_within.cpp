@@ -29,17 +29,26 @@ QCoro::Task<> runRacer(QCoro::Task<> task, std::shared_ptr<Race> race)
 
 } // namespace
 
+QCoro::Task<bool> waitWithin(ReadySignal &over, Millis limit, Clock &clock)
+{
+    if (over.isSet())
+        co_return true;
+    bool timedOut = false;
+    auto timer = clock.createTimer();
+    QObject::connect(timer.get(), &Timer::timeout, &over, [&] {
+        timedOut = true;
+        over.set();
+    });
+    timer->start(limit);
+    co_await over.wait();
+    co_return !timedOut;
+}
+
 QCoro::Task<bool> awaitWithin(QCoro::Task<> task, Millis limit, Clock &clock)
 {
     auto race = std::make_shared<Race>();
     runRacer(std::move(task), race);
-    if (!race->finished) {
-        auto timer = clock.createTimer();
-        QObject::connect(timer.get(), &Timer::timeout, &race->over, [r = race.get()] { r->over.set(); });
-        timer->start(limit);
-        co_await race->over.wait();
-    }
-    if (!race->finished)
+    if (!co_await waitWithin(race->over, limit, clock))
         co_return false;
     if (race->error)
         std::rethrow_exception(race->error);

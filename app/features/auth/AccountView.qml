@@ -11,7 +11,7 @@ Flickable {
     contentHeight: column.implicitHeight + 48
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: AppScrollBar {}
 
     ColumnLayout {
         id: column

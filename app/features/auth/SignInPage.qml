@@ -33,10 +33,6 @@ Rectangle {
 
     SitePageOpener {
         id: site
-        onFinished: (opened) => {
-            if (!opened)
-                SnackBars.show(L10n.signInSiteFailed);
-        }
     }
 
     // The glow behind the page, centred above its top edge.
@@ -50,7 +46,7 @@ Rectangle {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column
@@ -147,6 +143,7 @@ Rectangle {
                 Layout.topMargin: 12
                 Layout.fillWidth: true
                 ActionButton {
+                    objectName: "createAccountButton"
                     kind: "text"
                     text: L10n.signInCreateAccount
                     onClicked: site.open(SitePageOpener.Register)

@@ -11,21 +11,25 @@ RowLayout {
     spacing: 12
 
     Item { Layout.fillWidth: true }
-    BotSolidButton {
+    ActionButton {
         objectName: "startButton"
+        kind: "solid"
         iconName: "play_arrow"
+        iconSize: 20
         text: L10n.btnStart
         fill: Theme.palette.startButton
-        label: Theme.palette.onSolid
+        hoverEnabled: true
         enabled: bar.page.startEnabled
         onClicked: bar.page.startBot()
     }
-    BotSolidButton {
+    ActionButton {
         objectName: "stopButton"
+        kind: "solid"
         iconName: "stop"
+        iconSize: 20
         text: L10n.btnStop
         fill: Theme.palette.stopButton
-        label: Theme.palette.onSolid
+        hoverEnabled: true
         enabled: bar.page.stopEnabled
         onClicked: bar.page.stopBot()
     }

@@ -17,10 +17,6 @@ Item {
 
     SitePageOpener {
         id: site
-        onFinished: (opened) => {
-            if (!opened)
-                SnackBars.show(L10n.signInSiteFailed);
-        }
     }
 
     ColumnLayout {

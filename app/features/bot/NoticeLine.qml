@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Quenvale
 
 // One notice: an icon by level (0 info, 1 warning, 2 error), its text, and a
-// "How to fix" button when the maker's site explains the fix.
+// "How to fix" button when the maker's site explains the fix. A notice of its
+// own kind sets its tone, icon, text style and padding, and puts its own
+// controls after the text.
 Rectangle {
     id: line
 
@@ -12,25 +14,33 @@ Rectangle {
     property string fixAnchor
     signal fixRequested(string anchor)
 
-    readonly property color tone: line.level === 2 ? Theme.palette.error
-                                : line.level === 1 ? Theme.palette.warning : Theme.palette.textMuted
+    property color tone: line.level === 2 ? Theme.palette.error
+                       : line.level === 1 ? Theme.palette.warning : Theme.palette.textMuted
+    property string iconName: line.level === 2 ? "error" : line.level === 1 ? "warning" : "info"
+    property real fillAlpha: line.level === 0 ? 0.08 : 0.12
+    property real borderAlpha: 0.35
+    property ThemeTextStyle textStyle: Theme.text.bodyMedium
+    property real verticalPadding: 8
+    property real minimumHeight: 40
+    property real trailingMargin: 8
+    default property alias trailing: row.data
 
-    implicitHeight: Math.max(row.implicitHeight + 16, 40)
+    implicitHeight: Math.max(row.implicitHeight + 2 * line.verticalPadding, line.minimumHeight)
     radius: 10
-    color: Theme.withAlpha(line.tone, line.level === 0 ? 0.08 : 0.12)
+    color: Theme.withAlpha(line.tone, line.fillAlpha)
     border.width: 1
-    border.color: Theme.withAlpha(line.tone, 0.35)
+    border.color: Theme.withAlpha(line.tone, line.borderAlpha)
 
     RowLayout {
         id: row
         anchors.fill: parent
         anchors.leftMargin: 12
-        anchors.rightMargin: 8
+        anchors.rightMargin: line.trailingMargin
         spacing: 10
 
         MaterialIcon {
             Layout.alignment: Qt.AlignVCenter
-            name: line.level === 2 ? "error" : line.level === 1 ? "warning" : "info"
+            name: line.iconName
             size: 20
             color: line.tone
         }
@@ -39,7 +49,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
             text: line.text
-            textStyle: Theme.text.bodyMedium
+            textStyle: line.textStyle
             color: Theme.palette.text
         }
         ActionButton {

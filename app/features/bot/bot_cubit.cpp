@@ -6,8 +6,6 @@
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
 
-#include <limits>
-
 namespace bf {
 
 namespace {
@@ -17,32 +15,26 @@ namespace {
 enum class Read { value, absent, wrongType };
 
 template <typename T>
+std::optional<T> typedMember(const Json &data, const char *key)
+{
+    if constexpr (std::is_same_v<T, QString>)
+        return jsonString(data, key);
+    else if constexpr (std::is_same_v<T, bool>)
+        return jsonBool(data, key);
+    else
+        return jsonInt(data, key);
+}
+
+template <typename T>
 Read readMember(const Json &data, const char *key, T *out)
 {
     auto it = data.find(key);
     if (it == data.end() || it->is_null())
         return Read::absent;
-    if constexpr (std::is_same_v<T, QString>) {
-        if (!it->is_string())
-            return Read::wrongType;
-        *out = QString::fromStdString(it->get<std::string>());
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (!it->is_boolean())
-            return Read::wrongType;
-        *out = it->get<bool>();
-    } else {
-        // An integer is a number without fraction or exponent: 3.0 is not one.
-        if (!it->is_number_integer())
-            return Read::wrongType;
-        if (it->is_number_unsigned()) {
-            const auto v = it->get<std::uint64_t>();
-            if (v > std::uint64_t(std::numeric_limits<qint64>::max()))
-                return Read::wrongType;
-            *out = qint64(v);
-        } else {
-            *out = it->get<std::int64_t>();
-        }
-    }
+    std::optional<T> value = typedMember<T>(data, key);
+    if (!value)
+        return Read::wrongType;
+    *out = std::move(*value);
     return Read::value;
 }
 
@@ -79,16 +71,6 @@ bool strictOptional(const Json &data, const char *key, std::optional<T> &field)
         return false;
     }
     return false;
-}
-
-// A member read leniently: anything but its own type is none.
-template <typename T>
-std::optional<T> lenientOptional(const Json &data, const char *key)
-{
-    T value{};
-    if (readMember(data, key, &value) == Read::value)
-        return value;
-    return std::nullopt;
 }
 
 } // namespace
@@ -134,12 +116,12 @@ std::optional<BotState> BotCubit::foldState(const BotState &current, const Json 
         || !strictOptional(data, "task_round", next.taskRound)
         || !strictOptional(data, "task_rounds", next.taskRounds))
         return std::nullopt;
-    next.waitingTask = lenientOptional<QString>(data, "waiting_task");
-    next.waitingUntil = lenientOptional<qint64>(data, "waiting_until");
-    next.stopReason = lenientOptional<QString>(data, "stop_reason");
-    next.hostTrouble = lenientOptional<QString>(data, "host_trouble");
-    next.configProblem = lenientOptional<QString>(data, "config_problem");
-    next.activity = lenientOptional<QString>(data, "activity");
+    next.waitingTask = typedMember<QString>(data, "waiting_task");
+    next.waitingUntil = typedMember<qint64>(data, "waiting_until");
+    next.stopReason = typedMember<QString>(data, "stop_reason");
+    next.hostTrouble = typedMember<QString>(data, "host_trouble");
+    next.configProblem = typedMember<QString>(data, "config_problem");
+    next.activity = typedMember<QString>(data, "activity");
     next.state = CubitState::success();
     // A state event proves the channel.
     next.connStatus = WsStatus::connected;
@@ -154,11 +136,10 @@ std::optional<LogEntry> BotCubit::readLog(const Json &data)
     const char *keys[3] = {"time", "level", "msg"};
     const char *fallbacks[3] = {"", "INFO", ""};
     for (int i = 0; i < 3; ++i) {
-        auto it = data.find(keys[i]);
-        if (it == data.end()) {
+        if (!data.contains(keys[i])) {
             fields[i] = QString::fromLatin1(fallbacks[i]);
-        } else if (it->is_string()) {
-            fields[i] = QString::fromStdString(it->get<std::string>());
+        } else if (auto text = jsonString(data, keys[i])) {
+            fields[i] = std::move(*text);
         } else {
             return std::nullopt;
         }

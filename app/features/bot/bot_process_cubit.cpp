@@ -1,6 +1,5 @@
 #include "bot_process_cubit.h"
 
-#include "bot_use_case.h"
 #include "port_probe.h"
 
 #include "core/language/app_language.h"
@@ -13,6 +12,7 @@
 #include "core/storage/storage_service.h"
 #include "services/account/auth_exception.h"
 #include "services/account/auth_service.h"
+#include "services/bot/bot_command.h"
 #include "services/bot/bot_environment.h"
 #include "services/bot/bot_process_service.h"
 #include "services/web/error_type_name.h"
@@ -226,22 +226,12 @@ QCoro::Task<bool> BotProcessCubit::_swapEnded()
     if (!swapInProgress())
         co_return true;
     ReadySignal over;
-    bool ended = false;
     QObject::connect(m_botSwapInProgress, &BoolNotifier::changed, &over, [&](bool value) {
-        if (!value) {
-            ended = true;
+        if (!value)
             over.set();
-        }
     });
-    auto timer = m_clock.createTimer();
-    QObject::connect(timer.get(), &Timer::timeout, &over, [&] { over.set(); });
-    QObject::connect(m_botSwapInProgress, &QObject::destroyed, &over, [&] {
-        ended = true;
-        over.set();
-    });
-    timer->start(kSwapWaitLimit);
-    co_await over.wait();
-    co_return ended;
+    QObject::connect(m_botSwapInProgress, &QObject::destroyed, &over, [&] { over.set(); });
+    co_return co_await waitWithin(over, kSwapWaitLimit, m_clock);
 }
 
 void BotProcessCubit::_handleResult(const LaunchResult &result)
@@ -291,7 +281,7 @@ void BotProcessCubit::_onBotEvent(const WsEvent &event)
         if (m_resumePending) {
             m_resumePending = false;
             if (running && !*running)
-                m_ws.send(BotUseCase::command("start"));
+                m_ws.send(botCommand("start"));
         }
     } else if (event.event == QLatin1String("stopped")) {
         m_botRunning = false;

@@ -1,36 +1,23 @@
 #include "bot_use_case.h"
 
+#include "services/bot/bot_command.h"
 #include "services/bot/ws_service.h"
 
 namespace bf {
 
 BotUseCase::BotUseCase(WsService &ws) : m_ws(ws) {}
 
-Json BotUseCase::command(const char *name)
-{
-    Json cmd = Json::object();
-    cmd["cmd"] = name;
-    return cmd;
-}
+bool BotUseCase::start() { return m_ws.send(botCommand("start")); }
 
-Json BotUseCase::setConfigCommand(const std::string &member, Json payload)
-{
-    Json cmd = command("set_config");
-    cmd[member] = std::move(payload);
-    return cmd;
-}
+bool BotUseCase::stop() { return m_ws.send(botCommand("stop")); }
 
-bool BotUseCase::start() { return m_ws.send(command("start")); }
+bool BotUseCase::getConfig() { return m_ws.send(botCommand("get_config")); }
 
-bool BotUseCase::stop() { return m_ws.send(command("stop")); }
-
-bool BotUseCase::getConfig() { return m_ws.send(command("get_config")); }
-
-bool BotUseCase::setTasksConfig(const Json &tasks) { return m_ws.send(setConfigCommand("tasks", tasks)); }
+bool BotUseCase::setTasksConfig(const Json &tasks) { return m_ws.send(botCommand("set_config", "tasks", tasks)); }
 
 bool BotUseCase::setSection(const QString &section, const Json &patch)
 {
-    return m_ws.send(setConfigCommand(section.toStdString(), patch));
+    return m_ws.send(botCommand("set_config", section.toStdString(), patch));
 }
 
 bool BotUseCase::setTaskOrder(const QStringList &taskKeys)
@@ -38,7 +25,7 @@ bool BotUseCase::setTaskOrder(const QStringList &taskKeys)
     Json order = Json::array();
     for (const QString &key : taskKeys)
         order.push_back(key.toStdString());
-    return m_ws.send(setConfigCommand("task_order", std::move(order)));
+    return m_ws.send(botCommand("set_config", "task_order", std::move(order)));
 }
 
 } // namespace bf

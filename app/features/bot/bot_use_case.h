@@ -28,10 +28,6 @@ public:
     // "set_config" with "task_order", the full list of task keys.
     bool setTaskOrder(const QStringList &taskKeys);
 
-    // The command objects themselves.
-    static Json command(const char *name);
-    static Json setConfigCommand(const std::string &member, Json payload);
-
 private:
     WsService &m_ws;
 };

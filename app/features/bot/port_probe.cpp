@@ -1,5 +1,6 @@
 #include "port_probe.h"
 
+#include "core/async/await_within.h"
 #include "core/async/ready_signal.h"
 
 #include <QHostAddress>
@@ -21,11 +22,8 @@ QCoro::Task<bool> portBusy(int port, Clock &clock, Millis limit)
         over.set();
     });
     QObject::connect(socket.get(), &QTcpSocket::errorOccurred, &over, [&] { over.set(); });
-    auto timer = clock.createTimer();
-    QObject::connect(timer.get(), &Timer::timeout, &over, [&] { over.set(); });
-    timer->start(limit);
     socket->connectToHost(QHostAddress(QHostAddress::LocalHost), quint16(port));
-    co_await over.wait();
+    co_await waitWithin(over, limit, clock);
     socket->disconnect(&over);
     socket->abort();
     co_return connected;

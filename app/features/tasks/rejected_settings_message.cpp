@@ -1,8 +1,11 @@
 #include "rejected_settings_message.h"
 
+#include "features/bot/bot_labels.h"
+#include "l10n/app_localizations.h"
+
 namespace bf {
 
-QString rejectedSettingsMessage(const SettingsTexts &texts, const RejectedReasons &rejected)
+QString rejectedSettingsMessage(const AppLocalizations &texts, const RejectedReasons &rejected)
 {
     static const QString kWriteFailure = QStringLiteral("config.json");
     std::optional<QString> notWritten;
@@ -26,7 +29,7 @@ QString rejectedSettingsMessage(const SettingsTexts &texts, const RejectedReason
             else if (key == QLatin1String("task_order"))
                 label = texts.settingsRejectedTaskOrder();
             else
-                label = texts.taskTitle(key);
+                label = taskTitle(texts, key);
             lines.append(label + QStringLiteral(" — ") + reason);
         }
     }

@@ -1,10 +1,12 @@
 #include "save_notice_snack_bar.h"
 
+#include "l10n/app_localizations.h"
+
 #include "features/tasks/rejected_settings_message.h"
 
 namespace bf {
 
-std::optional<SnackBarMessage> saveNoticeSnackBar(const SettingsTexts &texts, const SaveNotice &notice)
+std::optional<SnackBarMessage> saveNoticeSnackBar(const AppLocalizations &texts, const SaveNotice &notice)
 {
     switch (notice.kind) {
     case SaveNoticeKind::saved:

@@ -2,11 +2,12 @@
 
 #include "core/time/clock.h"
 #include "features/tasks/cubits/save_notice.h"
-#include "features/tasks/settings_texts.h"
 
 #include <optional>
 
 namespace bf {
+
+class AppLocalizations;
 
 inline constexpr Millis kNotSavedSnackBar{4000};
 inline constexpr Millis kNotConfirmedSnackBar{4000};
@@ -20,7 +21,7 @@ struct SnackBarMessage {
 
 // The error snack bar a notice shows: none for a saved notice (its rows show
 // their saved marks instead).
-std::optional<SnackBarMessage> saveNoticeSnackBar(const SettingsTexts &texts, const SaveNotice &notice);
+std::optional<SnackBarMessage> saveNoticeSnackBar(const AppLocalizations &texts, const SaveNotice &notice);
 
 // Whether a saved mark for `name` shows for this notice.
 bool noticeConfirms(const SaveNotice &notice, const QString &name);

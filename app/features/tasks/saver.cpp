@@ -1,11 +1,14 @@
 #include "saver.h"
 
 #include "features/tasks/save_notice_snack_bar.h"
+#include "shared/ui/snack_bars.h"
 
 namespace bf {
 
-Saver::Saver(TasksConfigCubit *cubit, QString name, SnackBarHost *host, QString notSavedText, QColor errorColor)
-    : m_cubit(cubit), m_name(std::move(name)), m_host(host), m_notSavedText(std::move(notSavedText)), m_errorColor(errorColor)
+Saver::Saver(TasksConfigCubit *cubit, QString name, SnackBars *host, QString notSavedText, QColor errorColor,
+             QColor onErrorColor)
+    : m_cubit(cubit), m_name(std::move(name)), m_host(host), m_notSavedText(std::move(notSavedText)),
+      m_errorColor(errorColor), m_onErrorColor(onErrorColor)
 {
 }
 
@@ -35,8 +38,7 @@ bool Saver::report(bool sent)
     if (sent) {
         m_cubit->expectSaveReply(m_name);
     } else if (m_host) {
-        m_host->clearSnackBars();
-        m_host->showSnackBar(m_notSavedText, m_errorColor, kNotSavedSnackBar);
+        m_host->replaceAll(m_notSavedText, m_errorColor, m_onErrorColor, int(kNotSavedSnackBar.count()));
     }
     return sent;
 }

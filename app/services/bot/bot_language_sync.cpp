@@ -2,6 +2,7 @@
 
 #include "core/language/app_language.h"
 #include "core/language/localization_cubit.h"
+#include "services/bot/bot_command.h"
 #include "services/bot/ws_service.h"
 
 namespace bf {
@@ -27,10 +28,7 @@ void BotLanguageSync::start()
 
 void BotLanguageSync::send()
 {
-    Json command = Json::object();
-    command["cmd"] = "set_language";
-    command["lang"] = languageTag(m_localization.state()).toStdString();
-    m_ws.send(command);
+    m_ws.send(botCommand("set_language", "lang", qStringToJson(languageTag(m_localization.state()))));
 }
 
 } // namespace bf

@@ -1,5 +1,6 @@
 #include "bot_process_service.h"
 
+#include "core/async/await_within.h"
 #include "core/async/detached.h"
 #include "core/log.h"
 #include "core/async/ready_signal.h"
@@ -269,10 +270,7 @@ QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid
     ReadySignal ended;
     QObject::connect(process, &QProcess::finished, &ended, [&] { ended.set(); });
     QObject::connect(process, &QObject::destroyed, &ended, [&] { ended.set(); });
-    auto timer = m_clock.createTimer();
-    QObject::connect(timer.get(), &Timer::timeout, &ended, [&] { ended.set(); });
-    timer->start(kKillExitWait);
-    co_await ended.wait();
+    co_await waitWithin(ended, kKillExitWait, m_clock);
     if (process && process->state() != QProcess::NotRunning) {
         process->kill();
         // The forced kill is reaped by the event loop; wait for it so the

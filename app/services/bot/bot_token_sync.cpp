@@ -1,6 +1,7 @@
 #include "bot_token_sync.h"
 
 #include "services/account/auth_service.h"
+#include "services/bot/bot_command.h"
 #include "services/bot/ws_service.h"
 
 namespace bf {
@@ -31,10 +32,7 @@ void BotTokenSync::send()
     const auto &session = m_auth.session();
     if (!session || session->botToken.isEmpty() || session->botToken == m_lastSent)
         return;
-    Json command = Json::object();
-    command["cmd"] = "set_token";
-    command["token"] = session->botToken.toStdString();
-    if (m_ws.send(command))
+    if (m_ws.send(botCommand("set_token", "token", qStringToJson(session->botToken))))
         m_lastSent = session->botToken;
 }
 

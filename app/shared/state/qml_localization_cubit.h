@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QString>
-#include <QVariantList>
-#include <QtQml/qqmlregistration.h>
+#include "qml_cubit_adapter.h"
 
-class QJSEngine;
-class QQmlEngine;
+#include <QVariantList>
 
 namespace bf {
 class LocalizationCubit;
@@ -16,11 +11,11 @@ class LocalizationCubit;
 // The registry's LocalizationCubit for views: LocalizationCubit.tag ("zh-Hant"),
 // LocalizationCubit.languages ([{code, nativeName}] in list order),
 // LocalizationCubit.setLocale("de").
-class QmlLocalizationCubit : public QObject {
+class QmlLocalizationCubit : public QmlCubitAdapter {
     Q_OBJECT
     QML_NAMED_ELEMENT(LocalizationCubit)
     QML_SINGLETON
-    Q_PROPERTY(QString tag READ tag NOTIFY tagChanged)
+    Q_PROPERTY(QString tag READ tag NOTIFY changed)
     Q_PROPERTY(QVariantList languages READ languages CONSTANT)
 public:
     explicit QmlLocalizationCubit(bf::LocalizationCubit *cubit, QObject *parent = nullptr);
@@ -30,10 +25,4 @@ public:
     QVariantList languages() const;
     // A tag that names none of the UI languages is refused with a console line.
     Q_INVOKABLE void setLocale(const QString &tag);
-
-Q_SIGNALS:
-    void tagChanged();
-
-private:
-    QPointer<bf::LocalizationCubit> m_cubit;
 };

@@ -4,18 +4,27 @@ import QtQuick.Layouts
 import Quenvale
 
 // An AppButton with an optional icon before its text (the icon font's name)
-// and a small spinner in the icon's place while `busy`.
+// and a small spinner in the icon's place while `busy`. A solid one centres
+// its icon and text together.
 AppButton {
     id: control
 
     property string iconName
+    property real iconSize: 18
     property bool busy: false
+
+    readonly property bool centred: control.kind === "solid"
 
     Accessible.name: control.text
 
     contentItem: RowLayout {
         spacing: 8
+        opacity: control.kind === "solid" && !control.enabled ? 0.5 : 1
 
+        Item {
+            visible: control.centred
+            Layout.fillWidth: true
+        }
         BusyIndicator {
             visible: control.busy
             running: control.busy
@@ -26,11 +35,11 @@ AppButton {
         MaterialIcon {
             visible: !control.busy && control.iconName.length > 0
             name: control.iconName
-            size: 18
+            size: control.iconSize
             color: control.foregroundColor
         }
         Text {
-            Layout.fillWidth: true
+            Layout.fillWidth: !control.centred
             text: control.text
             font: control.font
             color: control.foregroundColor
@@ -38,6 +47,10 @@ AppButton {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             elide: Text.ElideRight
+        }
+        Item {
+            visible: control.centred
+            Layout.fillWidth: true
         }
     }
 }

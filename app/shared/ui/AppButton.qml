@@ -3,31 +3,39 @@ import QtQuick.Controls.Basic
 import Quenvale
 
 // A Basic button in one of the theme's kinds: "filled" (the default),
-// "elevated", "outlined" or "text".
+// "elevated", "outlined" or "text"; or "solid", on a fill of its own, which
+// shows a disabled state by its fill at 22 % (and its label at 50 %, see
+// ActionButton) in place of the whole button at 38 %.
 Button {
     id: control
 
     property string kind: "filled"
-    // A colour of its own in place of the kind's: the label of a text or
-    // outlined button (transparent: the kind's own).
+    // A colour of its own in place of the kind's: the label of a text,
+    // outlined or solid button (transparent: the kind's own).
     property color accentColor: "transparent"
+    // The fill of a solid button.
+    property color fill: Theme.palette.startButton
 
     readonly property color foregroundColor: kind !== "filled" && kind !== "elevated" && accentColor.a > 0 ? accentColor
         : kind === "outlined" ? Theme.components.outlinedButtonForeground
         : kind === "text" ? Theme.components.textButtonForeground
         : kind === "elevated" ? Theme.components.elevatedButtonForeground
+        : kind === "solid" ? Theme.palette.onSolid
         : Theme.components.filledButtonForeground
     readonly property color fillColor: kind === "filled" ? Theme.components.filledButtonBackground
         : kind === "elevated" ? Theme.components.elevatedButtonBackground
+        : kind === "solid" ? Theme.withAlpha(fill, enabled ? 1 : 0.22)
         : "transparent"
 
     horizontalPadding: kind === "text" ? Theme.components.textButtonPaddingH
         : kind === "elevated" ? Theme.components.elevatedButtonPaddingH
+        : kind === "solid" ? 20
         : Theme.components.buttonPaddingH
     verticalPadding: kind === "filled" || kind === "outlined" ? Theme.components.buttonPaddingV : 0
-    implicitHeight: Math.max(Theme.components.buttonMinHeight, implicitContentHeight + topPadding + bottomPadding)
+    implicitHeight: Math.max(kind === "solid" ? 44 : Theme.components.buttonMinHeight,
+                             implicitContentHeight + topPadding + bottomPadding)
     font: Theme.components.buttonLabelFont
-    opacity: enabled ? 1 : 0.38
+    opacity: enabled || kind === "solid" ? 1 : 0.38
 
     contentItem: Text {
         text: control.text
@@ -40,7 +48,7 @@ Button {
     }
 
     background: Rectangle {
-        implicitWidth: 64
+        implicitWidth: control.kind === "solid" ? 170 : 64
         radius: Theme.components.buttonRadius
         color: control.fillColor
         border.width: control.kind === "outlined" ? Theme.components.outlinedButtonBorderWidth : 0
@@ -51,7 +59,7 @@ Button {
             anchors.fill: parent
             radius: parent.radius
             color: control.foregroundColor
-            opacity: control.down ? 0.16 : control.hovered ? 0.08 : control.visualFocus ? 0.10 : 0
+            opacity: !control.enabled ? 0 : control.down ? 0.16 : control.hovered ? 0.08 : control.visualFocus ? 0.10 : 0
         }
     }
 }

@@ -31,7 +31,7 @@ CheckBox {
             anchors.centerIn: parent
             visible: control.checkState !== Qt.Unchecked
             text: control.checkState === Qt.PartiallyChecked ? "remove" : "check"
-            font.family: "Material Icons"
+            font.family: Theme.iconFontFamily
             font.pixelSize: 16
             color: control.checkColor
         }

@@ -10,7 +10,7 @@ Text {
 
     text: icon.name
     color: Theme.palette.text
-    font.family: iconFont.status === FontLoader.Ready ? iconFont.name : "Material Icons"
+    font.family: Theme.iconFontFamily
     font.pixelSize: icon.size
     textFormat: Text.PlainText
     renderType: Text.QtRendering
@@ -19,9 +19,4 @@ Text {
     width: icon.size
     height: icon.size
     Accessible.ignored: true
-
-    FontLoader {
-        id: iconFont
-        source: "file:///usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"
-    }
 }

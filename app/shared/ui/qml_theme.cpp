@@ -5,6 +5,7 @@
 #include "core/theme/app_theme.h"
 #include "core/theme/controls_palette.h"
 #include "core/font_warning_filter.h"
+#include "core/log.h"
 #include "qml_color.h"
 #include "theme_components.h"
 #include "theme_palette.h"
@@ -12,6 +13,7 @@
 #include "theme_text.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyleHints>
@@ -57,6 +59,17 @@ QmlTheme::QmlTheme(QObject *parent)
 }
 
 QmlTheme::~QmlTheme() = default;
+
+QString QmlTheme::iconFontFamily()
+{
+    static const QString family = [] {
+        const QString name = QStringLiteral("Material Icons");
+        if (!QFontDatabase::hasFamily(name))
+            qCWarning(lcUi).noquote() << QStringLiteral("Шрифт значков не найден: ") + name;
+        return name;
+    }();
+    return family;
+}
 
 void QmlTheme::setThemeMode(const QString &mode)
 {

@@ -43,6 +43,8 @@ class QmlTheme : public QObject {
     Q_PROPERTY(ThemeComponents *components READ components CONSTANT)
     Q_PROPERTY(QStringList paletteIds READ paletteIds CONSTANT)
     Q_PROPERTY(qreal monoLineHeight READ monoLineHeight CONSTANT)
+    // The icon font's family, for MaterialIcon and the check box's mark.
+    Q_PROPERTY(QString iconFontFamily READ iconFontFamily CONSTANT)
 public:
     explicit QmlTheme(QObject *parent = nullptr);
     ~QmlTheme() override;
@@ -65,6 +67,10 @@ public:
     ThemeComponents *components() const { return m_components; }
     QStringList paletteIds() const;
     qreal monoLineHeight() const { return 1.4; }
+    // Found through the system's font configuration, where the font's package
+    // installs it, and looked up once for the whole program; a missing font is
+    // one console line.
+    static QString iconFontFamily();
 
     // The log's monospace face at a pixel size, with the locale's fallbacks.
     Q_INVOKABLE QFont monoFont(qreal size) const;

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// Opens a page of the maker's site for a view and reports whether it opened:
-// SitePageOpener { onFinished: (opened) => ... } ... opener.open(SitePageOpener.Register)
+// Opens a page of the maker's site for a view: SitePageOpener { id: site } ...
+// site.open(SitePageOpener.Register). A page that does not open shows the
+// snack bar "Couldn't open the website", unless the view went away meanwhile.
 class SitePageOpener : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,8 +17,4 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE void open(int page, const QString &fragment = QString());
-
-Q_SIGNALS:
-    // Not emitted when the opener went away meanwhile.
-    void finished(bool opened);
 };

@@ -1,17 +1,9 @@
 #include "snack_bars.h"
 
-#include <QQmlEngine>
-
 SnackBars &SnackBars::instance()
 {
-    static SnackBars *bars = new SnackBars; // lives as long as the process
+    static SnackBars *bars = new SnackBars;
     return *bars;
-}
-
-SnackBars *SnackBars::create(QQmlEngine *, QJSEngine *)
-{
-    QQmlEngine::setObjectOwnership(&instance(), QQmlEngine::CppOwnership);
-    return &instance();
 }
 
 void SnackBars::show(const QString &text, int durationMs)

@@ -3,22 +3,19 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
-
-class QJSEngine;
-class QQmlEngine;
 
 // The one way to show a snack bar: SnackBars.show(text) for 4 s, or with a
-// duration in milliseconds. The root's SnackBarHost draws them in order.
+// duration in milliseconds. The root's SnackBarHost draws them in order; views
+// reach the application's instance as the QML singleton SnackBars.
 class SnackBars : public QObject {
     Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
 public:
     static constexpr int kDefaultMs = 4000;
 
+    explicit SnackBars(QObject *parent = nullptr) : QObject(parent) {}
+
+    // The application's snack bars; lives as long as the process.
     static SnackBars &instance();
-    static SnackBars *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
 
     Q_INVOKABLE void show(const QString &text, int durationMs = kDefaultMs);
     // In place of every message shown or waiting: this one, on its own colours.
@@ -29,7 +26,4 @@ Q_SIGNALS:
     void requested(const QString &text, int durationMs);
     void cleared();
     void requestedColored(const QString &text, int durationMs, const QColor &background, const QColor &foreground);
-
-private:
-    using QObject::QObject;
 };

@@ -3,7 +3,8 @@
 #include "features/tasks/rejected_settings_message.h"
 #include "features/tasks/save_notice_snack_bar.h"
 #include "features/tasks/unreadable_settings_message.h"
-#include "support/english_settings_texts.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
 
 #include <QtTest>
 
@@ -17,6 +18,7 @@ class TstSettingsMessages : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { LocalizationScope::instance().setLocale(AppLocale{QStringLiteral("en"), {}, {}}); }
     void parseRejectedTable_data();
     void parseRejectedTable();
     void rejectedMessage_data();
@@ -25,7 +27,8 @@ private slots:
     void noticeReactions();
 
 private:
-    test::EnglishSettingsTexts m_texts;
+    // The English catalogue (the test case sets the language).
+    static const AppLocalizations &english() { return AppLocalizations::of(); }
 };
 
 void TstSettingsMessages::parseRejectedTable_data()
@@ -74,19 +77,19 @@ void TstSettingsMessages::rejectedMessage()
 {
     QFETCH(QByteArray, rejected);
     QFETCH(QString, message);
-    QCOMPARE(rejectedSettingsMessage(m_texts, parseRejected(Json::parse(rejected.constData()))), message);
+    QCOMPARE(rejectedSettingsMessage(english(), parseRejected(Json::parse(rejected.constData()))), message);
 }
 
 void TstSettingsMessages::unreadableMessage()
 {
-    QVERIFY(!unreadableSettingsMessage(m_texts, ReadIssues()));
+    QVERIFY(!unreadableSettingsMessage(english(), ReadIssues()));
 
     const auto config = tasksConfigFromEvent(Json::parse(R"({
         "tasks": {"arena": {"enabled": "x", "min_apples": 1.5}, "tower": 3, "travel": {"cyclic": "no"}},
         "emotions": []
     })"));
     QVERIFY(config);
-    QCOMPARE(*unreadableSettingsMessage(m_texts, config->issues),
+    QCOMPARE(*unreadableSettingsMessage(english(), config->issues),
              QStringLiteral("The bot sent values the launcher cannot read: Arena (enabled, min_apples), Tower, Travel (cyclic), "
                             "Emotions. Defaults are shown instead and switches are off — check these settings and save them again"));
 }
@@ -97,10 +100,10 @@ void TstSettingsMessages::noticeReactions()
     const SaveNotice unconfirmed{2, SaveNoticeKind::unconfirmed, {}, {}};
     const SaveNotice rejected{3, SaveNoticeKind::rejected, {{"tasks", "bad"}}, {}};
 
-    QVERIFY(!saveNoticeSnackBar(m_texts, saved));
-    QCOMPARE(*saveNoticeSnackBar(m_texts, unconfirmed),
+    QVERIFY(!saveNoticeSnackBar(english(), saved));
+    QCOMPARE(*saveNoticeSnackBar(english(), unconfirmed),
              (SnackBarMessage{"The bot did not confirm saving — check the log on the Bot tab", Millis(4000)}));
-    QCOMPARE(*saveNoticeSnackBar(m_texts, rejected),
+    QCOMPARE(*saveNoticeSnackBar(english(), rejected),
              (SnackBarMessage{"The bot rejected the settings:\nTask settings — bad", Millis(8000)}));
 
     QVERIFY(noticeConfirms(saved, "ads"));

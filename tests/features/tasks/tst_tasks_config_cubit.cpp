@@ -1,6 +1,5 @@
 // The settings save protocol against the running fake bot: loading on connect,
 // the frames on the wire, the one confirmation wait, rejections, older bots.
-#include "support/english_settings_texts.h"
 #include "support/fake_bot_harness.h"
 #include "support/tasks_wire.h"
 
@@ -13,9 +12,13 @@
 #include "features/tasks/rejected_settings_message.h"
 #include "features/tasks/saver.h"
 #include "features/tasks/unreadable_settings_message.h"
+#include "l10n/app_localizations.h"
+#include "l10n/localization_scope.h"
+#include "shared/ui/snack_bars.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QCoroTask>
@@ -122,18 +125,11 @@ struct Session {
     std::unique_ptr<NoticeLog> log;
 };
 
-struct ShownSnackBar {
-    QString text;
-    QColor background;
-    Millis duration;
-};
-
-class RecordingSnackBars final : public SnackBarHost {
-public:
-    void clearSnackBars() override { ++clears; }
-    void showSnackBar(const QString &text, QColor background, Millis duration) override { shown.append({text, background, duration}); }
-    int clears = 0;
-    QList<ShownSnackBar> shown;
+// What a saver asked of the snack bars: each clearing, then each colored message.
+struct RecordingSnackBars {
+    SnackBars bars;
+    QSignalSpy clears{&bars, &SnackBars::cleared};
+    QSignalSpy shown{&bars, &SnackBars::requestedColored};
 };
 
 // The records of every task and section at their defaults, as a full bot sends them.
@@ -151,6 +147,7 @@ class TstTasksConfigCubit : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { LocalizationScope::instance().setLocale(AppLocale{QStringLiteral("en"), {}, {}}); }
     void loadsTheWholeConfigurationOnConnect();
     void sendsExactFrames_data();
     void sendsExactFrames();
@@ -168,7 +165,8 @@ private Q_SLOTS:
     void arenaConfigCubitReadsTheLegacyForm();
 
 private:
-    EnglishSettingsTexts m_texts;
+    // The English catalogue (the test case sets the language).
+    static const AppLocalizations &english() { return AppLocalizations::of(); }
 };
 
 void TstTasksConfigCubit::loadsTheWholeConfigurationOnConnect()
@@ -180,7 +178,7 @@ void TstTasksConfigCubit::loadsTheWholeConfigurationOnConnect()
 
     // The fake bot speaks the full wire shape: everything reads without issues.
     const TasksConfig &config = s.config();
-    QVERIFY2(config.issues.isEmpty(), qPrintable(unreadableSettingsMessage(m_texts, config.issues).value_or(QString())));
+    QVERIFY2(config.issues.isEmpty(), qPrintable(unreadableSettingsMessage(english(), config.issues).value_or(QString())));
     QCOMPARE(QString::fromUtf8(dumpJson(configEventOf(config))), QString::fromUtf8(dumpJson(defaultWire())));
     QVERIFY(config.isCyclic(QStringLiteral("travel")));
     QVERIFY(!config.isCyclic(QStringLiteral("arena")));
@@ -251,8 +249,8 @@ void TstTasksConfigCubit::twoSavesThreeSecondsApartGiveOneSavedNotice()
     Session s;
     QVERIFY(s.start());
     RecordingSnackBars bars;
-    Saver arena(s.cubit.get(), QStringLiteral("arena"), &bars, m_texts.settingsNotSaved(), Qt::red);
-    Saver ads(s.cubit.get(), QStringLiteral("ads"), &bars, m_texts.settingsNotSaved(), Qt::red);
+    Saver arena(s.cubit.get(), QStringLiteral("arena"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
+    Saver ads(s.cubit.get(), QStringLiteral("ads"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
 
     // The first change stays unanswered...
     QVERIFY(s.live.silent(true));
@@ -308,22 +306,23 @@ void TstTasksConfigCubit::sendWhileDisconnectedFailsAtOnce()
     NoticeLog log(*cubit);
     QVERIFY(!cubit->state().connected);
     RecordingSnackBars bars;
-    Saver saver(cubit.get(), QStringLiteral("emotions"), &bars, m_texts.settingsNotSaved(), Qt::darkRed);
+    Saver saver(cubit.get(), QStringLiteral("emotions"), &bars.bars, english().settingsNotSaved(), Qt::darkRed, Qt::yellow);
 
     QVERIFY(!saver.section(QStringLiteral("emotions"), J(R"({"walk":true})")));
     QVERIFY(!cubit->saveOrder(taskKeys()));
     QVERIFY(cubit->pendingNames().isEmpty());
     QCOMPARE(clock.activeTimerCount(), 0);
-    QCOMPARE(bars.clears, 1);
+    QCOMPARE(bars.clears.size(), 1);
     QCOMPARE(bars.shown.size(), 1);
-    QCOMPARE(bars.shown[0].text, QStringLiteral("Bot is not running — settings were not saved"));
-    QCOMPARE(bars.shown[0].background, QColor(Qt::darkRed));
-    QCOMPARE(bars.shown[0].duration, Millis(4000));
+    QCOMPARE(bars.shown[0].at(0).toString(), QStringLiteral("Bot is not running — settings were not saved"));
+    QCOMPARE(bars.shown[0].at(1).toInt(), 4000);
+    QCOMPARE(bars.shown[0].at(2).value<QColor>(), QColor(Qt::darkRed));
+    QCOMPARE(bars.shown[0].at(3).value<QColor>(), QColor(Qt::yellow));
     clock.advance(Millis(10000));
     QVERIFY(log.seen.isEmpty());
 
     // Without a state holder a saver does nothing at all.
-    Saver orphan(nullptr, QStringLiteral("arena"), &bars, m_texts.settingsNotSaved(), Qt::red);
+    Saver orphan(nullptr, QStringLiteral("arena"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
     QVERIFY(!orphan.task(J(R"({"enabled":true})")));
     QCOMPARE(bars.shown.size(), 1);
 }
@@ -418,7 +417,7 @@ void TstTasksConfigCubit::rejections()
     const SaveNotice notice = s.notices()[0];
     QCOMPARE(notice.kind, SaveNoticeKind::rejected);
     QVERIFY(notice.names.isEmpty());
-    QCOMPARE(rejectedSettingsMessage(m_texts, notice.rejected), message);
+    QCOMPARE(rejectedSettingsMessage(english(), notice.rejected), message);
     // The state takes the configuration the same event carries.
     QCOMPARE(s.config() == before, !applied);
     QVERIFY(s.cubit->pendingNames().isEmpty());
@@ -441,7 +440,7 @@ void TstTasksConfigCubit::unsolicitedConfigEvents()
     QVERIFY(s.live.bot.control(J(R"({"do":"config_event","rejected":{"arena":42,"tasks":"bad"}})")));
     QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
     QCOMPARE(s.notices()[0].kind, SaveNoticeKind::rejected);
-    QCOMPARE(rejectedSettingsMessage(m_texts, s.notices()[0].rejected),
+    QCOMPARE(rejectedSettingsMessage(english(), s.notices()[0].rejected),
              QStringLiteral("The bot rejected the settings:\nArena — 42\nTask settings — bad"));
 
     // An event without a readable task map keeps the configuration but may still bring a notice.
@@ -449,7 +448,7 @@ void TstTasksConfigCubit::unsolicitedConfigEvents()
     QVERIFY(s.live.bot.control(J(R"({"do":"send","event":{"event":"config","tasks":7,"rejected":{"config.json":"disk full"}}})")));
     QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
     QCOMPARE(s.config(), kept);
-    QCOMPARE(rejectedSettingsMessage(m_texts, s.notices()[1].rejected),
+    QCOMPARE(rejectedSettingsMessage(english(), s.notices()[1].rejected),
              QStringLiteral("Settings applied but not written to config.json (disk full) — the previous settings will return after the bot restarts"));
 }
 
@@ -536,7 +535,7 @@ void TstTasksConfigCubit::olderBots()
         // Such a bot refuses what it does not know.
         QVERIFY(s.cubit->saveTask(QStringLiteral("invasion"), J(R"({"min_apples":100})")));
         QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
-        QCOMPARE(rejectedSettingsMessage(m_texts, s.notices()[0].rejected),
+        QCOMPARE(rejectedSettingsMessage(english(), s.notices()[0].rejected),
                  QStringLiteral("The bot rejected the settings:\nInvasion — unknown field: min_apples"));
         QVERIFY(s.cubit->saveSection(QStringLiteral("session"), J(R"({"reenter":false})")));
         QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
@@ -554,7 +553,7 @@ void TstTasksConfigCubit::unreadableValuesFromTheBotsFile()
     QVERIFY(!c.arena.enabled);
     QCOMPARE(c.arena.minApples, 12);
     QCOMPARE(c.emotions->skipIcons, QStringList{"smile_res"});
-    QCOMPARE(*unreadableSettingsMessage(m_texts, c.issues),
+    QCOMPARE(*unreadableSettingsMessage(english(), c.issues),
              QStringLiteral("The bot sent values the launcher cannot read: Arena (enabled, min_apples), Gem Bay, Travel (cyclic), "
                             "Emotions (skip_icons). Defaults are shown instead and switches are off — check these settings and save them again"));
 }

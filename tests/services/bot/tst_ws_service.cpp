@@ -5,6 +5,7 @@
 #include "support/log_capture.h"
 
 #include "features/bot/bot_use_case.h"
+#include "services/bot/bot_command.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -151,7 +152,7 @@ void TstWsService::sendIsRefusedUnlessConnected()
     QCOMPARE(c.ws.status(), WsStatus::connecting);
     QVERIFY(!useCase.getConfig()); // connecting
     QTRY_COMPARE(c.ws.status(), WsStatus::disconnected);
-    QVERIFY(!c.ws.send(BotUseCase::command("start")));
+    QVERIFY(!c.ws.send(botCommand("start")));
 }
 
 void TstWsService::garbageFramesKeepTheConnection()

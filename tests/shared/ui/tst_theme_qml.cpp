@@ -1,6 +1,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QQmlComponent>
@@ -71,6 +72,20 @@ private slots:
         m_theme = nullptr;
         m_probe.reset();
         m_engine.reset();
+    }
+
+    // The icon font is found by its family, with no file path: an icon's name
+    // shapes into one glyph of the icon's size, not into its letters.
+    void iconsRenderFromTheIconFont()
+    {
+        const QString family = m_theme->property("iconFontFamily").toString();
+        QVERIFY(QFontDatabase::hasFamily(family));
+        auto icon = create("import QtQuick\nimport Quenvale\nMaterialIcon { name: \"cloud_off\"; size: 24 }");
+        QVERIFY(icon);
+        auto *item = qobject_cast<QQuickItem *>(icon.get());
+        QVERIFY(item);
+        QCOMPARE(item->property("font").value<QFont>().family(), family);
+        QVERIFY2(item->implicitWidth() > 12 && item->implicitWidth() < 36, qPrintable(QString::number(item->implicitWidth())));
     }
 
     void startsMonoDark()

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/json.h"
+
+#include <string>
+
+namespace bf {
+
+// A command frame of the bot channel: "cmd" first, then its one payload member
+// when it has one (the bot reads the members in this order).
+Json botCommand(const char *name);
+Json botCommand(const char *name, const std::string &member, Json value);
+
+} // namespace bf
