@@ -42,7 +42,9 @@ struct AppRig {
     std::shared_ptr<PreferencesStore> prefs = std::make_shared<PreferencesStore>(dir.filePath("preferences.json"));
     AuthService *auth = nullptr;
 
-    explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500))
+    // The channel points at `wsUrl`; nothing listens there unless a test starts a bot for it.
+    explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500),
+                    const QUrl &wsUrl = QUrl(QStringLiteral("ws://127.0.0.1:1")))
     {
         backend.listen();
         auto &l = serviceLocator();
@@ -59,10 +61,9 @@ struct AppRig {
         auth = service.get();
         auth->setBackendUrlForTest(backend.baseUrl());
         l.registerSingleton(std::move(service));
-        // The bot screen's rows; the channel is never opened here.
+        // The bot screen's rows; the channel is opened only by a test that asks.
         l.registerSingleton(std::make_unique<BotProcessService>(l.get<StorageService>()));
-        l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>(), systemClock(),
-                                                        QUrl(QStringLiteral("ws://127.0.0.1:1"))));
+        l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>(), systemClock(), wsUrl));
         l.registerFactory<BotUseCase>([] { return std::make_unique<BotUseCase>(serviceLocator().get<WsService>()); });
         l.registerFactory<BotCubit>([] {
             auto &r = serviceLocator();

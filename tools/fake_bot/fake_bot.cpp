@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdlib>
 
 extern char **environ;
@@ -247,9 +248,16 @@ void FakeBot::onClient()
         connect(client, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &data) {
             m_report.write(Json{{"type", "binary"}, {"size", data.size()}});
         });
-        connect(client, &QWebSocket::disconnected, this, [this, client] {
+        // Emitted when the client's close frame arrives (or this side closes,
+        // which the fake bot never does): an aborted connection has none.
+        auto closeFrame = std::make_shared<bool>(false);
+        connect(client, &QWebSocket::aboutToClose, this, [closeFrame] { *closeFrame = true; });
+        connect(client, &QWebSocket::disconnected, this, [this, client, closeFrame] {
             m_clients.removeAll(client);
-            m_report.write(Json{{"type", "disconnected"}});
+            Json line{{"type", "disconnected"}, {"close_frame", *closeFrame}};
+            if (*closeFrame)
+                line["close_code"] = int(client->closeCode());
+            m_report.write(line);
             client->deleteLater();
         });
         if (m_scenario.text("hang") == QLatin1String("silent"))

@@ -44,6 +44,8 @@ QCoro::Task<> AuthCubit::refresh()
 {
     QPointer<AuthCubit> self(this);
     emitState(state().withErrorKey(std::nullopt));
+    const std::optional<QString> checkedToken =
+        m_service.session() ? std::optional<QString>(m_service.session()->botToken) : std::nullopt;
     std::optional<AuthErrorKind> failure;
     try {
         co_await m_service.refresh();
@@ -53,8 +55,12 @@ QCoro::Task<> AuthCubit::refresh()
     if (!self || !failure)
         co_return;
     if (*failure == AuthErrorKind::invalidCredentials) {
-        // The session event that follows leaves the signed-in screens.
-        co_await m_service.logoutRevoked();
+        // A rejection ends only the session whose token was checked: a newer
+        // one (renewed or signed in meanwhile) is left alone. The session
+        // event that follows leaves the signed-in screens.
+        const auto &session = m_service.session();
+        if (checkedToken && session && session->botToken == *checkedToken)
+            co_await m_service.logoutRevoked();
         co_return;
     }
     emitState(state().withErrorKey(authErrorKey(*failure)));

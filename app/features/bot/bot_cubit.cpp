@@ -75,8 +75,18 @@ bool strictOptional(const Json &data, const char *key, std::optional<T> &field)
 
 } // namespace
 
+BotState BotCubit::startState(WsStatus channelStatus)
+{
+    BotState state;
+    state.connStatus = channelStatus;
+    return state;
+}
+
+// Starts from the channel's current status: a bot that reports its state only
+// on connect would otherwise leave a screen opened on an open channel showing
+// no connection.
 BotCubit::BotCubit(std::unique_ptr<BotUseCase> useCase, BotProcessService &botProcess, Clock &clock, QObject *parent)
-    : Cubit<BotState>(BotState{}, parent), m_useCase(std::move(useCase)), m_clock(clock)
+    : Cubit<BotState>(startState(useCase->ws().status()), parent), m_useCase(std::move(useCase)), m_clock(clock)
 {
     WsService &ws = m_useCase->ws();
     m_subscriptions << connect(&ws, &WsService::events, this, &BotCubit::onEvent)

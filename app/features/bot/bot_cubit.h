@@ -40,6 +40,8 @@ public:
     void onStatus(WsStatus status);
     void onProcessExit(int exitCode);
 
+    // The blank state on a channel of that status.
+    static BotState startState(WsStatus channelStatus);
     // The state after one event; none when the event changes nothing.
     static std::optional<BotState> foldState(const BotState &current, const Json &data);
     static std::optional<LogEntry> readLog(const Json &data);

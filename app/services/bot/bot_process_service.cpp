@@ -26,9 +26,11 @@ QCoro::Task<bool> defaultKillTree(qint64 pid) { return platform::killProcessTree
 
 } // namespace
 
-BotProcessService::BotProcessService(StorageService &storage, Clock &clock, KillTree killTree, QObject *parent)
+BotProcessService::BotProcessService(StorageService &storage, Clock &clock, KillTree killTree, ForceKill forceKill,
+                                     QObject *parent)
     : QObject(parent), m_storage(storage), m_clock(clock),
-      m_killTree(killTree ? std::move(killTree) : KillTree(defaultKillTree))
+      m_killTree(killTree ? std::move(killTree) : KillTree(defaultKillTree)),
+      m_forceKill(forceKill ? std::move(forceKill) : ForceKill([](QProcess &p) { p.kill(); }))
 {
 }
 
@@ -70,6 +72,17 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         m_starting = false;
         Q_EMIT m_settled.finished();
     };
+    // A bot that is still being killed may hold the channel's port and would
+    // clear the new token when its kill ends: the new one starts after it.
+    while (m_killsInFlight > 0) {
+        co_await qCoro(&m_settled, &SingleFlightNotifier::finished);
+        if (!self)
+            co_return LaunchCancelled{};
+    }
+    if (m_generation != snapshot) {
+        settle();
+        co_return LaunchCancelled{};
+    }
     QPointer<QProcess> process;
     try {
         const QString token = newWsToken();
@@ -117,7 +130,15 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         m_pid = pid;
         m_currentWsToken = token;
         setRunning(true);
-        attachPipes(process);
+        const auto flushPipes = attachPipes(process);
+        if (process->state() == QProcess::NotRunning) {
+            // It ended between its start and this step, unseen by the exit
+            // watch: an exit like any other.
+            flushPipes();
+            onFinished(process, process->exitCode(), process->exitStatus());
+            settle();
+            co_return LaunchOk{};
+        }
         co_await saveWsToken(token);
         if (!self)
             co_return LaunchOk{};
@@ -159,6 +180,8 @@ QCoro::Task<bool> BotProcessService::waitStarted(QProcess *process)
             started = true;
             done.set();
         } else if (process->state() == QProcess::NotRunning) {
+            // Ended already: it started unless the start itself failed.
+            started = process->error() != QProcess::FailedToStart;
             done.set();
         }
     });
@@ -167,7 +190,7 @@ QCoro::Task<bool> BotProcessService::waitStarted(QProcess *process)
     co_return started;
 }
 
-void BotProcessService::attachPipes(QProcess *process)
+std::function<void()> BotProcessService::attachPipes(QProcess *process)
 {
     auto out = std::make_shared<BotOutputDecoder>([this](QString line) { emitLog(std::move(line)); });
     auto err = std::make_shared<BotOutputDecoder>(
@@ -176,14 +199,16 @@ void BotProcessService::attachPipes(QProcess *process)
                      [process, out] { out->feed(process->readAllStandardOutput()); });
     QObject::connect(process, &QProcess::readyReadStandardError, this,
                      [process, err] { err->feed(process->readAllStandardError()); });
-    // Connected after the exit watch, so it runs after it; the last bytes are
-    // read before the pipes close.
-    QObject::connect(process, &QProcess::finished, this, [process, out, err] {
+    auto flush = [process, out, err] {
         out->feed(process->readAllStandardOutput());
         err->feed(process->readAllStandardError());
         out->finish();
         err->finish();
-    });
+    };
+    // Connected after the exit watch, so it runs after it; the last bytes are
+    // read before the pipes close.
+    QObject::connect(process, &QProcess::finished, this, flush);
+    return flush;
 }
 
 void BotProcessService::emitLog(QString line) { Q_EMIT logLines(line); }
@@ -240,8 +265,14 @@ QCoro::Task<> BotProcessService::terminate()
         co_await saveWsToken(std::nullopt);
         if (self)
             co_await killTree(process, pid);
-        if (process)
-            process->deleteLater();
+        if (process) {
+            // One that could not be reaped is freed once it ends at last:
+            // deleting a running process would wait for it.
+            if (process->state() == QProcess::NotRunning)
+                process->deleteLater();
+            else
+                QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+        }
         if (!self)
             co_return;
         --m_killsInFlight;
@@ -264,23 +295,26 @@ QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid
     if (!self)
         co_return;
     if (!killed && process)
-        process->kill();
-    if (!process || process->state() == QProcess::NotRunning)
+        m_forceKill(*process);
+    if (co_await waitEnded(process) || !self || !process)
         co_return;
+    m_forceKill(*process);
+    // The forced kill is reaped by the event loop. A process that cannot be
+    // reaped must not hold the window's close or the sign-out for ever.
+    if (!co_await waitEnded(process) && self)
+        qCWarning(lcBot).noquote() << QStringLiteral("Процесс бота не завершился после принудительного завершения, "
+                                                     "ожидание прекращено");
+}
+
+QCoro::Task<bool> BotProcessService::waitEnded(QPointer<QProcess> process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        co_return true;
     ReadySignal ended;
     QObject::connect(process, &QProcess::finished, &ended, [&] { ended.set(); });
     QObject::connect(process, &QObject::destroyed, &ended, [&] { ended.set(); });
     co_await waitWithin(ended, kKillExitWait, m_clock);
-    if (process && process->state() != QProcess::NotRunning) {
-        process->kill();
-        // The forced kill is reaped by the event loop; wait for it so the
-        // caller does not free a process that is still running.
-        ReadySignal reaped;
-        QObject::connect(process, &QProcess::finished, &reaped, [&] { reaped.set(); });
-        QObject::connect(process, &QObject::destroyed, &reaped, [&] { reaped.set(); });
-        if (process->state() != QProcess::NotRunning)
-            co_await reaped.wait();
-    }
+    co_return !process || process->state() == QProcess::NotRunning;
 }
 
 QCoro::Task<> BotProcessService::saveWsToken(std::optional<QString> token)

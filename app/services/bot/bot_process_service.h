@@ -32,9 +32,11 @@ class BotProcessService : public QObject {
 public:
     // Kills the tree of a pid; false when the kill could not be started at all.
     using KillTree = std::function<QCoro::Task<bool>(qint64 pid)>;
+    // Kills the process itself, forcibly.
+    using ForceKill = std::function<void(QProcess &process)>;
 
     explicit BotProcessService(StorageService &storage, Clock &clock = systemClock(), KillTree killTree = {},
-                               QObject *parent = nullptr);
+                               ForceKill forceKill = {}, QObject *parent = nullptr);
     ~BotProcessService() override;
 
     // The registry's instance.
@@ -84,7 +86,9 @@ private:
     QCoro::Task<> killTree(QPointer<QProcess> process, qint64 pid);
     QCoro::Task<> saveWsToken(std::optional<QString> token);
     QCoro::Task<> waitSettled();
-    void attachPipes(QProcess *process);
+    // Gives the flush that reads what is left in the pipes once the process has ended.
+    std::function<void()> attachPipes(QProcess *process);
+    QCoro::Task<bool> waitEnded(QPointer<QProcess> process);
     void onFinished(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void setRunning(bool running);
     void emitLog(QString line);
@@ -92,6 +96,7 @@ private:
     StorageService &m_storage;
     Clock &m_clock;
     KillTree m_killTree;
+    ForceKill m_forceKill;
     QPointer<QProcess> m_process;
     qint64 m_pid = 0;
     bool m_running = false;

@@ -3,10 +3,15 @@
 #include "core/constants.h"
 #include "core/async/detached.h"
 #include "core/log.h"
+#include "core/async/on_thread_pool.h"
+#include "services/bot/bot_peer_check.h"
 #include "services/bot/bot_process_service.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <algorithm>
@@ -16,6 +21,8 @@ namespace bf {
 namespace {
 constexpr int kMaxAttemptExponent = 5;
 constexpr int kMaxWaitSeconds = 30;
+// How long a closing channel may wait for the bot's answer to its close.
+constexpr int kCloseGraceMs = 2000;
 } // namespace
 
 WsService::WsService(BotProcessService &botProcess, Clock &clock, QUrl url, QObject *parent)
@@ -71,6 +78,17 @@ QCoro::Task<> WsService::doConnect()
     if (!self || attempt != m_attemptId)
         co_return;
 
+    // The handshake carries the channel token, and the session token follows
+    // it: another program on the port gets neither. Its attempt fails as a
+    // refused one would.
+    const bool peerTrusted = co_await peerIsTheBot();
+    if (!self || attempt != m_attemptId)
+        co_return;
+    if (!peerTrusted) {
+        onLost(attempt);
+        co_return;
+    }
+
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     // The bot is on loopback; a system proxy must not see the channel or its token.
     socket->setProxy(QNetworkProxy::NoProxy);
@@ -90,6 +108,32 @@ QCoro::Task<> WsService::doConnect()
     if (token)
         request.setRawHeader("X-Quenvale-Token", token->toUtf8());
     socket->open(request);
+}
+
+QCoro::Task<bool> WsService::peerIsTheBot()
+{
+    const auto port = static_cast<std::uint16_t>(m_url.port(kWsPort));
+    const std::int64_t botPid = m_botProcess.processId();
+    const QString bundled = m_bundledBot.isEmpty()
+        ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
+        : m_bundledBot;
+    const std::filesystem::path program = QFileInfo(bundled).filesystemAbsoluteFilePath();
+    const PeerVerdict verdict = co_await onThreadPool(
+        [port, botPid, program] { return judgeChannelPeer(PeerProbe::system(), port, botPid, program); });
+    switch (verdict) {
+    case PeerVerdict::trusted:
+        co_return true;
+    case PeerVerdict::nobodyListens:
+        co_return false;
+    case PeerVerdict::foreign:
+        qCWarning(lcWs).noquote() << QStringLiteral("WS: порт %1 занят не ботом лаунчера, соединение не открыто").arg(port);
+        co_return false;
+    case PeerVerdict::unreadable:
+        qCWarning(lcWs).noquote()
+            << QStringLiteral("WS: таблица TCP не прочитана, владелец порта %1 не проверен, соединение не открыто").arg(port);
+        co_return false;
+    }
+    co_return false;
 }
 
 void WsService::onConnected(quint64 attempt)
@@ -128,10 +172,16 @@ void WsService::dropChannel()
     QWebSocket *socket = m_channel;
     m_channel = nullptr;
     socket->disconnect(this);
-    // Only reached after the connection failed or ended: a close frame would
-    // go to a socket that is already gone.
-    socket->abort();
-    socket->deleteLater();
+    if (socket->state() != QAbstractSocket::ConnectedState) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    // Still open (an error that did not end the connection): the normal
+    // close, and the socket is freed once the close has gone out.
+    QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(kCloseGraceMs, socket, [socket] { socket->abort(); });
+    socket->close();
 }
 
 void WsService::scheduleReconnect()

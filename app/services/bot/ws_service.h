@@ -44,6 +44,11 @@ public:
 
     WsStatus status() const { return m_status; }
 
+    // The installation's bundled bot program, whose process may hold the
+    // channel's port also when an earlier launcher run started it; the one
+    // beside the running launcher unless set.
+    void setBundledBot(QString path) { m_bundledBot = std::move(path); }
+
 Q_SIGNALS:
     // Every parsed event and every status value (repeats included), delivered
     // from the event loop after the publishing step, in order.
@@ -52,6 +57,8 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> doConnect();
+    // Whether the program on the port is the bot, so that the tokens may go to it.
+    QCoro::Task<bool> peerIsTheBot();
     void startAttempt();
     void onConnected(quint64 attempt);
     void onLost(quint64 attempt);
@@ -67,6 +74,7 @@ private:
     std::unique_ptr<Timer> m_reconnectTimer;
     int m_attempt = 0;      // back-off exponent, 0 to 5
     quint64 m_attemptId = 0; // signals of an attempt that has been dealt with are ignored
+    QString m_bundledBot;
 };
 
 } // namespace bf

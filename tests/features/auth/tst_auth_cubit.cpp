@@ -137,6 +137,44 @@ private Q_SLOTS:
         QVERIFY(!rig.tokenStored());
     }
 
+    // The user's check is answered late with a rejection of the token it
+    // checked; meanwhile the session moved on to a newer token.
+    void aLateRejectionEndsOnlyTheCheckedSession_data()
+    {
+        QTest::addColumn<bool>("rotate");
+        QTest::newRow("an overlapping check rotated the token") << true;
+        QTest::newRow("signed in again meanwhile") << false;
+    }
+    void aLateRejectionEndsOnlyTheCheckedSession()
+    {
+        QFETCH(bool, rotate);
+        test::AppRig rig;
+        rig.storeSignedIn(FakeAccounts::kConfirmed, true);
+        test::await(rig.auth->restore());
+        const QString checked = rig.auth->session()->botToken;
+        fake::RouteScript late;
+        late.status = 401;
+        late.delay = std::chrono::milliseconds(400);
+        rig.backend.scriptOnce(routes::check, late);
+        QCoro::Task<> userCheck = rig.cubit().refresh();
+        QTRY_COMPARE(rig.backend.heldCount(), 1);
+
+        if (rotate) {
+            rig.backend.accounts().setRotateOnCheck(true);
+            test::await(rig.auth->refresh());
+        } else {
+            test::await(rig.auth->login(FakeAccounts::kConfirmed, FakeAccounts::kDemoPassword));
+        }
+        const QString newer = rig.auth->session()->botToken;
+        QVERIFY(newer != checked);
+        test::await(std::move(userCheck));
+
+        QVERIFY(rig.cubit().state().session);
+        QCOMPARE(rig.cubit().state().session->botToken, newer);
+        QCOMPARE(rig.host.secureStore.entries["bot_token"], newer.toStdString());
+        QCOMPARE(rig.prefs->getString(QStringLiteral("account_email")), std::optional(FakeAccounts::kConfirmed));
+    }
+
     void signOutWaitsForTheBotStop()
     {
         test::AppRig rig;

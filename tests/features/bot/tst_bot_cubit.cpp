@@ -8,7 +8,9 @@
 #include "services/bot/ws_service.h"
 #include "l10n/app_localizations.h"
 
+#include "support/bot_channel.h"
 #include "support/fake_bot_harness.h"
+#include "features/bot/bot_screen_rules.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -270,6 +272,20 @@ private Q_SLOTS:
         QCOMPARE(logs.first().exitCode(), 1);
         const auto en = lookupAppLocalizations(AppLocale{QStringLiteral("en"), {}, {}});
         QCOMPARE(logMessage(*en, logs.first()), QStringLiteral("The bot exited unexpectedly (code 1)"));
+    }
+
+    // A screen opened on a channel that is already up (a new sign-in with the
+    // bot still running) starts connected, though the bot sends nothing new.
+    void startsFromTheChannelsCurrentStatus()
+    {
+        test::BotChannel c;
+        QVERIFY(c.up());
+        QTest::qWait(50); // the status and the bot's first state are delivered
+        BotCubit cubit(std::make_unique<BotUseCase>(c.ws), c.process);
+        BotState expected;
+        expected.connStatus = WsStatus::connected;
+        QCOMPARE(cubit.state(), expected);
+        QVERIFY(botScreen::startEnabled(cubit.state()));
     }
 
     void closedCubitFoldsNothing()

@@ -4,6 +4,7 @@
 // states, dark and light.
 #include "app_rig.h"
 #include "support/coro_test.h"
+#include "support/fake_bot_harness.h"
 #include "support/quick_items.h"
 
 #include "services/bot/ws_event.h"
@@ -126,6 +127,13 @@ class TestBotPage : public QObject {
         stamp += 1000;
         wheel.setTimestamp(stamp);
         QGuiApplication::sendEvent(m_view.get(), &wheel);
+    }
+
+    static void modes()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("dark") << QStringLiteral("dark");
+        QTest::newRow("light") << QStringLiteral("light");
     }
 
     void save(const QString &name)
@@ -254,6 +262,74 @@ private Q_SLOTS:
         busyLog(3);
         waitFrames();
         QVERIFY(!atEnd());
+    }
+
+    // With auto-scroll off, the lines a reader looks at stay put while the
+    // 1000-line cap drops the oldest ones.
+    void linesInViewStayWhileTheCapDropsOlderOnes_data() { modes(); }
+    void linesInViewStayWhileTheCapDropsOlderOnes()
+    {
+        QFETCH(QString, mode);
+        show(mode);
+        busyLog(1000);
+        QQuickItem *l = list();
+        QTRY_COMPARE(l->property("count").toInt(), 1000);
+        click(find(QStringLiteral("autoScrollBox")));
+        QTRY_VERIFY(!find(QStringLiteral("logPanel"))->property("autoScroll").toBool());
+        QMetaObject::invokeMethod(l, "positionViewAtIndex", Q_ARG(int, 500), Q_ARG(int, 1 /* Beginning */));
+        waitFrames();
+        // The line under a point in the middle of the view, and where it stands.
+        auto lineInView = [&] {
+            const qreal y = l->property("contentY").toDouble() + l->height() / 2;
+            int row = -1;
+            QMetaObject::invokeMethod(l, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, 100), Q_ARG(qreal, y));
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(l, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            if (!item)
+                return QString();
+            return item->property("time").toString() + QLatin1Char(' ') + item->property("message").toString() + QLatin1Char('@')
+                   + QString::number(item->y() - l->property("contentY").toDouble());
+        };
+        const QString before = lineInView();
+        QVERIFY(!before.isEmpty());
+        if (!qEnvironmentVariable("BF_SCREENSHOT_DIR").isEmpty())
+            save(mode + QStringLiteral("-log-held-before"));
+        for (int flood = 0; flood < 3; ++flood) {
+            busyLog(40);
+            waitFrames();
+            QCOMPARE(l->property("count").toInt(), 1000);
+            QCOMPARE(lineInView(), before);
+        }
+        if (!qEnvironmentVariable("BF_SCREENSHOT_DIR").isEmpty())
+            save(mode + QStringLiteral("-log-held-after"));
+        QVERIFY(!atEnd());
+        // Switched on again, the log follows the end.
+        click(find(QStringLiteral("autoScrollBox")));
+        busyLog(1);
+        QTRY_VERIFY(atEnd());
+    }
+
+    // A screen opened while the channel is already up (a new sign-in with the
+    // bot still running) shows the connection and allows "Start task".
+    void opensConnectedOnAnOpenChannel_data() { modes(); }
+    void opensConnectedOnAnOpenChannel()
+    {
+        QFETCH(QString, mode);
+        m_rig.reset();
+        test::FakeBotHarness bot;
+        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        QVERIFY(bot.startBundled(process()));
+        ws().connect();
+        QTRY_COMPARE_WITH_TIMEOUT(ws().status(), WsStatus::connected, 10000);
+        QTest::qWait(100); // the bot's greeting is delivered before the screen exists
+        show(mode);
+        QCOMPARE(find(QStringLiteral("connText"))->property("text").toString(), QStringLiteral("Connected"));
+        QVERIFY(find(QStringLiteral("startButton"))->isEnabled());
+        QVERIFY(!find(QStringLiteral("stopButton"))->isEnabled());
+        if (!qEnvironmentVariable("BF_SCREENSHOT_DIR").isEmpty())
+            save(mode + QStringLiteral("-opened-connected"));
+        m_view.reset();
+        test::await(process().stop());
     }
 
     void copyTheWholeLog()

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 #include <QCoroTask>
 
@@ -85,6 +86,9 @@ private Q_SLOTS:
     void startFailures();
     void exits_data();
     void exits();
+    void exitRightAfterTheStartIsAnExit();
+    void launchAfterTwoStopsWaitsForTheKillInFlight();
+    void aProcessThatCannotBeReapedDoesNotHoldTheStop();
     void windowCloseKillsTheTreeBeforeTheWindowGoes();
     void stopDuringStartCancelsAndKillsTheChild();
     void stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds();
@@ -253,6 +257,104 @@ void TstBotProcessService::exits()
     QVERIFY(!FakeBotHarness::pidAlive(pid));
     QVERIFY(!store.storedWsToken());
     QCOMPARE(test::await(process.wsToken()), std::nullopt);
+}
+
+void TstBotProcessService::exitRightAfterTheStartIsAnExit()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    const QString program = bot.botDir() + QStringLiteral("/exits-at-once");
+    QFile script(program);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit 3\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    Pending<LaunchResult> launch(process.launchExe(program, bot.botDir(), bot.environment()));
+    // The program starts and ends before the event loop looks again: its
+    // start and its exit are seen in one go.
+    QThread::msleep(300);
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done, 10000);
+    QVERIFY(holds<LaunchOk>(*launch.value));
+    QTRY_COMPARE(streams.exits, QList<int>{3});
+    QCOMPARE(streams.running, (QList<bool>{true, false}));
+    QVERIFY(!process.running() && !process.starting());
+    QCOMPARE(process.processId(), 0);
+    QVERIFY(!store.storedWsToken());
+    QCOMPARE(test::await(process.wsToken()), std::nullopt);
+}
+
+void TstBotProcessService::launchAfterTwoStopsWaitsForTheKillInFlight()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    ManualClock clock;
+    // A tree kill that kills nothing: the first bot dies only by the forced
+    // kill 5 s later.
+    BotProcessService process(*store.storage, clock, [](qint64) -> QCoro::Task<bool> { co_return true; });
+    const QString exe = bot.installBundledBot();
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(exe, bot.botDir(), bot.environment()))));
+    const auto first = bot.waitForReport("start");
+    QVERIFY(first);
+    const qint64 firstPid = first->value("pid", qint64(0));
+
+    Pending<void> stop(process.stop());
+    Pending<void> again(process.stop());
+    QVERIFY(!process.running()); // the second stop found no process
+    Pending<LaunchResult> launch(process.launchExe(exe, bot.botDir(), bot.environment()));
+    QTest::qWait(300);
+    QVERIFY(!launch.done);
+    QCOMPARE(bot.report("start").size(), 1);
+    QVERIFY(FakeBotHarness::pidAlive(firstPid));
+
+    clock.advance(Millis(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done, 10000);
+    QVERIFY(holds<LaunchOk>(*launch.value));
+    QVERIFY(!FakeBotHarness::pidAlive(firstPid));
+    QVERIFY(bot.waitForReport("start", 10000, {}, 1));
+    QTRY_VERIFY(stop.done && again.done);
+    // The first kill did not clear the new bot's token.
+    const auto token = test::await(process.wsToken());
+    QVERIFY(token);
+    QCOMPARE(store.storedWsToken(), token);
+
+    Pending<void> last(process.stop());
+    QTest::qWait(50);
+    clock.advance(Millis(5000));
+    QTRY_VERIFY_WITH_TIMEOUT(last.done, 10000);
+}
+
+void TstBotProcessService::aProcessThatCannotBeReapedDoesNotHoldTheStop()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    ManualClock clock;
+    // Neither kill ends it, as with a process the system cannot reap.
+    BotProcessService process(
+        *store.storage, clock, [](qint64) -> QCoro::Task<bool> { co_return true; }, [](QProcess &) {});
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    const qint64 pid = start->value("pid", qint64(0));
+
+    LogCapture log;
+    Pending<void> stop(process.stop());
+    QTest::qWait(50);
+    clock.advance(Millis(5000)); // the wait after the tree kill
+    QTest::qWait(100);
+    QVERIFY(!stop.done);
+    clock.advance(Millis(5000)); // the wait after the forced kill
+    QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
+    QCOMPARE(log.count(QStringLiteral("quenvale.bot"),
+                       QStringLiteral("Процесс бота не завершился после принудительного завершения, ожидание прекращено")),
+             1);
+    QVERIFY(!process.running());
+    QVERIFY(FakeBotHarness::pidAlive(pid));
+    // Once it does end, its process object goes.
+    ::kill(pid_t(pid), SIGKILL);
+    QTRY_VERIFY(process.findChildren<QProcess *>().isEmpty());
 }
 
 void TstBotProcessService::windowCloseKillsTheTreeBeforeTheWindowGoes()

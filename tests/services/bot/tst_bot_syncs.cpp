@@ -3,6 +3,7 @@
 #include "support/bot_channel.h"
 #include "support/coro_test.h"
 #include "support/fixed_machine_id.h"
+#include "support/log_capture.h"
 
 #include "core/language/localization_cubit.h"
 #include "core/time/manual_clock.h"
@@ -16,6 +17,8 @@
 
 #include "fake_backend.h"
 
+#include <QProcess>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace bf;
@@ -61,6 +64,8 @@ class TstBotSyncs : public QObject {
 private Q_SLOTS:
     void tokenOnEveryConnectAndChangeNeverAfterSignOut();
     void languageOnConnectAndChange();
+    void anotherProgramOnThePortHearsNoToken_data();
+    void anotherProgramOnThePortHearsNoToken();
 };
 
 void TstBotSyncs::tokenOnEveryConnectAndChangeNeverAfterSignOut()
@@ -140,6 +145,76 @@ void TstBotSyncs::languageOnConnectAndChange()
     QCOMPARE(langs(), (QStringList{"de", "zh-Hant"}));
     c.clock.advance(1s);
     QTRY_COMPARE_WITH_TIMEOUT(langs(), (QStringList{"de", "zh-Hant", "ja"}), 10000);
+}
+
+void TstBotSyncs::anotherProgramOnThePortHearsNoToken_data()
+{
+    QTest::addColumn<bool>("ownProcess");
+    // A bot program not started by this launcher from another file than the
+    // installation's bundled bot (here: the built fake bot itself).
+    QTest::newRow("another program") << false;
+    QTest::newRow("a listener in the launcher's own process") << true;
+}
+
+void TstBotSyncs::anotherProgramOnThePortHearsNoToken()
+{
+    QFETCH(bool, ownProcess);
+    TestStorage store;
+    const std::string channelToken = "token-of-an-earlier-run";
+    store.secure.entries["bot_ws_token"] = channelToken;
+    FakeBotHarness bot;
+    const QString bundled = bot.installBundledBot();
+
+    QProcess foreign;
+    QTcpServer own;
+    int ownConnections = 0;
+    if (ownProcess) {
+        QVERIFY(own.listen(QHostAddress::LocalHost, quint16(bot.port())));
+        connect(&own, &QTcpServer::newConnection, this, [&] { ++ownConnections; });
+    } else {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("BF_WS_PORT"), QString::number(bot.port()));
+        env.insert(QStringLiteral("BF_WS_TOKEN"), QString::fromStdString(channelToken));
+        foreign.setProcessEnvironment(env);
+        foreign.setWorkingDirectory(bot.botDir());
+        foreign.start(FakeBotHarness::fakeBotProgram(), {});
+        QVERIFY(bot.waitForReport("listening"));
+    }
+
+    ManualClock clock;
+    BotProcessService process(*store.storage, clock);
+    WsService ws(process, clock, bot.url());
+    ws.setBundledBot(bundled);
+    SecureTokenStore tokens(&store.secure);
+    HardwareIdService hardwareId(*store.storage, std::make_unique<FixedMachineId>());
+    AuthApi api(BackendClientOptions{2000ms, 2000ms});
+    fake::FakeBackend backend;
+    QVERIFY(backend.listen());
+    AuthService auth(api, hardwareId, tokens, *store.storage, clock);
+    auth.setBackendUrlForTest(backend.baseUrl());
+    test::await(auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
+    BotTokenSync sync(ws, auth);
+    sync.start();
+
+    LogCapture log;
+    const QString line = QStringLiteral("WS: порт %1 занят не ботом лаунчера, соединение не открыто").arg(bot.port());
+    QList<WsStatus> statuses;
+    connect(&ws, &WsService::statusStream, this, [&](WsStatus st) { statuses.append(st); });
+    ws.connect();
+    QTRY_COMPARE(statuses, (QList<WsStatus>{WsStatus::connecting, WsStatus::disconnected}));
+    QCOMPARE(log.count(QStringLiteral("quenvale.ws"), line), 1);
+    // The back-off goes on, one line per attempt.
+    clock.advance(1s);
+    QTRY_COMPARE(statuses.size(), 4);
+    QCOMPARE(statuses.last(), WsStatus::disconnected);
+    QCOMPARE(log.count(QStringLiteral("quenvale.ws"), line), 2);
+
+    QTest::qWait(100);
+    QCOMPARE(ws.status(), WsStatus::disconnected);
+    // Nothing reached the listener: no handshake with the channel token, no set_token.
+    QCOMPARE(ownConnections, 0);
+    QVERIFY(bot.report("handshake").isEmpty());
+    QVERIFY(bot.report("frame").isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstBotSyncs)

@@ -7,7 +7,9 @@
 #include "features/bot/bot_use_case.h"
 #include "services/bot/bot_command.h"
 
+#include <QDir>
 #include <QFile>
+#include <QWebSocket>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void backOffAgainstARefusingBot();
     void droppedConnectionReconnectsAfterOneSecond();
     void restartedLauncherUsesTheStoredToken();
+    void errorOnAnOpenChannelSendsTheNormalClose();
     void settingsRoundTrip_data();
     void settingsRoundTrip();
 };
@@ -280,6 +283,8 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     BotProcessService secondRun(*store.storage);
     QCOMPARE(test::await(secondRun.wsToken()), stored);
     WsService ws(secondRun, systemClock(), bot.url());
+    // Known by its program: the installation's bundled bot.
+    ws.setBundledBot(QDir(bot.botDir()).filePath(QStringLiteral("bot")));
     ws.connect();
     QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
     const auto handshake = bot.waitForReport("handshake");
@@ -292,6 +297,21 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     QTRY_VERIFY_WITH_TIMEOUT(!firstRun->running(), 10000);
     QTRY_VERIFY(!store.storedWsToken());
     QCOMPARE(test::await(secondRun.wsToken()), std::nullopt);
+}
+
+void TstWsService::errorOnAnOpenChannelSendsTheNormalClose()
+{
+    BotChannel c(BotChannel::Time::manual);
+    QVERIFY(c.up());
+    auto *socket = c.ws.findChild<QWebSocket *>();
+    QVERIFY(socket && socket->state() == QAbstractSocket::ConnectedState);
+    // A failure that leaves the connection itself open, as a failed write does.
+    Q_EMIT socket->error(QAbstractSocket::NetworkError);
+    QCOMPARE(c.ws.status(), WsStatus::disconnected);
+    const auto closed = c.bot.waitForReport("disconnected");
+    QVERIFY(closed);
+    QCOMPARE(closed->value("close_frame", false), true);
+    QCOMPARE(closed->value("close_code", 0), int(QWebSocketProtocol::CloseCodeNormal));
 }
 
 void TstWsService::settingsRoundTrip_data()

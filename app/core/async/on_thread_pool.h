@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+
+#include <QCoroFuture>
+#include <QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <type_traits>
+
+namespace bf {
+
+// Runs `fn` on Qt's global thread pool and resumes the caller on its own
+// thread with the result (or the exception). For pure functions only: `fn`
+// must share nothing with the caller's state.
+template <typename F, typename R = std::invoke_result_t<F>>
+QCoro::Task<R> onThreadPool(F fn)
+{
+    auto promise = std::make_shared<QPromise<R>>();
+    QFuture<R> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, fn = std::move(fn)]() mutable {
+        try {
+            promise->addResult(fn());
+        } catch (...) {
+            promise->setException(std::current_exception());
+        }
+        promise->finish();
+    });
+    co_return co_await future;
+}
+
+} // namespace bf
