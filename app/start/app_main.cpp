@@ -14,14 +14,16 @@
 #include "services/bot/bot_language_sync.h"
 #include "services/bot/bot_token_sync.h"
 #include "services/bot/ws_service.h"
+#include "startup_failure.h"
 
 #include <stdexcept>
 
 namespace bf {
 
-QCoro::Task<> appMain()
+namespace {
+
+QCoro::Task<> startUp(const host::HostServices &host)
 {
-    const host::HostServices &host = hostServices();
     // The UI binding exists with the host's application object; the window
     // control is the host's plug-in.
     host::WindowControl *window = host.windowControl;
@@ -54,6 +56,20 @@ QCoro::Task<> appMain()
     locator.get<WsService>().connect();
     if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
         throw std::runtime_error("root element could not be loaded");
+}
+
+} // namespace
+
+QCoro::Task<> appMain()
+{
+    const host::HostServices &host = hostServices();
+    // A failure would otherwise leave the close button intercepted with no
+    // one listening, and a window that cannot be closed.
+    try {
+        co_await startUp(host);
+    } catch (...) {
+        showStartupFailure(host, currentExceptionText());
+    }
 }
 
 } // namespace bf

@@ -2,9 +2,13 @@
 // backend: the whole root element in a 900 x 620 view. Any QML warning fails.
 #include "app_rig.h"
 
+#include "core/language/app_language.h"
+#include "core/theme/app_palettes.h"
 #include "features/auth/logout_stopping_bot.h"
+#include "features/auth/verify_email_prompt_state.h"
 #include "features/home/home_tab_request.h"
 #include "l10n/app_localizations.h"
+#include "shared/ui/qml_color.h"
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
 #include "support/loopback.h"
@@ -121,6 +125,16 @@ class TestScreens : public QObject {
         QVERIFY(waitFor(QStringLiteral("homePage")));
     }
     void openTab(int index) { click(find(QStringLiteral("rail%1").arg(index))); }
+
+    // Theme mode and palette as the user chose them, before the root is shown.
+    void chooseLook(const QString &theme, const QString &palette = QStringLiteral("mono"))
+    {
+        test::await(serviceLocator().get<ThemeCubit>().setTheme(theme == QLatin1String("light") ? ThemeMode::light
+                                                                                                   : ThemeMode::dark));
+        test::await(serviceLocator().get<PaletteCubit>().setPalette(palette));
+    }
+    void chooseLanguage(const QString &tag) { test::await(rig().language().setLocale(languageForTag(tag)->locale)); }
+    static QColor colorOf(QObject *item) { return item->property("color").value<QColor>(); }
 
     void startSignedOut()
     {
@@ -452,14 +466,131 @@ private Q_SLOTS:
         QCOMPARE(find(QStringLiteral("homePages"))->property("currentIndex").toInt(), 5);
     }
 
+
+    // The settings dialog of the sign-in page and its language
+    // drop-down have surfaces of their own, and the entries the pointer or the
+    // keys highlight, and the current one, keep the palette's readable colours.
+    void dialogAndDropDownAreOpaqueAndReadable_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("palette");
+        for (const char *theme : {"light", "dark"})
+            for (const PaletteSet &set : AppPalettes::all())
+                QTest::addRow("%s-%s", theme, qPrintable(set.id)) << QString::fromLatin1(theme) << set.id;
+    }
+    void dialogAndDropDownAreOpaqueAndReadable()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, palette);
+        const PaletteSet &set = AppPalettes::byId(palette);
+        const AppPalette &p = theme == QLatin1String("light") ? set.light : set.dark;
+        chooseLook(theme, palette);
+        startSignedOut();
+        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
+        click(find(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *surface = dialog->property("background").value<QQuickItem *>();
+        QTRY_COMPARE(colorOf(surface), argb(p.surfaceHigh));
+        QCOMPARE(colorOf(surface).alpha(), 255);
+        // Away from the dialog's own content the window shows its surface alone:
+        // nothing of the sign-in page behind it.
+        const QPoint inside = surface->mapToScene(QPointF(surface->width() - 40, surface->height() / 2)).toPoint();
+        QTRY_COMPARE(m_view->grabWindow().pixelColor(inside), argb(p.surfaceHigh));
+
+        QQuickItem *combo = findIn(dialog, QStringLiteral("languageSelector"));
+        QVERIFY(combo);
+        click(combo);
+        auto *popup = combo->property("popup").value<QObject *>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QCOMPARE(colorOf(popup->property("background").value<QQuickItem *>()), argb(p.surfaceHigh));
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QTRY_COMPARE(combo->property("highlightedIndex").toInt(), 1);
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QQuickItem *current = test::findItem(list, QStringLiteral("comboEntry0"));
+        QQuickItem *highlighted = test::findItem(list, QStringLiteral("comboEntry1"));
+        QVERIFY(current && highlighted);
+        QCOMPARE(colorOf(highlighted->property("background").value<QQuickItem *>()), argb(p.accentSoft));
+        QCOMPARE(colorOf(test::findItem(highlighted, QStringLiteral("comboEntryText"))), argb(p.text));
+        QCOMPARE(colorOf(current->property("background").value<QQuickItem *>()).alpha(), 0);
+        QCOMPARE(colorOf(test::findItem(current, QStringLiteral("comboEntryText"))), argb(p.accent));
+        // Enter takes the highlighted entry, as a click would.
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_COMPARE(rig().language().state().language, QStringLiteral("ru"));
+    }
+
+    // Every rail label fits its rail without a break inside a word, in
+    // every language, selected and not, and selecting never resizes it.
+    void railLabelsNeverBreakInsideAWord_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const AppLanguage &language : appLanguages())
+            QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    void railLabelsNeverBreakInsideAWord()
+    {
+        QFETCH(QString, language);
+        chooseLanguage(language);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        QList<QQuickItem *> labels;
+        for (int i = 0; i < 6; ++i)
+            labels << test::findItem(find(QStringLiteral("rail%1").arg(i)), QStringLiteral("railLabel"));
+        QList<int> sizes;
+        for (QQuickItem *label : labels)
+            sizes << label->property("font").value<QFont>().pixelSize();
+        for (int selected = 0; selected < 6; ++selected) {
+            openTab(selected);
+            QTRY_COMPARE(find(QStringLiteral("homePages"))->property("currentIndex").toInt(), selected);
+            for (int i = 0; i < 6; ++i) {
+                QQuickItem *label = labels[i];
+                const QString text = label->property("text").toString();
+                const qsizetype words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+                QVERIFY2(label->property("lineCount").toInt() <= words, qPrintable(text));
+                QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
+                QVERIFY2(label->property("contentWidth").toReal() <= label->width(), qPrintable(text));
+                QCOMPARE(label->property("font").value<QFont>().pixelSize(), sizes[i]);
+            }
+        }
+    }
+
+    // Pressing the resend button starts the count-down without moving
+    // either button, in short and long languages.
+    void verifyPromptButtonsKeepTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "de", "ru"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void verifyPromptButtonsKeepTheirPlaces()
+    {
+        QFETCH(QString, language);
+        chooseLanguage(language);
+        startSignedIn(FakeAccounts::kUnconfirmed, false);
+        openTab(4);
+        QQuickItem *resend = waitFor(QStringLiteral("resendButton"));
+        QQuickItem *confirmed = find(QStringLiteral("confirmedButton"));
+        settle(confirmed);
+        const QString idle = text(resend);
+        const QPointF resendAt = resend->mapToScene(QPointF(0, 0));
+        const QPointF confirmedAt = confirmed->mapToScene(QPointF(0, 0));
+        const qreal width = resend->width();
+        click(resend);
+        QTRY_COMPARE(text(resend), verifyResendLabel(60));
+        QVERIFY(text(resend) != idle);
+        settle(confirmed);
+        QCOMPARE(resend->width(), width);
+        QCOMPARE(resend->mapToScene(QPointF(0, 0)), resendAt);
+        QCOMPARE(confirmed->mapToScene(QPointF(0, 0)), confirmedAt);
+    }
+
     // Not a check: with BF_SCREENSHOT_DIR set (and a real display for the
-    // scripts' fonts) it saves the screens in light and dark, English and Hindi.
+    // scripts' fonts) it saves the screens in light and dark, in English, the
+    // long German and Russian, and Hindi.
     void screenshots_data()
     {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("language");
         for (const char *theme : {"light", "dark"})
-            for (const char *language : {"en", "hi"})
+            for (const char *language : {"en", "de", "ru", "hi"})
                 QTest::addRow("%s-%s", theme, language) << QString::fromLatin1(theme) << QString::fromLatin1(language);
     }
     void screenshots()
@@ -481,6 +612,20 @@ private Q_SLOTS:
         signIn(FakeAccounts::kConfirmed, QStringLiteral("wrong"));
         waitFor(QStringLiteral("errorLine"));
         save(QStringLiteral("sign-in"));
+        // Its settings dialog, then the language drop-down with the entry
+        // below the current one highlighted by the keyboard.
+        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
+        click(find(QStringLiteral("settingsButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        save(QStringLiteral("sign-in-settings"));
+        QQuickItem *combo = findIn(dialog, QStringLiteral("languageSelector"));
+        click(combo);
+        QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        save(QStringLiteral("language-drop-down"));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
         // The home shell on an offline session.
         m_view.reset();
         show();
@@ -495,6 +640,9 @@ private Q_SLOTS:
         openTab(4);
         waitFor(QStringLiteral("verifyPrompt"));
         save(QStringLiteral("account"));
+        click(find(QStringLiteral("resendButton")));
+        QTRY_COMPARE(text(find(QStringLiteral("resendButton"))), verifyResendLabel(60));
+        save(QStringLiteral("account-countdown"));
         openTab(5);
         waitFor(QStringLiteral("paletteSelector"));
         save(QStringLiteral("settings"));

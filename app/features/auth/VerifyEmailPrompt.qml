@@ -12,6 +12,7 @@ ColumnLayout {
 
     VerifyEmailPromptModel {
         id: model
+        resendFont: resendButton.font
         onSnack: (text) => SnackBars.show(text)
     }
 
@@ -29,7 +30,11 @@ ColumnLayout {
         spacing: 8
 
         ActionButton {
+            id: resendButton
+
             objectName: "resendButton"
+            // As wide as its widest text, so the count-down never moves the other button.
+            width: Math.max(implicitWidth, model.resendTextWidth + leftPadding + rightPadding)
             kind: "outlined"
             text: model.resendLabel
             enabled: model.resendEnabled

@@ -9,6 +9,11 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
+
 using namespace bf;
 
 VerifyEmailPromptModel::VerifyEmailPromptModel(QObject *parent)
@@ -31,6 +36,24 @@ QString VerifyEmailPromptModel::promptText() const
 QString VerifyEmailPromptModel::resendLabel() const { return verifyResendLabel(m_state->secondsLeft()); }
 bool VerifyEmailPromptModel::resendEnabled() const { return m_state->resendEnabled(); }
 bool VerifyEmailPromptModel::confirmEnabled() const { return !m_state->checking(); }
+
+void VerifyEmailPromptModel::setResendFont(const QFont &font)
+{
+    if (font == m_resendFont)
+        return;
+    m_resendFont = font;
+    Q_EMIT changed();
+}
+
+qreal VerifyEmailPromptModel::resendTextWidth() const
+{
+    const QFontMetricsF metrics(m_resendFont);
+    qreal widest = 0;
+    for (const QString &label : verifyResendLabels())
+        widest = std::max(widest, metrics.horizontalAdvance(label));
+    // Text items and font metrics may round a glyph run differently.
+    return std::ceil(widest) + 2;
+}
 
 void VerifyEmailPromptModel::resend()
 {

@@ -115,4 +115,13 @@ QString verifyResendLabel(int secondsLeft)
     return secondsLeft > 0 ? l.verifyResendCooldown(secondsLeft) : l.verifyResend();
 }
 
+QStringList verifyResendLabels()
+{
+    QStringList labels{verifyResendLabel(0)};
+    const int pause = int(ResendCooldown::kLength.count() / 1000);
+    for (int seconds = pause; seconds > 0; --seconds)
+        labels << verifyResendLabel(seconds);
+    return labels;
+}
+
 } // namespace bf

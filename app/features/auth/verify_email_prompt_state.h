@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <QCoroTask>
 
@@ -48,5 +49,7 @@ private:
 
 // The resend button's text.
 QString verifyResendLabel(int secondsLeft);
+// Every text the resend button can show: idle, then each second of the pause.
+QStringList verifyResendLabels();
 
 } // namespace bf

@@ -48,16 +48,40 @@ Item {
             }
         }
         Text {
+            objectName: "railLabel"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: destination.label
-            font: destination.selected ? Theme.components.railLabelSelectedFont : Theme.components.railLabelFont
+            font: Theme.withPixelSize(destination.selected ? Theme.components.railLabelSelectedFont
+                                                           : Theme.components.railLabelFont,
+                                      fit.fontInfo.pixelSize)
             color: destination.selected ? Theme.components.railLabelSelected : Theme.components.railLabel
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            // Lines break between words only; a word too long for the rail
+            // has made the size smaller, and an ellipsis is the last resort.
+            wrapMode: Text.WordWrap
             maximumLineCount: 2
             elide: Text.ElideRight
         }
+    }
+
+    // The size at which the label fits in two lines without breaking a word,
+    // taken from the bolder selected face so that selecting never resizes it.
+    Text {
+        id: fit
+        visible: false
+        width: column.width
+        height: 2 * fitMetrics.height + 1
+        text: destination.label
+        font: Theme.components.railLabelSelectedFont
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 9
+    }
+    FontMetrics {
+        id: fitMetrics
+        font: Theme.components.railLabelSelectedFont
     }
 
     MouseArea {

@@ -26,8 +26,11 @@ Popup {
     onAboutToShow: dialog.result = null
     onClosed: dialog.finished(dialog.result)
 
+    // A surface of its own: the card colour is see-through in the dark
+    // palettes, and the page must not show through a dialog.
     background: Rectangle {
-        color: Theme.palette.card
+        objectName: "dialogSurface"
+        color: Theme.palette.surfaceHigh
         radius: 16
         border.width: 1
         border.color: Theme.palette.border

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 using namespace bf;
 
 QmlTheme::QmlTheme(QObject *parent)
@@ -125,6 +127,13 @@ QFont QmlTheme::monoFont(qreal size) const { return AppTheme::mono(locale(), 0, 
 QColor QmlTheme::withAlpha(const QColor &color, qreal alpha) const
 {
     return argb(bf::withAlpha(color.rgba(), alpha));
+}
+
+QFont QmlTheme::withPixelSize(const QFont &font, int pixelSize) const
+{
+    QFont sized = font;
+    sized.setPixelSize(std::max(1, pixelSize));
+    return sized;
 }
 
 bool QmlTheme::eventFilter(QObject *watched, QEvent *event)

@@ -76,6 +76,9 @@ public:
     Q_INVOKABLE QFont monoFont(qreal size) const;
     // The colour with its alpha replaced (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor &color, qreal alpha) const;
+    // The font at another pixel size, keeping its faces and weight (QML cannot
+    // set both `font` and `font.pixelSize` on one item).
+    Q_INVOKABLE QFont withPixelSize(const QFont &font, int pixelSize) const;
 
     // Puts the theme's colours on a window's palette from now on, for the Basic
     // controls and popups in it (ThemeRoot does this for its window).
@@ -83,6 +86,8 @@ public:
 
     // Tells the theme what the desktop prefers; the application does this itself.
     void setSystemDark(bool dark);
+    // Whether the desktop prefers dark colours, as "system" reads it.
+    static bool desktopPrefersDark();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -101,7 +106,6 @@ private:
     std::optional<bf::AppLocale> locale() const;
     void applyApplicationFont();
     void applyWindowPalettes();
-    static bool desktopPrefersDark();
 
     QString m_themeMode = QStringLiteral("dark");
     QString m_paletteId = QStringLiteral("mono");
