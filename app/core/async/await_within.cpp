@@ -36,6 +36,8 @@ QCoro::Task<bool> waitWithin(ReadySignal &over, Millis limit, Clock &clock)
     bool timedOut = false;
     auto timer = clock.createTimer();
     QObject::connect(timer.get(), &Timer::timeout, &over, [&] {
+        if (over.isSet())
+            return;
         timedOut = true;
         over.set();
     });

@@ -44,8 +44,9 @@ AppButton {
             font: control.font
             color: control.foregroundColor
             textFormat: Text.PlainText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+            // A centred row gives the text its own size: no alignment inside it.
+            horizontalAlignment: control.centred ? Text.AlignLeft : Text.AlignHCenter
+            verticalAlignment: control.centred ? Text.AlignTop : Text.AlignVCenter
             elide: Text.ElideRight
         }
         Item {

@@ -31,7 +31,9 @@ Button {
         : kind === "elevated" ? Theme.components.elevatedButtonPaddingH
         : kind === "solid" ? 20
         : Theme.components.buttonPaddingH
-    verticalPadding: kind === "filled" || kind === "outlined" ? Theme.components.buttonPaddingV : 0
+    verticalPadding: kind === "filled" || kind === "outlined" ? Theme.components.buttonPaddingV
+        : kind === "solid" ? 6
+        : 0
     implicitHeight: Math.max(kind === "solid" ? 44 : Theme.components.buttonMinHeight,
                              implicitContentHeight + topPadding + bottomPadding)
     font: Theme.components.buttonLabelFont

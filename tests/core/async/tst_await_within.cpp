@@ -13,12 +13,13 @@ using namespace bf;
 
 namespace {
 
-// Runs `task` to its first suspension and gives its result once it ended.
+// What a wait gave once it ended: its result, or that it threw.
 struct Outcome {
     std::optional<bool> value;
     bool threw = false;
 };
 
+// Runs the wait on by itself and writes its end into `out`.
 QCoro::Task<> collect(QCoro::Task<bool> task, Outcome *out)
 {
     try {
