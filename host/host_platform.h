@@ -35,8 +35,8 @@ std::shared_ptr<void> startSession();
 // splitting of the command line.
 std::vector<std::string> entryArguments(int argc, char **argv);
 
-// Windows: the title bar follows the user's light or dark setting, also when it
-// changes. Linux: the title bar is the window manager's.
-void followTitleBarTheme(QWindow *window);
+// Windows: the executable's icon, and a title bar that follows the user's light
+// or dark setting, also when it changes. Linux: both are the window manager's.
+void decorateWindow(QWindow *window);
 
 } // namespace bf::hostos

@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     view->setGeometry(10, 10, 1280, 720);
     view->setColor(Qt::black);
     instance.attachWindow(view);
-    bf::hostos::followTitleBarTheme(view);
+    bf::hostos::decorateWindow(view);
     auto firstFrame = std::make_shared<QMetaObject::Connection>();
     *firstFrame = QObject::connect(view, &QQuickWindow::frameSwapped, &instance, [&instance, firstFrame] {
         QObject::disconnect(*firstFrame);

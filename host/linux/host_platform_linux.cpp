@@ -17,6 +17,6 @@ std::vector<std::string> entryArguments(int argc, char **argv)
     return args;
 }
 
-void followTitleBarTheme(QWindow *) {}
+void decorateWindow(QWindow *) {}
 
 } // namespace bf::hostos

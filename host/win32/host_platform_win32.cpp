@@ -7,6 +7,7 @@
 #include "host/win32/process_setup.h"
 #include "host/win32/title_bar.h"
 #include "host/win32/version_info.h"
+#include "host/win32/window_icon.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -52,9 +53,11 @@ private:
 };
 } // namespace
 
-void followTitleBarTheme(QWindow *window)
+void decorateWindow(QWindow *window)
 {
-    win32::updateTitleBarTheme(reinterpret_cast<HWND>(window->winId()));
+    const auto handle = reinterpret_cast<HWND>(window->winId());
+    win32::applyResourceIcon(handle);
+    win32::updateTitleBarTheme(handle);
     auto *filter = new TitleBarThemeFilter(window); // lives as long as the application
     QCoreApplication::instance()->installNativeEventFilter(filter);
 }

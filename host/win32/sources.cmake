@@ -6,7 +6,8 @@ set(BF_WIN32_HOST_CORE_SOURCES
   ${_bf_root}/host/win32/instance_guard.cpp
   ${_bf_root}/host/win32/process_setup.cpp
   ${_bf_root}/host/win32/title_bar.cpp
-  ${_bf_root}/host/win32/version_info.cpp)
+  ${_bf_root}/host/win32/version_info.cpp
+  ${_bf_root}/host/win32/window_icon.cpp)
 set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/win32/dpapi.cpp
   ${_bf_root}/platform/win32/machine_guid.cpp

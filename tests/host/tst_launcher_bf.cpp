@@ -16,7 +16,10 @@ class TestLauncherBf : public QObject {
         auto e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         e.insert(QStringLiteral("XDG_DATA_HOME"), home);
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+        const QString run = home + QStringLiteral("/run");
+        QDir().mkpath(run);
+        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
         e.insert(QStringLiteral("HOME"), home);
         e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         return e;

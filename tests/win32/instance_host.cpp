@@ -3,6 +3,7 @@
 // every outcome is appended to the --result file.
 #include "host/win32/command_line.h"
 #include "host/win32/instance_guard.h"
+#include "host/win32/window_icon.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
@@ -148,6 +149,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
         return 1;
     if (!g_options.noMark)
         markInstanceWindow(g_window, InstanceMark::Starting);
+    applyResourceIcon(g_window);
+    report("icon=" + std::to_string(::SendMessageW(g_window, WM_GETICON, ICON_BIG, 0)
+                                    && ::SendMessageW(g_window, WM_GETICON, ICON_SMALL, 0)));
     char hwnd[32];
     std::snprintf(hwnd, sizeof hwnd, "hwnd=%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(g_window)));
     report(hwnd);

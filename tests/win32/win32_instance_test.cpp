@@ -184,6 +184,9 @@ void secondStartHandsOverToTheShownWindow()
         CHECK(::IsWindowVisible(window));
         CHECK(::GetForegroundWindow() == window);
         CHECK(first.running());
+        // The executable's icon, which the window class does not name.
+        const std::string icon = first.await("icon=");
+        CHECK(icon != "<none>" && icon != "0");
         first.end();
         second.end();
     }

@@ -11,7 +11,8 @@ action=$1
 export WINEPREFIX=$2
 export WINEDEBUG=-all
 export WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree,mshtml=" # no runtime installers asked for
+# No runtime installers asked for, no desktop menu entries written.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 
 wine=${BF_WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
@@ -21,21 +22,29 @@ case $action in
 setup)
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  timeout 240 "$wine" wineboot -i >/dev/null 2>&1
-  timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
-  timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
-  timeout 60 "$wine" winecfg -v win10 >/dev/null 2>&1
-  timeout 60 "$wineserver" -w
-  # A persistent server: the tests start quickly, and SetForegroundWindow works
-  # only once the server is warm.
-  "$wineserver" -p
-  timeout 60 "$wine" reg query 'HKCU\Software\Wine\Drivers' /v Graphics >/dev/null
+  mkdir -p "$WINEPREFIX"
+  # A persistent server from the start: every step below and every test then
+  # meets a warm server (SetForegroundWindow works only with one).
+  # Nothing that outlives this script may hold its output open: the test
+  # runner waits for that.
+  "$wineserver" -p </dev/null >/dev/null 2>&1
+  timeout 240 "$wine" wineboot -i </dev/null >/dev/null 2>&1
+  timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
+  timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
+  timeout 60 "$wine" winecfg -v win10 </dev/null >/dev/null 2>&1
+  timeout 60 "$wine" reg query 'HKCU\Software\Wine\Drivers' /v Graphics </dev/null 2>/dev/null | grep -q null
   ;;
 run)
   exe=$3
   cd "$(dirname "$exe")"
-  exec timeout 120 "$wine" "$exe"
+  # Through a file: a Wine service that the test starts may live on and must
+  # not keep the runner's output open.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  rc=0
+  timeout 120 "$wine" "$exe" </dev/null >"$log" 2>&1 || rc=$?
+  cat "$log"
+  exit $rc
   ;;
 stop)
   timeout 60 "$wineserver" -k 2>/dev/null || true
