@@ -161,8 +161,10 @@ SingleInstance::Claim SingleInstance::claim()
         case Answer::None:
             if (d->tryLock()) // it ended meanwhile
                 return Claim::First;
-            if (++misses >= kSearchTries)
+            if (++misses >= kSearchTries) {
+                QThread::msleep(kIntervalMs); // every miss waits its 100 ms
                 return Claim::Beside;
+            }
             break;
         }
         QThread::msleep(kIntervalMs);

@@ -213,6 +213,7 @@ InstanceGuard guardSingleInstance(const std::wstring &executablePath, const Guar
             continue;
         case InstanceWindowState::None:
             if (++misses >= timing.searchTries) {
+                ::Sleep(timing.intervalMs); // every miss waits its 100 ms
                 guard.result = GuardResult::Beside;
                 return guard;
             }
