@@ -8,18 +8,7 @@ namespace bf::win32 {
 
 std::string wideToUtf8(const wchar_t *text)
 {
-    if (!text)
-        return {};
-    // The size request covers the terminator, so it is at least 1 for valid text.
-    const int needed = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, -1, nullptr, 0, nullptr, nullptr);
-    if (needed <= 1)
-        return {};
-    std::string out(static_cast<std::size_t>(needed - 1), '\0');
-    const int length = static_cast<int>(::wcslen(text));
-    const int written = ::WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text, length, out.data(), needed - 1, nullptr, nullptr);
-    if (written != needed - 1)
-        return {};
-    return out;
+    return text ? wideToUtf8(std::wstring_view(text)) : std::string();
 }
 
 std::string wideToUtf8(std::wstring_view text)

@@ -1,3 +1,5 @@
+#include "support/launcher_environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -11,19 +13,7 @@ class TestLauncherBf : public QObject {
 
     QString m_out = qEnvironmentVariable("BF_OUTPUT_DIR");
 
-    static QProcessEnvironment env(const QString &home)
-    {
-        auto e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        e.insert(QStringLiteral("XDG_DATA_HOME"), home);
-        const QString run = home + QStringLiteral("/run");
-        QDir().mkpath(run);
-        QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
-        e.insert(QStringLiteral("HOME"), home);
-        e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        return e;
-    }
+    static QProcessEnvironment env(const QString &home) { return launcherEnvironment(home, QStringLiteral("offscreen")); }
 
 private Q_SLOTS:
     void initTestCase()

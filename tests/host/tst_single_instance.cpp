@@ -1,8 +1,9 @@
+#include "support/launcher_environment.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRasterWindow>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,13 +18,7 @@ class TestSingleInstance : public QObject {
 
     static QProcessEnvironment env(const QTemporaryDir &home)
     {
-        auto e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        e.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
-        e.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
-        e.insert(QStringLiteral("HOME"), home.path());
-        e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        return e;
+        return launcherEnvironment(home.path(), QStringLiteral("xcb"));
     }
 
     // Whether a window with this title is mapped on the display.
@@ -90,7 +85,7 @@ private Q_SLOTS:
             QVERIFY(!stackedAbove(QStringLiteral("Quenvale"), cover.winId()));
         } else {
             // Its socket is there before its window is shown.
-            const QDir run(home.filePath(QStringLiteral("launcher_bf")));
+            const QDir run(home.filePath(QStringLiteral("run/launcher_bf")));
             QTRY_VERIFY_WITH_TIMEOUT(!run.entryList({QStringLiteral("*.sock")}, QDir::System).isEmpty(), 30000);
         }
 
@@ -114,8 +109,8 @@ private Q_SLOTS:
     void foreignRuntimeFolderIsRefused()
     {
         QTemporaryDir home;
-        const QString folder = home.filePath(QStringLiteral("launcher_bf"));
-        QVERIFY(QDir().mkdir(folder));
+        const QString folder = home.filePath(QStringLiteral("run/launcher_bf"));
+        QVERIFY(QDir().mkpath(folder));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
         QProcess p;
         p.setProcessEnvironment(env(home));
