@@ -27,6 +27,7 @@ constexpr int kSearchTries = 30;
 constexpr int kIntervalMs = 100;
 constexpr int kStartingLimitMs = 30000;
 constexpr int kClosingLimitMs = 30000;
+constexpr int kAnswerLimitMs = 300;
 
 void warn(const QString &text) { std::fprintf(stderr, "launcher_bf: %s\n", qPrintable(text)); }
 
@@ -57,15 +58,17 @@ enum class Answer { None, Shown, Starting, Closing };
 // One request to the running instance; None when nobody answers in time.
 Answer ask(const QString &socketPath)
 {
+    // Short limits: a first instance that does not answer at once counts as a
+    // miss, so that a hung one delays a start by seconds, not minutes.
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kIntervalMs * 5))
+    if (!socket.waitForConnected(kAnswerLimitMs))
         return Answer::None;
     socket.write("show\n");
-    if (!socket.waitForBytesWritten(1000))
+    if (!socket.waitForBytesWritten(kAnswerLimitMs))
         return Answer::None;
     QByteArray reply;
-    while (!reply.contains('\n') && socket.waitForReadyRead(2000))
+    while (!reply.contains('\n') && reply.size() < 64 && socket.waitForReadyRead(kAnswerLimitMs))
         reply += socket.readAll();
     reply = reply.trimmed();
     if (reply == "shown")
