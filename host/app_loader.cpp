@@ -4,6 +4,11 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#ifdef Q_OS_WIN
+#include "host/win32/process_setup.h"
+#include <windows.h>
+#endif
+
 BfAppEntry loadApplication(const QString &hostDir, QString *error)
 {
 #ifdef Q_OS_WIN
@@ -13,9 +18,19 @@ BfAppEntry loadApplication(const QString &hostDir, QString *error)
 #endif
     const QString path = QDir(hostDir).absoluteFilePath(QStringLiteral("data/") + name);
     if (!QFileInfo(path).isFile()) {
-        *error = QStringLiteral("launcher_bf: application library not found: %1").arg(path);
+        *error = QStringLiteral("launcher_bf: application library not found: %1").arg(QDir::toNativeSeparators(path));
         return nullptr;
     }
+#ifdef Q_OS_WIN
+    // By absolute path beside the executable; its dependencies come from the
+    // application and system folders only. Never freed.
+    HMODULE module = bf::win32::loadLibraryBesideExecutable(L"data\\app.dll");
+    if (!module) {
+        *error = QStringLiteral("launcher_bf: cannot load %1: error %2").arg(QDir::toNativeSeparators(path)).arg(::GetLastError());
+        return nullptr;
+    }
+    auto entry = reinterpret_cast<BfAppEntry>(reinterpret_cast<void *>(::GetProcAddress(module, BF_APP_ENTRY_NAME)));
+#else
     auto *library = new QLibrary(path); // intentionally never freed or unloaded
     library->setLoadHints(QLibrary::PreventUnloadHint);
     if (!library->load()) {
@@ -23,8 +38,10 @@ BfAppEntry loadApplication(const QString &hostDir, QString *error)
         return nullptr;
     }
     auto entry = reinterpret_cast<BfAppEntry>(library->resolve(BF_APP_ENTRY_NAME));
+#endif
     if (!entry) {
-        *error = QStringLiteral("launcher_bf: entry %1 missing in %2").arg(QStringLiteral(BF_APP_ENTRY_NAME), path);
+        *error = QStringLiteral("launcher_bf: entry %1 missing in %2")
+                     .arg(QStringLiteral(BF_APP_ENTRY_NAME), QDir::toNativeSeparators(path));
         return nullptr;
     }
     return entry;

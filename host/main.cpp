@@ -1,7 +1,9 @@
 // launcher_bf: creates the application object and the main window with its QML
 // engine, registers the native plug-ins and hands over to the application.
 #include "app_loader.h"
+#include "host_platform.h"
 #include "host_plugins.h"
+#include "single_instance.h"
 #include "window_control.h"
 
 #include "platform/secure_store.h"
@@ -25,7 +27,8 @@ QString perUserDataDir()
 #else
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
-    const QString path = base + QStringLiteral("/" BF_COMPANY_NAME "/" BF_PRODUCT_NAME);
+    const QString path = base + QLatin1Char('/') + QCoreApplication::organizationName() + QLatin1Char('/')
+        + QCoreApplication::applicationName();
     QDir().mkpath(path);
     return path;
 }
@@ -33,11 +36,18 @@ QString perUserDataDir()
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral(BF_COMPANY_NAME));
-    QCoreApplication::setApplicationName(QStringLiteral(BF_PRODUCT_NAME));
+    bf::hostos::prepareProcess();
+    const bf::hostos::DataFolderNames names = bf::hostos::dataFolderNames();
+    QCoreApplication::setOrganizationName(names.company);
+    QCoreApplication::setApplicationName(names.product);
     QCoreApplication::setApplicationVersion(QStringLiteral(BF_HOST_VERSION));
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(BF_PRODUCT_NAME));
+
+    SingleInstance instance(QCoreApplication::applicationFilePath());
+    if (instance.claim() == SingleInstance::Claim::HandedOver)
+        return 0;
+    const std::shared_ptr<void> session = bf::hostos::startSession();
 
     QString error;
     const BfAppEntry entry = loadApplication(QCoreApplication::applicationDirPath(), &error);
@@ -46,17 +56,26 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // Hidden until the application has put its root element in and the first
+    // frame is drawn, so nobody sees an empty window.
     auto *view = new QQuickView;
     view->setTitle(QStringLiteral(BF_PRODUCT_NAME));
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setGeometry(10, 10, 1280, 720);
     view->setColor(Qt::black);
-    view->show();
+    instance.attachWindow(view);
+    bf::hostos::decorateWindow(view);
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(view, &QQuickWindow::frameSwapped, &instance, [&instance, firstFrame] {
+        QObject::disconnect(*firstFrame);
+        instance.windowShown();
+    });
 
     auto secureStore = bf::platform::createSecureStore(perUserDataDir());
     ScreenGeometryPlugin screenGeometry(view);
     UrlOpeningPlugin urlOpening;
     auto *windowControl = new WindowControlPlugin(view);
+    windowControl->setClosingHandler([&instance] { instance.beginClose(); });
     ViewHostPlugin viewHost(view);
 
     bf::host::HostServices services;
@@ -66,13 +85,10 @@ int main(int argc, char *argv[])
     services.windowControl = windowControl;
     services.view = &viewHost;
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    std::vector<std::string> utf8;
-    utf8.reserve(args.size());
-    for (const QString &a : args)
-        utf8.push_back(a.toStdString());
+    const std::vector<std::string> args = bf::hostos::entryArguments(argc, argv);
     std::vector<const char *> argvUtf8;
-    for (const auto &a : utf8)
+    argvUtf8.reserve(args.size());
+    for (const auto &a : args)
         argvUtf8.push_back(a.c_str());
 
     if (entry(&services, static_cast<int>(argvUtf8.size()), argvUtf8.data()) != 0) {

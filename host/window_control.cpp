@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 WindowControlPlugin::WindowControlPlugin(QQuickView *view) : QObject(view), m_view(view)
 {
@@ -47,6 +48,7 @@ void WindowControlPlugin::destroy()
 {
     if (m_destroyed)
         return;
+    beginClosing();
     m_destroyed = true;
     m_listeners.clear();
     if (m_view)
@@ -56,17 +58,27 @@ void WindowControlPlugin::destroy()
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
 }
 
+void WindowControlPlugin::beginClosing()
+{
+    if (auto handler = std::exchange(m_closing, nullptr))
+        handler();
+}
+
 bool WindowControlPlugin::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_view && event->type() == QEvent::Close && !m_destroyed) {
         if (m_preventClose) {
             event->ignore();
+            // A listener stops the application and then destroys the window.
+            if (!m_listeners.empty())
+                beginClosing();
             // Copy: a listener may remove itself while being told.
             const auto listeners = m_listeners;
             for (auto *listener : listeners)
                 listener->onWindowEvent("close");
             return true;
         }
+        beginClosing();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickView>
 
+#include <functional>
 #include <vector>
 
 // Window control over the main window: the application sets title and sizes,
@@ -24,6 +25,10 @@ public:
     void destroy() override;
 
     bool isDestroyed() const { return m_destroyed; }
+    // Told once, when the window begins to close: at a close request that is
+    // not intercepted, or that a listener is told of (it then stops the
+    // application and destroys the window), and at destroy().
+    void setClosingHandler(std::function<void()> handler) { m_closing = std::move(handler); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -33,4 +38,7 @@ private:
     bool m_preventClose = false;
     bool m_destroyed = false;
     std::vector<bf::host::WindowListener *> m_listeners;
+    std::function<void()> m_closing;
+
+    void beginClosing();
 };

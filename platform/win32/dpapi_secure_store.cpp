@@ -1,14 +1,12 @@
 // Windows secure store: one file in the per-user data folder whose contents are
 // protected for the current user with CryptProtectData.
 #include "platform/secure_store.h"
+#include "platform/win32/dpapi.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QFile>
 #include <QSaveFile>
-
-#include <windows.h>
-#include <dpapi.h>
 
 #include <stdexcept>
 
@@ -49,31 +47,24 @@ private:
             return nlohmann::json::object();
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("secure store: cannot open file");
-        QByteArray sealed = file.readAll();
-        DATA_BLOB in{static_cast<DWORD>(sealed.size()), reinterpret_cast<BYTE *>(sealed.data())};
-        DATA_BLOB out{};
-        if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, 0, &out))
+        const QByteArray sealed = file.readAll();
+        const auto text = win32::dpapiUnprotect(std::string_view(sealed.constData(), static_cast<std::size_t>(sealed.size())));
+        if (!text)
             throw std::runtime_error("secure store: cannot unprotect file");
-        std::string text(reinterpret_cast<const char *>(out.pbData), out.cbData);
-        SecureZeroMemory(out.pbData, out.cbData);
-        LocalFree(out.pbData);
-        auto doc = nlohmann::json::parse(text, nullptr, false);
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
         if (!doc.is_object())
             throw std::runtime_error("secure store: file is damaged");
         return doc;
     }
     void save(const nlohmann::json &entries)
     {
-        std::string text = entries.dump();
-        DATA_BLOB in{static_cast<DWORD>(text.size()), reinterpret_cast<BYTE *>(text.data())};
-        DATA_BLOB out{};
-        if (!CryptProtectData(&in, L"launcher_bf", nullptr, nullptr, nullptr, 0, &out))
+        const auto sealed = win32::dpapiProtect(entries.dump(), L"launcher_bf");
+        if (!sealed)
             throw std::runtime_error("secure store: cannot protect data");
         QSaveFile file(m_path);
         const bool ok = file.open(QIODevice::WriteOnly)
-            && file.write(reinterpret_cast<const char *>(out.pbData), out.cbData) == static_cast<qint64>(out.cbData)
+            && file.write(sealed->data(), static_cast<qint64>(sealed->size())) == static_cast<qint64>(sealed->size())
             && file.commit();
-        LocalFree(out.pbData);
         if (!ok)
             throw std::runtime_error("secure store: cannot write file");
     }

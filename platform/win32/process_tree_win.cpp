@@ -1,29 +1,17 @@
 // Windows: the tree kill is taskkill started by its System32 path, never found
 // through the search path.
 #include "platform/process_tree.h"
+#include "platform/win32/system_program.h"
 
 #include <QCoroProcess>
 
-#include <windows.h>
-
 namespace bf::platform {
-
-namespace {
-QString systemProgram(const wchar_t *name)
-{
-    wchar_t dir[MAX_PATH];
-    const UINT n = ::GetSystemDirectoryW(dir, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
-        return {};
-    return QString::fromWCharArray(dir, static_cast<int>(n)) + QLatin1Char('\\') + QString::fromWCharArray(name);
-}
-} // namespace
 
 void prepareProcessTree(QProcess &) {}
 
 QCoro::Task<bool> killProcessTree(qint64 pid)
 {
-    const QString taskkill = systemProgram(L"taskkill.exe");
+    const QString taskkill = QString::fromStdWString(win32::taskkillPath());
     if (taskkill.isEmpty() || pid <= 0)
         co_return false;
     QProcess kill;

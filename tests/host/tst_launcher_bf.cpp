@@ -1,5 +1,8 @@
+#include "support/launcher_environment.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,15 +13,7 @@ class TestLauncherBf : public QObject {
 
     QString m_out = qEnvironmentVariable("BF_OUTPUT_DIR");
 
-    static QProcessEnvironment env(const QString &home)
-    {
-        auto e = QProcessEnvironment::systemEnvironment();
-        e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        e.insert(QStringLiteral("XDG_DATA_HOME"), home);
-        e.insert(QStringLiteral("HOME"), home);
-        e.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-        return e;
-    }
+    static QProcessEnvironment env(const QString &home) { return launcherEnvironment(home, QStringLiteral("offscreen")); }
 
 private Q_SLOTS:
     void initTestCase()
@@ -27,11 +22,26 @@ private Q_SLOTS:
             QSKIP("BF_OUTPUT_DIR not set");
     }
 
-    void missingLibraryIsOneLineAndExitCodeOne()
+    void brokenApplicationIsOneLineAndExitCodeOne_data()
     {
+        QTest::addColumn<QString>("library"); // what stands at data/app.so; empty: nothing
+        QTest::addColumn<QString>("named");
+        QTest::newRow("no library") << QString() << QStringLiteral("data/app.so");
+        // A loadable library without the entry function.
+        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+                                  << QStringLiteral("quenvale_app_main");
+    }
+    void brokenApplicationIsOneLineAndExitCodeOne()
+    {
+        QFETCH(QString, library);
+        QFETCH(QString, named);
         QTemporaryDir dir;
         const QString exe = dir.filePath(QStringLiteral("launcher_bf"));
         QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
+        if (!library.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data")));
+            QVERIFY(QFile::copy(library, dir.filePath(QStringLiteral("data/app.so"))));
+        }
         QProcess p;
         p.setProcessEnvironment(env(dir.path()));
         p.setWorkingDirectory(m_out); // a data/ in the working folder must not be used
@@ -41,7 +51,8 @@ private Q_SLOTS:
         const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList ours = lines.filter(QStringLiteral("launcher_bf:"));
         QCOMPARE(ours.size(), 1);
-        QVERIFY(ours.first().contains(QStringLiteral("data/app.so")));
+        QVERIFY2(ours.first().contains(named), qPrintable(ours.first()));
+        QVERIFY(ours.first().contains(dir.filePath(QStringLiteral("data/app.so"))));
     }
 
     void startsAndKeepsRunning()

@@ -49,6 +49,40 @@ private Q_SLOTS:
         QCOMPARE(listener.events.size(), 1);
     }
 
+    // The single-instance mark goes as soon as the window is on its way out.
+    void closingIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("prevent");
+        QTest::addColumn<bool>("listening");
+        QTest::addColumn<bool>("destroy");
+        QTest::addColumn<int>("told");
+        QTest::newRow("intercepted close, a listener stops the app") << true << true << false << 1;
+        QTest::newRow("intercepted close nobody hears") << true << false << false << 0;
+        QTest::newRow("close not intercepted") << false << false << false << 1;
+        QTest::newRow("close, then destroy") << true << true << true << 1;
+    }
+    void closingIsToldOnce()
+    {
+        QFETCH(bool, prevent);
+        QFETCH(bool, listening);
+        QFETCH(bool, destroy);
+        QFETCH(int, told);
+        QQuickView view;
+        view.show();
+        WindowControlPlugin control(&view);
+        Listener listener;
+        if (listening)
+            control.addListener(&listener);
+        control.setPreventClose(prevent);
+        int closing = 0;
+        control.setClosingHandler([&closing] { ++closing; });
+        view.close();
+        view.close();
+        if (destroy)
+            control.destroy();
+        QCOMPARE(closing, told);
+    }
+
     void destroyEndsTheLoop()
     {
         QQuickView view;
