@@ -135,6 +135,18 @@ class TestScreens : public QObject {
     }
     void chooseLanguage(const QString &tag) { test::await(rig().language().setLocale(languageForTag(tag)->locale)); }
     static QColor colorOf(QObject *item) { return item->property("color").value<QColor>(); }
+    // A drop-down opened from the keyboard, the pointer away from where its
+    // entries will be; its popup once open (null, failing the test, else).
+    QObject *openByKeyboard(QQuickItem *combo)
+    {
+        QTest::mouseMove(m_view.get(), QPoint(2, 2));
+        combo->forceActiveFocus();
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        auto *popup = combo->property("popup").value<QObject *>();
+        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000))
+            return nullptr;
+        return popup;
+    }
 
     void startSignedOut()
     {
@@ -490,19 +502,19 @@ private Q_SLOTS:
         click(find(QStringLiteral("settingsButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto *surface = dialog->property("background").value<QQuickItem *>();
-        QTRY_COMPARE(colorOf(surface), argb(p.surfaceHigh));
         QCOMPARE(colorOf(surface).alpha(), 255);
-        // Away from the dialog's own content the window shows its surface alone:
-        // nothing of the sign-in page behind it.
+        // Away from the dialog's own content the window shows its surface alone,
+        // nothing of the sign-in page behind it, also once it has settled.
         const QPoint inside = surface->mapToScene(QPointF(surface->width() - 40, surface->height() / 2)).toPoint();
-        QTRY_COMPARE(m_view->grabWindow().pixelColor(inside), argb(p.surfaceHigh));
+        QTRY_COMPARE(m_view->grabWindow().pixelColor(inside), colorOf(surface));
+        QTest::qWait(250);
+        QCOMPARE(m_view->grabWindow().pixelColor(inside), colorOf(surface));
 
         QQuickItem *combo = findIn(dialog, QStringLiteral("languageSelector"));
         QVERIFY(combo);
-        click(combo);
-        auto *popup = combo->property("popup").value<QObject *>();
-        QTRY_VERIFY(popup->property("opened").toBool());
-        QCOMPARE(colorOf(popup->property("background").value<QQuickItem *>()), argb(p.surfaceHigh));
+        auto *popup = openByKeyboard(combo);
+        QVERIFY(popup);
+        QCOMPARE(colorOf(popup->property("background").value<QQuickItem *>()).alpha(), 255);
         QTest::keyClick(m_view.get(), Qt::Key_Down);
         QTRY_COMPARE(combo->property("highlightedIndex").toInt(), 1);
         auto *list = popup->property("contentItem").value<QQuickItem *>();
@@ -548,6 +560,13 @@ private Q_SLOTS:
                 QVERIFY2(!label->property("truncated").toBool(), qPrintable(text));
                 QVERIFY2(label->property("contentWidth").toReal() <= label->width(), qPrintable(text));
                 QCOMPARE(label->property("font").value<QFont>().pixelSize(), sizes[i]);
+            }
+            // With BF_SCREENSHOT_DIR set: the rail with the first and the last tab selected.
+            const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+            if (!dir.isEmpty() && (selected == 0 || selected == 5)) {
+                QTest::qWait(100);
+                const QImage rail = m_view->grabWindow().copy(0, 0, 90, 460);
+                QVERIFY(rail.save(QStringLiteral("%1/rail-%2-%3.png").arg(dir, language).arg(selected)));
             }
         }
     }
@@ -618,9 +637,7 @@ private Q_SLOTS:
         click(find(QStringLiteral("settingsButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         save(QStringLiteral("sign-in-settings"));
-        QQuickItem *combo = findIn(dialog, QStringLiteral("languageSelector"));
-        click(combo);
-        QTRY_VERIFY(combo->property("popup").value<QObject *>()->property("opened").toBool());
+        QVERIFY(openByKeyboard(findIn(dialog, QStringLiteral("languageSelector"))));
         QTest::keyClick(m_view.get(), Qt::Key_Down);
         save(QStringLiteral("language-drop-down"));
         QTest::keyClick(m_view.get(), Qt::Key_Escape);

@@ -149,7 +149,8 @@ private Q_SLOTS:
         else
             serviceLocator().registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
         // The offscreen platform's word on the minimum size.
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Запуск прерван: ServiceLocator: registered twice")));
 
         test::await(appMain());

@@ -15,40 +15,37 @@ ComboBox {
     delegate: ItemDelegate {
         id: entry
 
-        required property var model
-        required property var modelData
         required property int index
-        readonly property bool current: control.currentIndex === entry.index
+        readonly property ComboBox combo: (entry.ListView.view as AppComboBoxList)?.combo ?? null
+        readonly property bool current: entry.combo !== null && entry.combo.currentIndex === entry.index
 
         objectName: "comboEntry" + entry.index
         x: 4
-        width: ListView.view ? ListView.view.width - 8 : implicitWidth
+        width: entry.ListView.view ? entry.ListView.view.width - 8 : implicitWidth
         implicitHeight: 40
         leftPadding: 12
         rightPadding: 8
-        text: Array.isArray(control.model) ? entry.modelData[control.textRole] : entry.model[control.textRole]
-        font: control.font
-        highlighted: control.highlightedIndex === entry.index
-        hoverEnabled: control.hoverEnabled
+        text: entry.combo ? entry.combo.textAt(entry.index) : ""
+        font: entry.combo ? entry.combo.font : Theme.text.bodyLarge.font
+        // The list's current item is the drop-down's highlighted entry.
+        highlighted: entry.ListView.isCurrentItem
+        hoverEnabled: true
 
         contentItem: Item {
-            implicitHeight: label.implicitHeight
+            implicitHeight: 24
 
             Text {
-                id: label
                 objectName: "comboEntryText"
-                anchors.left: parent.left
-                anchors.right: check.left
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.fill: parent
+                anchors.rightMargin: 26 // the check mark and its gap
                 text: entry.text
                 font: entry.font
                 color: entry.current ? Theme.palette.accent : Theme.palette.text
                 textFormat: Text.PlainText
+                verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
             MaterialIcon {
-                id: check
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 name: "check"
@@ -88,16 +85,11 @@ ComboBox {
         border.width: control.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
         border.color: control.activeFocus ? Theme.components.inputBorderFocused : Theme.components.inputBorder
     }
-    popup.contentItem: ListView {
-        clip: true
-        topMargin: 4
-        bottomMargin: 4
-        implicitHeight: contentHeight + topMargin + bottomMargin
+    popup.contentItem: AppComboBoxList {
+        combo: control
         model: control.delegateModel
         // Follows the keys, so the highlighted entry stays in view.
         currentIndex: control.highlightedIndex
-        highlightMoveDuration: 0
-        ScrollIndicator.vertical: ScrollIndicator {}
     }
     popup.background: Rectangle {
         objectName: "comboPopupSurface"
