@@ -4,20 +4,17 @@
 #include <QPromise>
 #include <QThreadPool>
 
-#include <QCoroFuture>
-#include <QCoroTask>
-
 #include <exception>
 #include <memory>
 #include <type_traits>
 
 namespace bf {
 
-// Runs `fn` on Qt's global thread pool and resumes the caller on its own
-// thread with the result (or the exception). For pure functions only: `fn`
-// must share nothing with the caller's state.
+// Runs `fn` on Qt's global thread pool; the caller awaits the future (QCoro
+// resumes it on its own thread) and gets the result or the exception. For
+// pure functions only: `fn` must share nothing with the caller's state.
 template <typename F, typename R = std::invoke_result_t<F>>
-QCoro::Task<R> onThreadPool(F fn)
+QFuture<R> onThreadPool(F fn)
 {
     auto promise = std::make_shared<QPromise<R>>();
     QFuture<R> future = promise->future();
@@ -30,7 +27,7 @@ QCoro::Task<R> onThreadPool(F fn)
         }
         promise->finish();
     });
-    co_return co_await future;
+    return future;
 }
 
 } // namespace bf

@@ -23,60 +23,9 @@ Rectangle {
     border.width: 1
     border.color: Theme.palette.logBorder
 
-    // The line at the top of the view while older lines leave, and how far
-    // below the top it stood.
-    property var keptLine: null
-
-    function following() {
-        return panel.autoScroll && !panel.pointerDown && !panel.page.hasSelection;
-    }
-
     function maybeScrollToBottom() {
-        if (panel.following() && list.count > 0)
+        if (panel.autoScroll && !panel.pointerDown && !panel.page.hasSelection && list.count > 0)
             list.positionViewAtEnd();
-    }
-
-    // When the log does not follow its end, the lines in view stay where they
-    // are while the cap drops the oldest ones.
-    function keepLinesInView(last) {
-        panel.keptLine = null;
-        if (panel.following() || list.count === 0)
-            return;
-        let row = list.indexAt(list.width / 2, list.contentY + 1);
-        if (row < 0)
-            row = list.indexAt(list.width / 2, list.contentY + 3);
-        if (row < 0)
-            return;
-        // A line in view that leaves: the first one that stays takes the top.
-        const leaves = row <= last;
-        if (leaves)
-            row = last + 1;
-        const item = leaves ? null : list.itemAtIndex(row);
-        panel.keptLine = {
-            identity: panel.page.logModel.identityAt(row),
-            offset: item ? item.y - list.contentY : 0
-        };
-    }
-
-    function restoreLinesInView() {
-        const kept = panel.keptLine;
-        panel.keptLine = null;
-        if (!kept)
-            return;
-        const row = panel.page.logModel.rowOf(kept.identity);
-        if (row < 0)
-            return;
-        list.forceLayout();
-        let item = list.itemAtIndex(row);
-        if (!item) {
-            list.positionViewAtIndex(row, ListView.Beginning);
-            item = list.itemAtIndex(row);
-        }
-        if (!item)
-            return;
-        const top = list.originY;
-        const bottom = list.originY + Math.max(0, list.contentHeight - list.height);
-        list.contentY = Math.max(top, Math.min(bottom, item.y - kept.offset));
     }
 
     // The line and offset under a point of the list; above or below it, the
@@ -110,8 +59,6 @@ Rectangle {
 
     Connections {
         target: panel.page.logModel
-        function onRowsAboutToBeRemoved(parent, first, last) { panel.keepLinesInView(last); }
-        function onRowsRemoved() { panel.restoreLinesInView(); }
         function onRowsInserted() { scrollLater.restart(); }
         function onModelReset() { scrollLater.restart(); }
     }

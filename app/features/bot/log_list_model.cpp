@@ -80,19 +80,6 @@ QString LogListModel::lineText(int row) const
     return e.time() + QLatin1Char(' ') + data(index(row), MessageRole).toString();
 }
 
-qulonglong LogListModel::identityAt(int row) const
-{
-    return row >= 0 && row < m_count ? entry(row).identity() : 0;
-}
-
-int LogListModel::rowOf(qulonglong identity) const
-{
-    for (int row = int(m_count) - 1; row >= 0; --row)
-        if (entry(row).identity() == identity)
-            return row;
-    return -1;
-}
-
 int LogListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_count); }
 
 QVariant LogListModel::data(const QModelIndex &index, int role) const

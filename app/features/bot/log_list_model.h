@@ -41,9 +41,6 @@ public:
     bool pending() const { return m_pending; }
 
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
-    // The view's way from a row to its entry and back; 0 and -1 when there is none.
-    Q_INVOKABLE qulonglong identityAt(int row) const;
-    Q_INVOKABLE int rowOf(qulonglong identity) const;
     // What a row shows, time and message ("10:00:01 started").
     QString lineText(int row) const;
 

@@ -2,8 +2,8 @@
 
 #include "core/constants.h"
 #include "core/async/detached.h"
-#include "core/log.h"
 #include "core/async/on_thread_pool.h"
+#include "core/log.h"
 #include "services/bot/bot_peer_check.h"
 #include "services/bot/bot_process_service.h"
 
@@ -13,6 +13,8 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWebSocket>
+
+#include <QCoroFuture>
 
 #include <algorithm>
 
@@ -117,9 +119,10 @@ QCoro::Task<bool> WsService::peerIsTheBot()
     const QString bundled = m_bundledBot.isEmpty()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
         : m_bundledBot;
-    const std::filesystem::path program = QFileInfo(bundled).filesystemAbsoluteFilePath();
-    const PeerVerdict verdict = co_await onThreadPool(
-        [port, botPid, program] { return judgeChannelPeer(PeerProbe::system(), port, botPid, program); });
+    QFuture<PeerVerdict> check = onThreadPool([port, botPid, bundled] {
+        return judgeChannelPeer(PeerProbe::system(), port, botPid, QFileInfo(bundled).filesystemAbsoluteFilePath());
+    });
+    const PeerVerdict verdict = co_await check;
     switch (verdict) {
     case PeerVerdict::trusted:
         co_return true;
@@ -172,7 +175,9 @@ void WsService::dropChannel()
     QWebSocket *socket = m_channel;
     m_channel = nullptr;
     socket->disconnect(this);
-    if (socket->state() != QAbstractSocket::ConnectedState) {
+    // A peer that has closed its end can take no close frame.
+    if (socket->state() != QAbstractSocket::ConnectedState
+        || socket->error() == QAbstractSocket::RemoteHostClosedError) {
         socket->abort();
         socket->deleteLater();
         return;

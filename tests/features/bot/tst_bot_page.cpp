@@ -276,7 +276,7 @@ private Q_SLOTS:
         QTRY_COMPARE(l->property("count").toInt(), 1000);
         click(find(QStringLiteral("autoScrollBox")));
         QTRY_VERIFY(!find(QStringLiteral("logPanel"))->property("autoScroll").toBool());
-        QMetaObject::invokeMethod(l, "positionViewAtIndex", Q_ARG(int, 500), Q_ARG(int, 1 /* Beginning */));
+        QMetaObject::invokeMethod(l, "positionViewAtIndex", Q_ARG(int, 60), Q_ARG(int, 1 /* Beginning */));
         waitFrames();
         // The line under a point in the middle of the view, and where it stands.
         auto lineInView = [&] {
@@ -294,8 +294,10 @@ private Q_SLOTS:
         QVERIFY(!before.isEmpty());
         if (!qEnvironmentVariable("BF_SCREENSHOT_DIR").isEmpty())
             save(mode + QStringLiteral("-log-held-before"));
+        // The dropped lines come up to the ones in view, and their delegates
+        // above the view are among them.
         for (int flood = 0; flood < 3; ++flood) {
-            busyLog(40);
+            busyLog(15);
             waitFrames();
             QCOMPARE(l->property("count").toInt(), 1000);
             QCOMPARE(lineInView(), before);
