@@ -1,12 +1,15 @@
 #include "file_secure_store.h"
 
 #include "platform/secure_store.h"
+#include "platform/secure_store_log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -29,7 +32,7 @@ FileSecureStore::FileSecureStore(QString folder)
 {
 }
 
-std::map<std::string, std::string> FileSecureStore::load()
+std::map<std::string, std::string> FileSecureStore::load(OnDamage onDamage)
 {
     std::map<std::string, std::string> entries;
     const QByteArray path = QFile::encodeName(m_file);
@@ -55,12 +58,26 @@ std::map<std::string, std::string> FileSecureStore::load()
     }
     ::close(fd);
     auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object())
-        throw std::runtime_error("secure store: file is damaged");
+    if (!doc.is_object()) {
+        if (onDamage == OnDamage::fail)
+            throw std::runtime_error("secure store: file is damaged");
+        setAside();
+        return entries;
+    }
     for (auto it = doc.begin(); it != doc.end(); ++it)
         if (it->is_string())
             entries[it.key()] = it->get<std::string>();
     return entries;
+}
+
+void FileSecureStore::setAside()
+{
+    const QString aside = m_file + QStringLiteral(".damaged-")
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
+    if (::rename(QFile::encodeName(m_file).constData(), QFile::encodeName(aside).constData()) != 0)
+        fail("damaged file cannot be set aside");
+    qCWarning(lcSecureStore).noquote() << "Защищённое хранилище: файл повреждён, сохранён как"
+                                       << QFileInfo(aside).fileName();
 }
 
 void FileSecureStore::save(const std::map<std::string, std::string> &entries)
@@ -108,7 +125,7 @@ void FileSecureStore::save(const std::map<std::string, std::string> &entries)
 
 bool FileSecureStore::read(const std::string &key, std::string *value)
 {
-    const auto entries = load();
+    const auto entries = load(OnDamage::fail);
     auto it = entries.find(key);
     if (it == entries.end())
         return false;
@@ -118,14 +135,14 @@ bool FileSecureStore::read(const std::string &key, std::string *value)
 
 void FileSecureStore::write(const std::string &key, const std::string &value)
 {
-    auto entries = load();
+    auto entries = load(OnDamage::setAside);
     entries[key] = value;
     save(entries);
 }
 
 void FileSecureStore::remove(const std::string &key)
 {
-    auto entries = load();
+    auto entries = load(OnDamage::setAside);
     if (entries.erase(key) == 0)
         return;
     save(entries);

@@ -2,6 +2,7 @@
 
 #include "file_secure_store.h"
 #include "platform/secure_store.h"
+#include "platform/secure_store_log.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -104,7 +105,13 @@ public:
             return;
         }
         m_service->write(key, value);
-        m_file->remove(key);
+        // The value is stored; an old copy that stays in the file is never
+        // read, since the Secret Service answers first.
+        try {
+            m_file->remove(key);
+        } catch (const std::exception &e) {
+            qCWarning(lcSecureStore).noquote() << "Защищённое хранилище: старая запись в файле не удалена:" << e.what();
+        }
     }
     void remove(const std::string &key) override
     {

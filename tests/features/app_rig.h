@@ -93,7 +93,7 @@ struct AppRig {
         prefs->setString(QStringLiteral("account_email"), email);
         prefs->setBool(QStringLiteral("account_email_unverified"), !verified);
     }
-    bool tokenStored() const { return host.secureStore.entries.count("bot_token") != 0; }
+    bool tokenStored() const { return host.secureStore.value("bot_token").has_value(); }
     void script(const QString &route, int status)
     {
         fake::RouteScript s;

@@ -1,5 +1,7 @@
 #include "platform/linux/file_secure_store.h"
+#include "support/log_capture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,16 +56,48 @@ private Q_SLOTS:
         QCOMPARE(modeOf(folder), mode_t(0700));
     }
 
-    void damagedFileIsAnError()
+    void damagedFileIsSetAsideByAChange_data()
     {
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::addColumn<bool>("write"); // else a removal
+        QTest::newRow("not JSON, write") << QByteArray("not json") << true;
+        QTest::newRow("not an object, write") << QByteArray("[\"bot_token\"]") << true;
+        QTest::newRow("empty, write") << QByteArray() << true;
+        QTest::newRow("not JSON, remove") << QByteArray("{\"bot_token\": \"cut") << false;
+    }
+
+    void damagedFileIsSetAsideByAChange()
+    {
+        QFETCH(QByteArray, damaged);
+        QFETCH(bool, write);
         QTemporaryDir tmp;
         FileSecureStore store(tmp.path());
-        QFile f(store.filePath());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not json");
-        f.close();
+        {
+            QFile f(store.filePath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
         std::string v;
+        // A read cannot tell what the file held: it fails and changes nothing.
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, store.read("bot_token", &v));
+
+        bf::test::LogCapture log;
+        if (write)
+            store.write("bot_token", "bearer-new");
+        else
+            store.remove("bot_token");
+        QCOMPARE(log.countContaining(QStringLiteral("quenvale.storage"), QStringLiteral("secrets.json.damaged-")), 1);
+        const QStringList aside = QDir(tmp.path()).entryList({QStringLiteral("secrets.json.damaged-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(tmp.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
+
+        QCOMPARE(store.read("bot_token", &v), write);
+        if (write) {
+            QCOMPARE(v, std::string("bearer-new"));
+            QCOMPARE(modeOf(store.filePath()), mode_t(0600));
+        }
     }
 };
 

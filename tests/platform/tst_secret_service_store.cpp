@@ -63,6 +63,35 @@ private Q_SLOTS:
         QCOMPARE(v, std::string("renewed"));
         store->remove("bot_token");
     }
+
+    // The Secret Service stores the value; the old copy in the fallback file
+    // cannot be removed. The write still succeeds.
+    void writeSucceedsWhenTheFallbackCannotBeCleared_data()
+    {
+        QTest::addColumn<bool>("folderIsAFile"); // else the fallback file is damaged
+        QTest::newRow("fallback file damaged") << false;
+        QTest::newRow("fallback folder unusable") << true;
+    }
+
+    void writeSucceedsWhenTheFallbackCannotBeCleared()
+    {
+        QFETCH(bool, folderIsAFile);
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("secure"));
+        if (!folderIsAFile)
+            QVERIFY(QDir().mkpath(folder));
+        QFile f(folderIsAFile ? folder : folder + QStringLiteral("/secrets.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"bot_token\": \"cut");
+        f.close();
+
+        auto store = createSecureStore(data.path());
+        store->write("bot_token", "bearer-new");
+        std::string v;
+        QVERIFY(store->read("bot_token", &v));
+        QCOMPARE(v, std::string("bearer-new"));
+        SecretServiceStore("com.brackenforge.launcher_bf").remove("bot_token");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSecretServiceStore)

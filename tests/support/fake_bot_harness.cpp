@@ -27,10 +27,10 @@ TestStorage::TestStorage()
 
 std::optional<QString> TestStorage::storedWsToken() const
 {
-    auto it = secure.entries.find("bot_ws_token");
-    if (it == secure.entries.end())
+    const auto value = secure.value("bot_ws_token");
+    if (!value)
         return std::nullopt;
-    return QString::fromStdString(it->second);
+    return QString::fromStdString(*value);
 }
 
 std::string hashPrefix(const QString &secret)

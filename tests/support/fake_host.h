@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,11 +16,14 @@
 namespace bf::test {
 
 // In-memory secure store; `failNext` makes the next call throw like an
-// unreachable store.
+// unreachable store. The launcher calls it from a worker thread: set `entries`
+// and `failNext` only while no call is in flight, and read with `value`.
 class FakeSecureStore final : public host::SecureStore {
 public:
     bool read(const std::string &key, std::string *value) override
     {
+        std::lock_guard lock(m_mutex);
+        ++reads;
         check();
         auto it = entries.find(key);
         if (it == entries.end())
@@ -28,17 +33,29 @@ public:
     }
     void write(const std::string &key, const std::string &value) override
     {
+        std::lock_guard lock(m_mutex);
         check();
         entries[key] = value;
     }
     void remove(const std::string &key) override
     {
+        std::lock_guard lock(m_mutex);
         check();
         entries.erase(key);
     }
 
+    std::optional<std::string> value(const std::string &key) const
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = entries.find(key);
+        if (it == entries.end())
+            return std::nullopt;
+        return it->second;
+    }
+
     std::map<std::string, std::string> entries;
     bool failNext = false;
+    int reads = 0;
 
 private:
     void check()
@@ -48,6 +65,8 @@ private:
             throw std::runtime_error("secure store unavailable");
         }
     }
+
+    mutable std::mutex m_mutex;
 };
 
 class FakeWindowControl final : public host::WindowControl {

@@ -29,16 +29,39 @@ std::shared_ptr<PreferencesStore> PreferencesStore::forFile(const QString &fileP
 
 void PreferencesStore::ensureLoaded()
 {
-    if (m_loaded)
+    if (m_loaded || !load())
         return;
     m_loaded = true;
+    m_blockReported = false;
+    if (m_unwritten.isEmpty())
+        return;
+    // The changes of this run go over what the file holds.
+    for (const auto &[key, value] : std::as_const(m_unwritten)) {
+        if (value)
+            putValue(key, *value);
+        else
+            eraseValue(key);
+    }
+    m_unwritten.clear();
+    try {
+        persist();
+    } catch (const std::exception &e) {
+        qCWarning(lcStorage).noquote() << "Настройки: изменения не записаны:" << e.what();
+    }
+}
+
+bool PreferencesStore::load()
+{
     QFile file(m_path);
-    if (!file.exists())
-        return;
+    if (!file.exists()) {
+        m_values.clear();
+        m_order.clear();
+        return true;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcStorage).noquote() << "Настройки: файл не читается, используются значения по умолчанию:"
-                                       << file.errorString();
-        return;
+        block(QStringLiteral("Настройки: файл не читается и не будет перезаписан, изменения действуют до выхода: ")
+              + file.errorString());
+        return false;
     }
     const QByteArray raw = file.readAll();
     file.close();
@@ -47,11 +70,19 @@ void PreferencesStore::ensureLoaded()
         // Keep the unreadable file for the user instead of overwriting it.
         const QString aside = m_path + QStringLiteral(".unreadable-")
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
-        if (!QFile::rename(m_path, aside))
-            QFile::remove(m_path);
+        if (!file.rename(aside)) {
+            block(QStringLiteral("Настройки: файл повреждён и не переименован, он оставлен как есть и не будет "
+                                 "перезаписан: ")
+                  + file.errorString());
+            return false;
+        }
         qCWarning(lcStorage).noquote() << "Настройки: файл повреждён, сохранён как" << QFileInfo(aside).fileName();
-        return;
+        m_values.clear();
+        m_order.clear();
+        return true;
     }
+    QHash<QString, QVariant> values;
+    QStringList order;
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         const QString key = QString::fromStdString(it.key());
         const Json &v = it.value();
@@ -77,9 +108,42 @@ void PreferencesStore::ensureLoaded()
             // A foreign value: kept out of every typed read and written back unchanged.
             value = QVariant::fromValue(QByteArray(dumpJson(v)));
         }
-        m_values.insert(key, value);
-        m_order << key;
+        values.insert(key, value);
+        order << key;
     }
+    m_values = std::move(values);
+    m_order = std::move(order);
+    return true;
+}
+
+void PreferencesStore::block(const QString &line)
+{
+    if (m_blockReported)
+        return;
+    m_blockReported = true;
+    qCWarning(lcStorage).noquote() << line;
+}
+
+void PreferencesStore::keepUnwritten(const QString &key, std::optional<QVariant> value)
+{
+    // Only the last change of a key counts.
+    m_unwritten.removeIf([&key](const auto &change) { return change.first == key; });
+    m_unwritten.append({key, std::move(value)});
+    qCWarning(lcStorage).noquote() << "Настройки: файл не читается, изменение не записано (действует до выхода):"
+                                   << key;
+}
+
+void PreferencesStore::putValue(const QString &key, QVariant value)
+{
+    if (!m_values.contains(key))
+        m_order << key;
+    m_values.insert(key, std::move(value));
+}
+
+void PreferencesStore::eraseValue(const QString &key)
+{
+    if (m_values.remove(key))
+        m_order.removeAll(key);
 }
 
 void PreferencesStore::persist()
@@ -169,6 +233,11 @@ std::optional<QStringList> PreferencesStore::getStringList(const QString &key)
 void PreferencesStore::put(const QString &key, QVariant value)
 {
     ensureLoaded();
+    if (!m_loaded) {
+        putValue(key, value);
+        keepUnwritten(key, std::move(value));
+        return;
+    }
     const auto previous = m_values.constFind(key);
     const bool existed = previous != m_values.constEnd();
     const QVariant old = existed ? *previous : QVariant();
@@ -196,6 +265,11 @@ void PreferencesStore::setStringList(const QString &key, const QStringList &valu
 void PreferencesStore::remove(const QString &key)
 {
     ensureLoaded();
+    if (!m_loaded) {
+        eraseValue(key);
+        keepUnwritten(key, std::nullopt);
+        return;
+    }
     auto it = m_values.find(key);
     if (it == m_values.end())
         return;

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace bf {
 
 // Typed values (text, boolean, list of texts) under keys, kept in one JSON file
 // that is read into memory on first use and rewritten atomically on every change.
+// A file that exists but cannot be read (or is damaged and cannot be set aside)
+// is never replaced: until it can be read, changes stay in memory for this run,
+// each with a console line, and are written over the file's values once it can.
 class PreferencesStore {
 public:
     explicit PreferencesStore(QString filePath);
@@ -25,7 +30,9 @@ public:
     std::optional<bool> getBool(const QString &key);
     std::optional<QStringList> getStringList(const QString &key);
 
-    // Each setter returns once the file is replaced; it throws when it cannot be.
+    // Each setter returns once the file is replaced; it throws when it cannot be
+    // (and changes nothing). While the file cannot be read, a setter keeps the
+    // value in memory only and writes a console line instead.
     void setString(const QString &key, const QString &value);
     void setBool(const QString &key, bool value);
     void setStringList(const QString &key, const QStringList &value);
@@ -35,13 +42,23 @@ public:
 
 private:
     void ensureLoaded();
+    // Reads the file into memory; false, with one console line per blocked
+    // spell, when it exists but cannot be read.
+    bool load();
+    void block(const QString &line);
+    void keepUnwritten(const QString &key, std::optional<QVariant> value);
     void persist();
     void put(const QString &key, QVariant value);
+    void putValue(const QString &key, QVariant value);
+    void eraseValue(const QString &key);
 
     QString m_path;
     bool m_loaded = false;
+    bool m_blockReported = false;
     QHash<QString, QVariant> m_values;
     QStringList m_order;
+    // The changes made while the file could not be read, in order; a removal is none.
+    QList<std::pair<QString, std::optional<QVariant>>> m_unwritten;
 };
 
 } // namespace bf

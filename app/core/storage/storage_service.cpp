@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <stdexcept>
 
 namespace bf {
 
@@ -41,13 +40,6 @@ StorageService::StorageService(host::SecureStore *secure)
 StorageService::StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure)
     : m_prefs(std::move(prefs)), m_secure(secure)
 {
-}
-
-host::SecureStore &StorageService::secure()
-{
-    if (!m_secure)
-        throw std::runtime_error("secure store is not available");
-    return *m_secure;
 }
 
 QCoro::Task<std::optional<QString>> StorageService::getThemeMode() { co_return m_prefs->getString(kThemeMode); }
@@ -89,22 +81,46 @@ QCoro::Task<std::optional<QString>> StorageService::getPythonExe() { co_return m
 
 QCoro::Task<std::optional<QString>> StorageService::getBotWsToken()
 {
-    std::string value;
-    if (!secure().read(kBotWsTokenKey, &value))
-        co_return std::nullopt;
-    co_return QString::fromStdString(value);
+    const auto cache = m_wsToken;
+    if (cache->known)
+        co_return std::optional<QString>(cache->token);
+    const quint64 generation = cache->generation;
+    const std::optional<std::string> value = co_await m_secure.read(kBotWsTokenKey);
+    std::optional<QString> token;
+    if (value)
+        token = QString::fromStdString(*value);
+    // A write given meanwhile decides what the store holds.
+    if (cache->generation == generation) {
+        cache->known = true;
+        cache->token = token;
+    }
+    co_return token;
 }
 
 QCoro::Task<> StorageService::setBotWsToken(QString token)
 {
-    secure().write(kBotWsTokenKey, token.toStdString());
-    co_return;
+    const auto cache = m_wsToken;
+    const quint64 generation = ++cache->generation;
+    // Until the write is done, the store may hold either value.
+    cache->known = false;
+    std::string value = token.toStdString();
+    co_await m_secure.write(kBotWsTokenKey, std::move(value));
+    if (cache->generation == generation) {
+        cache->known = true;
+        cache->token = token;
+    }
 }
 
 QCoro::Task<> StorageService::clearBotWsToken()
 {
-    secure().remove(kBotWsTokenKey);
-    co_return;
+    const auto cache = m_wsToken;
+    const quint64 generation = ++cache->generation;
+    cache->known = false;
+    co_await m_secure.remove(kBotWsTokenKey);
+    if (cache->generation == generation) {
+        cache->known = true;
+        cache->token.reset();
+    }
 }
 
 QCoro::Task<bool> StorageService::getCaptchaNoticeHidden() { co_return m_prefs->getBool(kCaptchaHidden).value_or(false); }

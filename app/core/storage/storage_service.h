@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/storage/secure_store_worker.h"
 #include "core/time/utc_time.h"
 
 #include <QString>
@@ -26,7 +27,6 @@ class StorageService {
 public:
     // The application's store: the preferences file in the per-user data folder
     // and the host's secure store.
-    // The preferences file of the per-user data folder.
     explicit StorageService(host::SecureStore *secure);
     StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure);
 
@@ -45,6 +45,10 @@ public:
     QCoro::Task<std::optional<QString>> getBotDir();
     QCoro::Task<std::optional<QString>> getPythonExe();
 
+    // The secure store is read once; afterwards the answer follows this
+    // service's own writes (nothing else writes that key while the program
+    // runs), so a connection attempt costs no store round trip. A failed read
+    // or write is not remembered: the next read asks the store again.
     QCoro::Task<std::optional<QString>> getBotWsToken();
     QCoro::Task<> setBotWsToken(QString token);
     QCoro::Task<> clearBotWsToken();
@@ -75,10 +79,17 @@ public:
     PreferencesStore &prefs() { return *m_prefs; }
 
 private:
-    host::SecureStore &secure();
+    // The channel token as last read or written; shared with the calls in
+    // flight, which may finish after this service is gone.
+    struct WsTokenCache {
+        quint64 generation = 0; // counts the writes given
+        bool known = false;
+        std::optional<QString> token;
+    };
 
     std::shared_ptr<PreferencesStore> m_prefs;
-    host::SecureStore *m_secure = nullptr;
+    std::shared_ptr<WsTokenCache> m_wsToken = std::make_shared<WsTokenCache>();
+    SecureStoreWorker m_secure;
     QString m_exeDirOverride;
 };
 

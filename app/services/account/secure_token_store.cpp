@@ -1,9 +1,5 @@
 #include "secure_token_store.h"
 
-#include <quenvale/host_api.h>
-
-#include <stdexcept>
-
 namespace bf {
 
 namespace {
@@ -14,28 +10,18 @@ SecureTokenStore::SecureTokenStore(host::SecureStore *store) : m_store(store) {}
 
 QCoro::Task<std::optional<QString>> SecureTokenStore::read()
 {
-    if (!m_store)
-        throw std::runtime_error("secure store is not available");
-    std::string value;
-    if (!m_store->read(kKey, &value))
+    const std::optional<std::string> value = co_await m_store.read(kKey);
+    if (!value)
         co_return std::nullopt;
-    co_return QString::fromStdString(value);
+    co_return QString::fromStdString(*value);
 }
 
 QCoro::Task<> SecureTokenStore::write(QString token)
 {
-    if (!m_store)
-        throw std::runtime_error("secure store is not available");
-    m_store->write(kKey, token.toStdString());
-    co_return;
+    std::string value = token.toStdString();
+    co_await m_store.write(kKey, std::move(value));
 }
 
-QCoro::Task<> SecureTokenStore::remove()
-{
-    if (!m_store)
-        throw std::runtime_error("secure store is not available");
-    m_store->remove(kKey);
-    co_return;
-}
+QCoro::Task<> SecureTokenStore::remove() { co_await m_store.remove(kKey); }
 
 } // namespace bf

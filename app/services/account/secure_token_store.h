@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/storage/secure_store_worker.h"
+
 #include <QString>
 
 #include <QCoroTask>
@@ -12,7 +14,8 @@ namespace host {
 class SecureStore;
 }
 
-// The session's bearer token under "bot_token" in the secure store.
+// The session's bearer token under "bot_token" in the secure store; the store is
+// called off the UI thread.
 class SecureTokenStore {
 public:
     explicit SecureTokenStore(host::SecureStore *store);
@@ -22,7 +25,7 @@ public:
     QCoro::Task<> remove(); // the store's "delete"
 
 private:
-    host::SecureStore *m_store;
+    SecureStoreWorker m_store;
 };
 
 } // namespace bf

@@ -2,14 +2,88 @@
 #include "core/storage/storage_service.h"
 #include "support/coro_test.h"
 #include "support/fake_host.h"
+#include "support/log_capture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <mutex>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace bf;
 using bf::test::await;
+
+namespace {
+
+// While it lives, the calling thread checks file modes even when it runs as
+// root (the override capabilities leave its effective set).
+class FileModesApply {
+public:
+    FileModesApply()
+    {
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            return;
+        __user_cap_data_struct narrowed[2] = {m_saved[0], m_saved[1]};
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            narrowed[cap / 32].effective &= ~(1u << (cap % 32));
+        m_narrowed = ::syscall(SYS_capset, &m_header, narrowed) == 0;
+    }
+    ~FileModesApply()
+    {
+        if (m_narrowed)
+            ::syscall(SYS_capset, &m_header, m_saved);
+    }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_narrowed = false;
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Records the thread of every call, so that a test can tell where the store runs.
+class ThreadRecordingStore final : public host::SecureStore {
+public:
+    bool read(const std::string &key, std::string *value) override
+    {
+        note();
+        return inner.read(key, value);
+    }
+    void write(const std::string &key, const std::string &value) override
+    {
+        note();
+        inner.write(key, value);
+    }
+    void remove(const std::string &key) override
+    {
+        note();
+        inner.remove(key);
+    }
+
+    test::FakeSecureStore inner;
+    QList<QThread *> threads;
+
+private:
+    void note()
+    {
+        std::lock_guard lock(m_mutex);
+        threads << QThread::currentThread();
+    }
+    std::mutex m_mutex;
+};
+
+} // namespace
 
 class TestStorageService : public QObject {
     Q_OBJECT
@@ -35,6 +109,7 @@ private Q_SLOTS:
     {
         QFile::remove(prefsPath());
         m_secure.entries.clear();
+        m_secure.reads = 0;
     }
 
     void everyKeyRoundTrips()
@@ -197,6 +272,93 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), QByteArray("{\"theme_mode\": \"light\", trunc"));
         QCOMPARE(await(reopen()->getThemeMode()), std::optional<QString>(QStringLiteral("dark")));
         QFile::remove(m_dir.filePath(aside.first()));
+    }
+
+    void fileThatCannotBeOpenedIsNeverReplaced()
+    {
+        const QByteArray original = R"({"theme_mode":"light","account_email":"a@b.c","pending_launcher_update":"{}"})";
+        writeRaw(original);
+        QFile::setPermissions(prefsPath(), QFileDevice::Permissions());
+        FileModesApply modes;
+        if (QFile(prefsPath()).open(QIODevice::ReadOnly))
+            QSKIP("file modes do not apply to this user");
+        test::LogCapture log;
+        auto s = reopen();
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>());
+        await(s->setThemeMode(QStringLiteral("dark")));
+        await(s->setPaletteId(QStringLiteral("teal")));
+        await(s->clearAccount());
+        // This run goes on with its own values; the file is left alone.
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>(QStringLiteral("dark")));
+        QCOMPARE(await(s->getPaletteId()), std::optional<QString>(QStringLiteral("teal")));
+        QCOMPARE(log.countContaining(QStringLiteral("quenvale.storage"), QStringLiteral("не будет перезаписан")), 1);
+        QVERIFY(log.countContaining(QStringLiteral("quenvale.storage"), QStringLiteral("theme_mode")) >= 1);
+        QFile::setPermissions(prefsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(contentsOf(prefsPath()), original);
+
+        // Once it can be read, the changes of this run go over the file's values.
+        QCOMPARE(await(s->getPaletteId()), std::optional<QString>(QStringLiteral("teal")));
+        auto next = reopen();
+        QCOMPARE(await(next->getThemeMode()), std::optional<QString>(QStringLiteral("dark")));
+        QCOMPARE(await(next->getPaletteId()), std::optional<QString>(QStringLiteral("teal")));
+        QCOMPARE(await(next->getAccountEmail()), std::optional<QString>());
+        QVERIFY(next->prefs().getString(QStringLiteral("pending_launcher_update")).has_value());
+    }
+
+    void damagedFileThatCannotBeSetAsideIsKept()
+    {
+        // The aside name would be longer than a file name may be, so the rename fails.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(240, QLatin1Char('p')));
+        const QByteArray damaged = "{\"theme_mode\": \"light\", trunc";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(damaged);
+        }
+        test::LogCapture log;
+        PreferencesStore store(path);
+        QCOMPARE(store.getString(QStringLiteral("theme_mode")), std::optional<QString>());
+        store.setString(QStringLiteral("theme_mode"), QStringLiteral("dark"));
+        QCOMPARE(store.getString(QStringLiteral("theme_mode")), std::optional<QString>(QStringLiteral("dark")));
+        QCOMPARE(contentsOf(path), damaged);
+        QCOMPARE(log.countContaining(QStringLiteral("quenvale.storage"), QStringLiteral("оставлен как есть")), 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+    }
+
+    void secureStoreRunsOffTheCallingThread()
+    {
+        ThreadRecordingStore secure;
+        {
+            StorageService s(std::make_shared<PreferencesStore>(prefsPath()), &secure);
+            await(s.setBotWsToken(QStringLiteral("t1")));
+            await(s.clearBotWsToken());
+            QCOMPARE(await(s.getBotWsToken()), std::optional<QString>());
+        }
+        QCOMPARE(secure.threads.size(), 2);
+        for (QThread *t : std::as_const(secure.threads))
+            QVERIFY(t != QThread::currentThread());
+    }
+
+    void channelTokenIsReadOnce()
+    {
+        m_secure.entries["bot_ws_token"] = "earlier-run";
+        auto s = reopen();
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>(QStringLiteral("earlier-run")));
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>(QStringLiteral("earlier-run")));
+        QCOMPARE(m_secure.reads, 1);
+        // Afterwards the answer follows the service's own writes.
+        await(s->setBotWsToken(QStringLiteral("this-run")));
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>(QStringLiteral("this-run")));
+        await(s->clearBotWsToken());
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>());
+        QCOMPARE(m_secure.reads, 1);
+
+        // A failure is not remembered: the next read asks the store again.
+        m_secure.failNext = true;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(s->setBotWsToken(QStringLiteral("lost"))));
+        QCOMPARE(await(s->getBotWsToken()), std::optional<QString>());
+        QCOMPARE(m_secure.reads, 2);
     }
 
     void tokensNeverReachThePreferencesFile()

@@ -49,10 +49,10 @@ struct Rig {
 
     std::optional<QString> storedToken() const
     {
-        auto it = secure.entries.find(kTokenKey);
-        if (it == secure.entries.end())
+        const auto value = secure.value(kTokenKey);
+        if (!value)
             return std::nullopt;
-        return QString::fromStdString(it->second);
+        return QString::fromStdString(*value);
     }
     void storeToken(const QString &token) { secure.entries[kTokenKey] = token.toStdString(); }
     QString validToken(const QString &email) { return backend.accounts().issueToken(email, hardwareIdFor(kGuid)); }

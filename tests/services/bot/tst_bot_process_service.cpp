@@ -429,6 +429,8 @@ void TstBotProcessService::stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds(
 
     Pending<void> terminate(process.terminate());
     Pending<void> stop(process.stop());
+    // The kill's wait starts once the stored token is cleared.
+    QTRY_COMPARE(clock.activeTimerCount(), 1);
     clock.advance(Millis(4999));
     QTest::qWait(100);
     QVERIFY(FakeBotHarness::pidAlive(pid));
@@ -481,18 +483,28 @@ void TstBotProcessService::wsTokenSources()
 {
     TestStorage store;
     BotProcessService process(*store.storage);
-    QCOMPARE(test::await(process.wsToken()), std::nullopt);
-    store.secure.entries["bot_ws_token"] = "earlier-run";
-    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
-    // Asked twice: the answer is not used up.
-    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
-
     LogCapture log;
     store.secure.failNext = true;
     QCOMPARE(test::await(process.wsToken()), std::nullopt);
     QCOMPARE(log.count(QStringLiteral("quenvale.bot"),
                        QStringLiteral("Токен WebSocket из настроек не прочитан: runtime_error")),
              1);
+    // A failed read is tried again on the next attempt.
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    // Asked again (every connection attempt asks): the answer is not used up,
+    // and the secure store is not asked again.
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    QCOMPARE(store.secure.reads, 2);
+
+    // This run's own bot and its end need no read either.
+    FakeBotHarness bot;
+    QVERIFY(bot.startBundled(process));
+    const auto own = test::await(process.wsToken());
+    QVERIFY(own && *own != QLatin1String("earlier-run"));
+    test::await(process.terminate());
+    QCOMPARE(test::await(process.wsToken()), std::nullopt);
+    QCOMPARE(store.secure.reads, 2);
 }
 
 void TstBotProcessService::storeFailuresAreOneLineEach()

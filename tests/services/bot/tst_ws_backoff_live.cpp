@@ -1,5 +1,7 @@
-// The reconnect back-off once with real time: a bot that refuses every
-// handshake sees the attempts 1, 2, 4, 8, 16, 30 and 30 s apart.
+// The reconnect back-off on the system clock: a bot that refuses every
+// handshake sees the first attempts 1 and 2 s apart. The whole schedule is
+// checked on the injected clock (tst_ws_service); this shows that the real
+// timers keep it.
 #include "support/bot_channel.h"
 
 #include <QTest>
@@ -11,17 +13,17 @@ class TstWsBackoffLive : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void attemptsAgainstARefusingBot();
+    void firstWaitsAgainstARefusingBot();
 };
 
-void TstWsBackoffLive::attemptsAgainstARefusingBot()
+void TstWsBackoffLive::firstWaitsAgainstARefusingBot()
 {
     BotChannel c;
     c.bot.writeScenario(Json{{"reject_handshake", true}});
     QVERIFY(c.bot.startBundled(c.process));
     c.ws.connect();
-    const QList<qint64> waits{1000, 2000, 4000, 8000, 16000, 30000, 30000};
-    QVERIFY(c.bot.waitForReport("handshake", 150000, {}, int(waits.size())));
+    const QList<qint64> waits{1000, 2000};
+    QVERIFY(c.bot.waitForReport("handshake", 15000, {}, int(waits.size())));
     const QList<Json> handshakes = c.bot.report("handshake");
     for (int i = 0; i < waits.size(); ++i) {
         const qint64 gap = handshakes[i + 1].value("t_ms", qint64(0)) - handshakes[i].value("t_ms", qint64(0));
