@@ -167,7 +167,11 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
     if (sink) {
         QObject::connect(raw, &QNetworkReply::readyRead, &timer, drain);
         if (sink->progress)
-            QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, sink->progress);
+            QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, [&](qint64 received, qint64 total) {
+                // The network stack reports the received count as the total at
+                // the end; only an announced length is a total.
+                sink->progress(received, raw->hasRawHeader("Content-Length") ? total : -1);
+            });
     }
 
     if (!raw->isFinished())
