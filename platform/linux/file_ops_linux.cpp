@@ -34,6 +34,8 @@ public:
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     int get() const { return m_fd; }
+    // Hands the descriptor to another owner.
+    void detach() { m_fd = -1; }
     // Closing can report a late write failure; it must not be lost.
     int release()
     {
@@ -135,7 +137,7 @@ public:
         DIR *dir = ::fdopendir(fd.get());
         if (!dir)
             throw FileOpError("list", path, lastError());
-        fd.release();
+        fd.detach();
         std::vector<DirEntry> entries;
         errno = 0;
         while (const dirent *item = ::readdir(dir)) {

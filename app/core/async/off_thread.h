@@ -26,12 +26,14 @@ template <typename F, typename R = std::invoke_result_t<F>>
 QCoro::Task<R> runOffThread(F function)
 {
     struct Shared {
-        OffThreadDone notifier;
         std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value {};
         std::exception_ptr error;
     };
     auto shared = std::make_shared<Shared>();
-    QThreadPool::globalInstance()->start([shared, function = std::move(function)]() mutable {
+    // Lives on the caller's thread and goes with deleteLater, never inside the
+    // event that resumes the caller.
+    auto *notifier = new OffThreadDone;
+    QThreadPool::globalInstance()->start([shared, notifier, function = std::move(function)]() mutable {
         try {
             if constexpr (std::is_void_v<R>) {
                 function();
@@ -42,13 +44,16 @@ QCoro::Task<R> runOffThread(F function)
         } catch (...) {
             shared->error = std::current_exception();
         }
-        // Delivered on the notifier's (the caller's) thread, which also drops
-        // the last reference there.
-        OffThreadDone *notifier = &shared->notifier;
         QMetaObject::invokeMethod(
-            notifier, [keep = std::move(shared)] { Q_EMIT keep->notifier.done(); }, Qt::QueuedConnection);
+            notifier,
+            [notifier] {
+                // The awaiter's slot is queued too; the deletion comes after it.
+                Q_EMIT notifier->done();
+                notifier->deleteLater();
+            },
+            Qt::QueuedConnection);
     });
-    co_await qCoro(&shared->notifier, &OffThreadDone::done);
+    co_await qCoro(notifier, &OffThreadDone::done);
     if (shared->error)
         std::rethrow_exception(shared->error);
     if constexpr (!std::is_void_v<R>)

@@ -119,7 +119,8 @@ QStringList BotFolderUpdater::carriedInStaging()
 QCoro::Task<> BotFolderUpdater::removeTree(fs::path path)
 {
     platform::FileOps *ops = &m_ops;
-    co_await runOffThread([ops, path] { ops->removeTree(path); });
+    auto work = [ops, path] { ops->removeTree(path); };
+    co_await runOffThread(std::move(work));
 }
 
 QCoro::Task<> BotFolderUpdater::keepAside(fs::path entry)
@@ -150,7 +151,8 @@ QCoro::Task<> BotFolderUpdater::prepare(fs::path archive, QString version)
 {
     co_await discardStaging();
     const fs::path staging = m_stagingDir;
-    co_await runOffThread([archive, staging] { extractZip(archive, staging); });
+    auto work = [archive, staging] { extractZip(archive, staging); };
+    co_await runOffThread(std::move(work));
     co_await verifyBotFolder(m_stagingDir, version);
 }
 
@@ -189,10 +191,11 @@ QCoro::Task<> BotFolderUpdater::swapIn()
     {
         platform::FileOps *ops = &m_ops;
         const fs::path staging = m_stagingDir;
-        co_await runOffThread([ops, staging] {
+        auto work = [ops, staging] {
             ops->syncTree(staging);
             ops->syncFolder(staging.parent_path());
-        });
+        };
+        co_await runOffThread(std::move(work));
     }
 
     std::exception_ptr failed;

@@ -231,7 +231,9 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
 
 QCoro::Task<> verifyBotFolder(fs::path folder, QString version)
 {
-    co_await runOffThread([folder, version] { verifyBotFolderNow(folder, version); });
+    // A named callable: g++ 12 destroys a lambda temporary of a co_await twice.
+    auto work = [folder, version] { verifyBotFolderNow(folder, version); };
+    co_await runOffThread(std::move(work));
 }
 
 std::optional<QSet<QString>> _manifestTopNames(const fs::path &folder)
