@@ -142,12 +142,18 @@ void RecordingFileOps::copyToNew(const fs::path &from, const fs::path &to)
 
 void RecordingFileOps::syncFile(const fs::path &path)
 {
-    run("syncFile", path, {}, [&] { m_inner.syncFile(path); });
+    run("syncFile", path, {}, [&] {
+        if (!m_skipSync)
+            m_inner.syncFile(path);
+    });
 }
 
 void RecordingFileOps::syncFolder(const fs::path &path)
 {
-    run("syncFolder", path, {}, [&] { m_inner.syncFolder(path); });
+    run("syncFolder", path, {}, [&] {
+        if (!m_skipSync)
+            m_inner.syncFolder(path);
+    });
 }
 
 } // namespace bf::platform

@@ -44,6 +44,10 @@ public:
     // Crash before or after the changing operation with this index.
     void crashAt(int index, bool after);
 
+    // Records flushes without passing them on: a simulated crash ends only the
+    // process, whose written data the system keeps anyway.
+    void setSkipSync(bool skip) { m_skipSync = skip; }
+
     // Every operation so far, reads included.
     std::vector<FileOpRecord> records() const;
     // Operations that change the disk: renames, removals, creations, writes, syncs.
@@ -74,6 +78,7 @@ private:
     std::vector<FileOpRecord> m_records;
     int m_changes = 0;
     Plan m_plan;
+    bool m_skipSync = false;
 };
 
 } // namespace bf::platform

@@ -357,10 +357,12 @@ QCoro::Task<> BotFolderUpdater::rollBackBotExe()
                 m_ops.removeEntry(bak);
         }
     }
-    if (m_ops.exists(exeNew))
-        m_ops.removeEntry(exeNew);
+    // version.txt.new without bot.exe.new means "the new bot.exe is placed", so
+    // it goes first.
     if (m_ops.exists(versionNew))
         m_ops.removeEntry(versionNew);
+    if (m_ops.exists(exeNew))
+        m_ops.removeEntry(exeNew);
     m_ops.syncFolder(m_botDir);
 }
 
