@@ -83,13 +83,15 @@ struct Inflater {
 // which stops at the first chunk that passes `announced` (not written).
 qint64 copyEntry(ZipSource &source, ZipSink &sink, qint64 start, qint64 length, bool deflated, qint64 announced)
 {
-    std::vector<char> in(static_cast<size_t>(kChunk));
+    // Small entries get small buffers; the output buffer is never more than one
+    // byte past what the entry may hold.
+    std::vector<char> in(static_cast<size_t>(std::clamp<qint64>(length, 1, kChunk)));
     qint64 count = 0;
     qint64 position = start;
     const qint64 end = start + length;
     if (!deflated) {
         while (position < end) {
-            const qint64 n = source.read(position, in.data(), std::min<qint64>(kChunk, end - position));
+            const qint64 n = source.read(position, in.data(), std::min<qint64>(qint64(in.size()), end - position));
             if (n <= 0)
                 throw std::runtime_error("zip: read failed inside the archive");
             position += n;
@@ -101,10 +103,10 @@ qint64 copyEntry(ZipSource &source, ZipSink &sink, qint64 start, qint64 length, 
         return count;
     }
     Inflater inflater;
-    std::vector<char> out(static_cast<size_t>(kChunk));
+    std::vector<char> out(static_cast<size_t>(std::clamp<qint64>(announced + 1, 1, kChunk)));
     bool streamEnd = false;
     while (position < end && !streamEnd) {
-        const qint64 n = source.read(position, in.data(), std::min<qint64>(kChunk, end - position));
+        const qint64 n = source.read(position, in.data(), std::min<qint64>(qint64(in.size()), end - position));
         if (n <= 0)
             throw std::runtime_error("zip: read failed inside the archive");
         position += n;
@@ -172,7 +174,7 @@ public:
     {
     }
     void makeFolder(const QStringList &segments) override { platform::systemFileOps().makeFolders(pathOf(segments)); }
-    void openFile(const QStringList &segments) override
+    void openFile(const QStringList &segments, qint64) override
     {
         const std::filesystem::path path = pathOf(segments);
         auto &ops = platform::systemFileOps();
@@ -306,7 +308,7 @@ void extractZip(ZipSource &source, ZipSink &sink)
             if (dataStart + qint64(compressed) > length)
                 throw zipError(QStringLiteral("данные ") + quoted(name) + QStringLiteral(" за концом файла"));
 
-            sink.openFile(segments);
+            sink.openFile(segments, uncompressed);
             const qint64 written = copyEntry(source, sink, dataStart, compressed, method == 8, uncompressed);
             sink.closeFile();
             if (written != qint64(uncompressed))

@@ -31,8 +31,9 @@ class ZipSink {
 public:
     virtual ~ZipSink() = default;
     virtual void makeFolder(const QStringList &segments) = 0;
-    // Created, or emptied when it exists; its parents are created too.
-    virtual void openFile(const QStringList &segments) = 0;
+    // Created, or emptied when it exists; its parents are created too. The
+    // reader never writes more than `announcedSize` bytes to it.
+    virtual void openFile(const QStringList &segments, qint64 announcedSize) = 0;
     virtual void write(const char *data, qsizetype size) = 0;
     virtual void closeFile() = 0;
 };

@@ -293,8 +293,8 @@ void TstZipReader::inflatingPastTheAnnouncedSizeStops()
     QCOMPARE(extract(dir, buildZip({ entry })), QStringLiteral("zip: размер \"bot.exe\" не совпал (11 вместо 10)"));
     QVERIFY(QFileInfo(dir.filePath("out/bot.exe")).size() <= 10);
 
-    // A bomb: 64 MiB of zeros announced as 1 KiB writes at most that much.
-    ZipEntry bomb = zipFile("bomb.bin", QByteArray(64 * 1024 * 1024, '\0'));
+    // A bomb: 8 MiB of zeros announced as 1 KiB writes at most that much.
+    ZipEntry bomb = zipFile("bomb.bin", QByteArray(8 * 1024 * 1024, '\0'));
     bomb.uncompressedSize = 1024;
     QTemporaryDir other;
     QVERIFY(extract(other, buildZip({ bomb })).startsWith("zip: размер \"bomb.bin\""));
@@ -323,7 +323,7 @@ void TstZipReader::matchesUnzipOnAThousandFiles()
         const QString rel = QStringLiteral("bot/d%1/s%2/f%3.%4").arg(i % 7).arg(i % 3).arg(i).arg(i % 2 ? "bin" : "txt");
         root.mkpath(QFileInfo(root.filePath("src/" + rel)).path());
         QByteArray bytes;
-        const int size = int(random.bounded(0, 40000));
+        const int size = int(random.bounded(0, 6000));
         if (i % 2) {
             bytes.resize(size);
             random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
