@@ -51,28 +51,12 @@ QString failureOf(QCoro::Task<> task)
 template <typename T>
 T awaitAdvancing(QCoro::Task<T> task, ManualClock &clock, Millis step = 100ms)
 {
-    std::optional<T> value;
-    std::exception_ptr error;
-    bool done = false;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            value.emplace(co_await std::move(task));
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-    };
-    auto t = runner();
-    for (int i = 0; i < 1000 && !done; ++i) {
+    int steps = 0;
+    return test::awaitPumping(std::move(task), [&] {
         QCoreApplication::processEvents();
-        if (!done)
-            clock.advance(step);
-    }
-    if (error)
-        std::rethrow_exception(error);
-    if (!done)
-        throw std::runtime_error("task did not finish");
-    return std::move(*value);
+        clock.advance(step);
+        return ++steps < 1000;
+    });
 }
 
 QCoro::Task<int> asInt(QCoro::Task<> task)
