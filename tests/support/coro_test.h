@@ -8,13 +8,15 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace bf::test {
 
-// Runs a task to completion on the test's event loop and returns its value;
-// rethrows what it threw. Fails the test after `timeoutMs` of real time.
-template <typename T>
-T await(QCoro::Task<T> task, int timeoutMs = 10000)
+// Runs a task to completion, calling `pump` (which moves the event loop, and
+// perhaps a clock, on) until it ends; rethrows what it threw. `pump` returns
+// false to give up.
+template <typename T, typename Pump>
+T awaitPumping(QCoro::Task<T> task, Pump pump)
 {
     std::optional<T> value;
     std::exception_ptr error;
@@ -28,15 +30,26 @@ T await(QCoro::Task<T> task, int timeoutMs = 10000)
         done = true;
     };
     auto t = runner();
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < timeoutMs)
-        QTest::qWait(2);
+    while (!done && pump()) {
+    }
     if (!done)
         throw std::runtime_error("task did not finish in time");
     if (error)
         std::rethrow_exception(error);
     return std::move(*value);
+}
+
+// Runs a task to completion on the test's event loop and returns its value;
+// rethrows what it threw. Fails the test after `timeoutMs` of real time.
+template <typename T>
+T await(QCoro::Task<T> task, int timeoutMs = 10000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    return awaitPumping(std::move(task), [&] {
+        QTest::qWait(2);
+        return timer.elapsed() < timeoutMs;
+    });
 }
 
 inline void await(QCoro::Task<> task, int timeoutMs = 10000)

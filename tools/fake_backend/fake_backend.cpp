@@ -29,6 +29,7 @@ FakeBackend::FakeBackend(QObject *parent)
 {
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onConnection);
     installAccountRoutes(*this);
+    installReleaseRoutes(*this);
 }
 
 FakeBackend::~FakeBackend()
@@ -260,6 +261,10 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeResponse &response)
     m_held.removeAll(QPointer<QTcpSocket>());
     if (socket->state() != QAbstractSocket::ConnectedState)
         return;
+    if (response.stream) {
+        response.stream(socket);
+        return;
+    }
     socket->write(response.serialize());
     socket->disconnectFromHost();
 }

@@ -2,6 +2,7 @@
 
 #include "fake_accounts.h"
 #include "fake_http.h"
+#include "fake_releases.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +24,8 @@ namespace routes {
 inline const QString signIn = QStringLiteral("POST /api/v1/instances/auth");
 inline const QString check = QStringLiteral("GET /api/v1/instances/check");
 inline const QString resend = QStringLiteral("POST /api/v1/auth/verify-email/resend");
+inline const QString updates = QStringLiteral("GET /api/v1/updates/{product}");
+inline const QString artifacts = QStringLiteral("GET /artifacts/{name}");
 // News, support and release routes join here as their clients are built.
 } // namespace routes
 
@@ -90,6 +93,7 @@ public:
     static QString describe(const FakeRequest &request);
 
     FakeAccounts &accounts() { return m_accounts; }
+    FakeReleases &releases() { return m_releases; }
 
 Q_SIGNALS:
     void requestLogged(int index);
@@ -117,10 +121,13 @@ private:
     QHash<QTcpSocket *, RequestParser> m_parsers;
     QList<QPointer<QTcpSocket>> m_held;
     FakeAccounts m_accounts;
+    FakeReleases m_releases;
     bool m_consoleLog = false;
 };
 
 // The account endpoints: sign-in, session check, confirmation resend.
 void installAccountRoutes(FakeBackend &backend);
+// The release check and the artefact downloads.
+void installReleaseRoutes(FakeBackend &backend);
 
 } // namespace bf::fake

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QUrlQuery>
 
+#include <functional>
 #include <optional>
 #include <utility>
+
+class QTcpSocket;
 
 namespace bf::fake {
 
@@ -41,6 +44,9 @@ struct FakeResponse {
     QByteArray contentType = "application/json";
     QByteArray body;
     HeaderList headers;
+    // When set, writes the whole answer to the socket itself (slowly, without
+    // a length, cut off) instead of `serialize`.
+    std::function<void(QTcpSocket *)> stream;
 
     static FakeResponse json(int status, const Json &body);
     // {"error": {"code": code, "message": message}}

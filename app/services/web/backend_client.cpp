@@ -82,8 +82,23 @@ BackendClient::~BackendClient() = default;
 
 QCoro::Task<BackendResponse> BackendClient::send(BackendRequest request)
 {
+    co_return co_await exchange(std::move(request), nullptr);
+}
+
+QCoro::Task<BackendResponse> BackendClient::stream(BackendRequest request, StreamSink sink)
+{
+    co_return co_await exchange(std::move(request), &sink);
+}
+
+QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, const StreamSink *sink)
+{
     QNetworkRequest req(request.url);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (sink) {
+        req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+        req.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
+    }
     for (const auto &[name, value] : request.headers)
         req.setRawHeader(name, value);
 
@@ -133,11 +148,41 @@ QCoro::Task<BackendResponse> BackendClient::send(BackendRequest request)
     QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, toReceiving);
     timer.start(m_options.connectTimeout);
 
+    std::exception_ptr sinkError;
+    auto drain = [&] {
+        if (sinkError)
+            return;
+        const QByteArray piece = raw->readAll();
+        const int status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // A redirect's body is never what was asked for.
+        if (piece.isEmpty() || (status >= 300 && status < 400) || !sink->chunk)
+            return;
+        try {
+            sink->chunk(piece);
+        } catch (...) {
+            sinkError = std::current_exception();
+            QMetaObject::invokeMethod(raw, &QNetworkReply::abort, Qt::QueuedConnection);
+        }
+    };
+    if (sink) {
+        QObject::connect(raw, &QNetworkReply::readyRead, &timer, drain);
+        if (sink->progress)
+            QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, [&](qint64 received, qint64 total) {
+                // The network stack reports the received count as the total at
+                // the end; only an announced length is a total.
+                sink->progress(received, raw->hasRawHeader("Content-Length") ? total : -1);
+            });
+    }
+
     if (!raw->isFinished())
         co_await raw;
     timer.stop();
     if (!guard.reply)
         throw BackendFailure(BackendFailureKind::connectionError);
+    if (sink && !sinkError && !timedOut && !isTransportError(raw->error()))
+        drain();
+    if (sinkError)
+        std::rethrow_exception(sinkError);
 
     if (timedOut)
         throw BackendFailure(*timedOut);
@@ -155,6 +200,9 @@ QCoro::Task<BackendResponse> BackendClient::send(BackendRequest request)
     BackendResponse response;
     response.status = status;
     response.contentType = raw->rawHeader("Content-Type");
+    response.location = raw->rawHeader("Location");
+    if (sink)
+        co_return response;
     response.body = raw->readAll();
     if (isJsonContentType(response.contentType))
         response.json = parseJson(response.body);

@@ -10,6 +10,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -69,6 +70,8 @@ struct BackendRequest {
 struct BackendResponse {
     int status = 0;
     QByteArray contentType;
+    // The Location header of a redirect (never followed by the client).
+    QByteArray location;
     QByteArray body;
     // Decoded only when the answer declares a JSON content type and the body
     // parses; otherwise the body stays text.
@@ -76,6 +79,15 @@ struct BackendResponse {
 
     bool isJsonObject() const { return json && json->is_object(); }
     QString text() const { return QString::fromUtf8(body); }
+};
+
+// Receives a streamed answer's body instead of the response.
+struct StreamSink {
+    // Each received piece of a non-redirect answer; a throw aborts the request
+    // and passes through `stream`.
+    std::function<void(const QByteArray &)> chunk;
+    // Bytes received so far and the announced total (-1 or 0 when unknown).
+    std::function<void(qint64 received, qint64 total)> progress;
 };
 
 // application/json or any application/...+json, parameters ignored.
@@ -95,8 +107,13 @@ public:
 
     // The answer when its status is below 500; throws BackendFailure otherwise.
     QCoro::Task<BackendResponse> send(BackendRequest request);
+    // The same, with the body handed to `sink` as it arrives (the response's
+    // body stays empty). No cookies and no cached credentials are sent.
+    QCoro::Task<BackendResponse> stream(BackendRequest request, StreamSink sink);
 
 private:
+    QCoro::Task<BackendResponse> exchange(BackendRequest request, const StreamSink *sink);
+
     BackendClientOptions m_options;
     std::unique_ptr<QNetworkAccessManager> m_nam;
 };

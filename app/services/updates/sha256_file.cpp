@@ -1,0 +1,82 @@
+#include "sha256_file.h"
+
+#include <openssl/evp.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include <fcntl.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace bf {
+
+namespace {
+struct DigestContext {
+    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
+    ~DigestContext() { EVP_MD_CTX_free(ctx); }
+};
+
+std::runtime_error readError(const std::filesystem::path &file)
+{
+    return std::runtime_error("sha256: cannot read " + file.string() + ": " + std::strerror(errno));
+}
+} // namespace
+
+QString _sha256File(const std::filesystem::path &file)
+{
+#ifdef _WIN32
+    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY | _O_SEQUENTIAL);
+#else
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+#endif
+    if (fd < 0)
+        throw readError(file);
+    const auto closer = std::unique_ptr<const int, void (*)(const int *)>(&fd, [](const int *f) {
+#ifdef _WIN32
+        ::_close(*f);
+#else
+        ::close(*f);
+#endif
+    });
+#ifdef POSIX_FADV_SEQUENTIAL
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+    DigestContext digest;
+    if (!digest.ctx || EVP_DigestInit_ex(digest.ctx, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("sha256: EVP init failed");
+    std::vector<unsigned char> buffer(1 << 20);
+    for (;;) {
+#ifdef _WIN32
+        const int n = ::_read(fd, buffer.data(), static_cast<unsigned>(buffer.size()));
+#else
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+#endif
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw readError(file);
+        }
+        if (n == 0)
+            break;
+        EVP_DigestUpdate(digest.ctx, buffer.data(), static_cast<size_t>(n));
+    }
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(digest.ctx, out, &length);
+    static const char hex[] = "0123456789abcdef";
+    QString text(int(length) * 2, Qt::Uninitialized);
+    for (unsigned i = 0; i < length; ++i) {
+        text[int(2 * i)] = QLatin1Char(hex[out[i] >> 4]);
+        text[int(2 * i + 1)] = QLatin1Char(hex[out[i] & 15]);
+    }
+    return text;
+}
+
+} // namespace bf
