@@ -30,7 +30,8 @@ private:
 
     QPointer<TasksConfigCubit> m_cubit;
     QString m_name;
-    SnackBarHost *m_host;
+    // Guarded: a commit while the screen is torn down must not reach a destroyed host.
+    QPointer<SnackBarHost> m_host;
     QString m_notSavedText;
     QColor m_errorColor;
 };
