@@ -169,28 +169,26 @@ Rectangle {
             }
         }
 
-        Loader {
+        // The panel, built while the row is open.
+        ColumnLayout {
+            objectName: "panel_" + tile.taskKey
             Layout.fillWidth: true
             Layout.leftMargin: 16
             Layout.rightMargin: 16
             Layout.bottomMargin: 16
-            active: tile.open
-            visible: active
-            sourceComponent: ColumnLayout {
-                objectName: "panel_" + tile.taskKey
-                spacing: 12
-                Rectangle {
+            visible: tile.open
+            spacing: 12
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: Theme.components.dividerThickness
+                color: Theme.components.dividerColor
+            }
+            Repeater {
+                model: tile.open ? tile.controls : null
+                delegate: PanelControlView {
                     Layout.fillWidth: true
-                    implicitHeight: Theme.components.dividerThickness
-                    color: Theme.components.dividerColor
-                }
-                Repeater {
-                    model: tile.controls
-                    delegate: PanelControlView {
-                        Layout.fillWidth: true
-                        page: tile.page
-                        taskKey: tile.taskKey
-                    }
+                    page: tile.page
+                    taskKey: tile.taskKey
                 }
             }
         }

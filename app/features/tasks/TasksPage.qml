@@ -18,8 +18,7 @@ Item {
 
     TasksPageModel {
         id: page
-        errorColor: Theme.scheme.error
-        onErrorColor: Theme.scheme.onError
+        onErrorSnackBar: (text, durationMs) => SnackBars.replaceAll(text, Theme.scheme.error, Theme.scheme.onError, durationMs)
     }
 
     // Where the dragged row would land: the rows whose middle lies above the

@@ -23,20 +23,19 @@ AppDialog {
         picker.open();
     }
 
-    component Wheel: Tumbler {
-        id: wheel
-        implicitWidth: 64
-        implicitHeight: 160
-        visibleItemCount: 5
-        delegate: AppText {
+    // A two-digit number on a wheel, dimmed away from the middle.
+    Component {
+        id: digits
+        AppText {
             required property int modelData
             required property int index
+            readonly property real displacement: Tumbler.displacement
             text: (modelData < 10 ? "0" : "") + modelData
             textStyle: Theme.text.titleLarge
             color: Theme.scheme.onSurface
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            opacity: 1.0 - Math.abs(displacement) / 2.5
         }
     }
 
@@ -50,19 +49,27 @@ AppDialog {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
-            Wheel {
+            Tumbler {
                 id: hours
                 objectName: "pickerHours"
+                implicitWidth: 64
+                implicitHeight: 160
+                visibleItemCount: 5
                 model: 24
+                delegate: digits
             }
             AppText {
                 text: ":"
                 textStyle: Theme.text.titleLarge
             }
-            Wheel {
+            Tumbler {
                 id: minutes
                 objectName: "pickerMinutes"
+                implicitWidth: 64
+                implicitHeight: 160
+                visibleItemCount: 5
                 model: 60
+                delegate: digits
             }
         }
         // The toolkit's own buttons, in the UI language.

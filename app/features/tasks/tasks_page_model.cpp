@@ -16,7 +16,6 @@
 #include "features/tasks/cubits/tasks_config_cubit.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
-#include "shared/ui/snack_bars.h"
 
 using namespace bf;
 
@@ -24,19 +23,23 @@ namespace {
 
 constexpr Millis kSavedMarkShown{2000};
 
-// The screen's snack bars go to the window's one host, in the error colours.
-class ScreenSnackBars final : public SnackBarHost {
+} // namespace
+
+// The screen's snack bars: told to the view, which shows them in the error colours.
+class TasksPageModel::ScreenSnackBars final : public SnackBarHost {
 public:
-    ScreenSnackBars(const QColor &foreground, QObject *parent) : SnackBarHost(parent), m_foreground(foreground) {}
-    void clearSnackBars() override {} // replaceAll drops the others
-    void showSnackBar(const QString &text, QColor background, Millis duration) override
+    explicit ScreenSnackBars(TasksPageModel *page) : SnackBarHost(page), m_page(page) {}
+    void clearSnackBars() override {} // the view's replaceAll drops the others
+    void showSnackBar(const QString &text, QColor, Millis duration) override
     {
-        SnackBars::instance().replaceAll(text, background, m_foreground, int(duration.count()));
+        Q_EMIT m_page->errorSnackBar(text, int(duration.count()));
     }
 
 private:
-    const QColor &m_foreground;
+    TasksPageModel *m_page;
 };
+
+namespace {
 
 std::unique_ptr<TasksConfigCubit> requestCubit()
 {
@@ -83,7 +86,7 @@ TasksPageModel::TasksPageModel(QObject *parent)
     : QObject(parent), m_cubit(requestCubit()), m_tasks(std::make_unique<TaskListModel>()),
       m_travel(std::make_unique<TravelChoice>()), m_last(std::make_unique<TasksConfigState>())
 {
-    m_host = new ScreenSnackBars(m_onErrorColor, this);
+    m_host = new ScreenSnackBars(this);
     if (m_cubit) {
         *m_last = m_cubit->state();
         connect(m_cubit.get(), &CubitBase::changed, this, &TasksPageModel::onState);
@@ -184,13 +187,13 @@ void TasksPageModel::showMark(const QString &name)
 
 void TasksPageModel::rebuild()
 {
+    // Before the first configuration the hidden block shows the defaults.
+    static const TasksConfig defaults;
     const TasksConfig *c = config();
-    if (!c) {
-        m_block.clear();
-        Q_EMIT blockChanged();
-        return;
-    }
-    m_tasks->setConfig(l(), *c);
+    if (c)
+        m_tasks->setConfig(l(), *c);
+    else
+        c = &defaults;
     const AppLocalizations &t = l();
 
     QVariantMap ads;

@@ -48,9 +48,6 @@ class TasksPageModel : public QObject {
     Q_PROPERTY(int openCard READ openCard NOTIFY openCardChanged)
     // The names whose saved mark shows now.
     Q_PROPERTY(QStringList savedMarks READ savedMarks NOTIFY savedMarksChanged)
-    // The error snack bar's colours, from the theme.
-    Q_PROPERTY(QColor errorColor MEMBER m_errorColor NOTIFY colorsChanged)
-    Q_PROPERTY(QColor onErrorColor MEMBER m_onErrorColor NOTIFY colorsChanged)
 public:
     explicit TasksPageModel(QObject *parent = nullptr);
     ~TasksPageModel() override;
@@ -99,11 +96,14 @@ Q_SIGNALS:
     void blockChanged();
     void openCardChanged();
     void savedMarksChanged();
-    void colorsChanged();
     // The fields show the bot's values again and forget their last commit.
     void fieldsRefresh();
+    // An error message for the window's snack bars, shown alone.
+    void errorSnackBar(const QString &text, int durationMs);
 
 private:
+    class ScreenSnackBars;
+
     const bf::AppLocalizations &l() const;
     const bf::TasksConfig *config() const;
     void onState();
@@ -129,6 +129,6 @@ private:
     QStringList m_marks;
     QVariantMap m_block;
     int m_openCard = -1;
-    QColor m_errorColor{0xffb3261e};
-    QColor m_onErrorColor{Qt::white};
+    // The view draws the error snack bars in the theme's colours.
+    QColor m_errorColor{Qt::red};
 };

@@ -100,9 +100,18 @@ class TestTasksPage : public QObject {
         QVERIFY2(item, qPrintable(name));
         QTRY_VERIFY2(item->isVisible() && item->isEnabled(), qPrintable(name));
         reveal(item);
+        // Rebuilt lists (the ad places) may have replaced it meanwhile.
+        item = find(name);
+        QVERIFY2(item, qPrintable(name));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
         QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
         QTest::qWait(20);
+    }
+    // A card opens by a tap; its panel's height grows for 180 ms.
+    void openCard(const QString &name)
+    {
+        click(QStringLiteral("card_") + name, QPointF(20, 20));
+        QTest::qWait(300);
     }
     // A row opens by a tap on its title.
     void openRow(const QString &task)
@@ -231,6 +240,8 @@ private Q_SLOTS:
         click(QStringLiteral("repeats_cathedralMinus"));
         QVERIFY(waitForFrames(3));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"cathedral":{"repeats":998}})"));
+        // The fake bot allows up to 99 runs: its refusal shows for 8 s.
+        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nDark Cathedral — out of range: repeats must be from 1 to 99"));
 
         // A switch click with a silent bot leaves the switch as the bot last sent it.
         QVERIFY(silent(true));
@@ -256,7 +267,7 @@ private Q_SLOTS:
                                                   frameOf(R"("tasks":{"portal":{"repeats":4}})")}));
         QCOMPARE(text(QStringLiteral("repeats_portalCount")), QStringLiteral("×1"));
 
-        click(QStringLiteral("card_emotions"), QPointF(20, 20));
+        openCard(QStringLiteral("emotions"));
         QTRY_VERIFY(shown(QStringLiteral("emotionsPanel")));
         click(QStringLiteral("chip_smile_fire"));
         click(QStringLiteral("chip_smile_dead"));
@@ -374,7 +385,7 @@ private Q_SLOTS:
 
     void autoFieldAgainstTheBot()
     {
-        start(Json(), J(R"({"refuse_keys":["min_tickets"]})"));
+        start();
         openRow(QStringLiteral("arena"));
         const QString apples = QStringLiteral("field_arena_min_apples");
         // The bot's own value sends nothing; 15 goes once after 1 s; leaving sends nothing more.
@@ -402,13 +413,22 @@ private Q_SLOTS:
         QCOMPARE(find(apples)->property("text").toString(), QStringLiteral("77"));
         QCOMPARE(frames().size(), 1);
 
-        // After a rejection the field shows the bot's value again.
+        // After a rejection the bot's configuration is the previous one: the
+        // field shows the bot's value again.
         type(QStringLiteral("field_arena_min_tickets"), QStringLiteral("4"), false);
         click(apples); // leaving commits
-        QVERIFY(waitForFrames(3));
+        QVERIFY(waitForFrames(2));
         QCOMPARE(frames().at(1), frameOf(R"("tasks":{"arena":{"min_apples":77}})"));
+        QVERIFY(silent(true));
+        click(QStringLiteral("field_arena_min_tickets"));
+        type(QStringLiteral("field_arena_min_tickets"), QStringLiteral("4"), false);
+        click(apples);
+        QVERIFY(waitForFrames(3));
         QCOMPARE(frames().at(2), frameOf(R"("tasks":{"arena":{"min_tickets":4}})"));
-        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nArena — refused by the scenario"));
+        // The refusal, as a bot sends it: its unchanged settings and the reason.
+        QVERIFY(m_bot->control(J(R"({"do":"send","event":{"event":"config","tasks":{"arena":{"min_tickets":1}},
+                                    "rejected":{"arena":"no"}}})")));
+        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nArena — no"));
         QTRY_COMPARE(text(QStringLiteral("field_arena_min_tickets")), QStringLiteral("1"));
     }
 
@@ -453,16 +473,16 @@ private Q_SLOTS:
         start(J(R"({"task_order":["lighthouse"],"tasks":{"arena":{"watch_ad":true},"lighthouse":{"watch_ad":true},
                    "travel":{"enabled":true,"mode":"asap","send_times":["08:00","23:30"]}}})"));
         // One panel at most.
-        click(QStringLiteral("card_ads"), QPointF(20, 20));
+        openCard(QStringLiteral("ads"));
         QTRY_VERIFY(shown(QStringLiteral("adsPanel")));
-        click(QStringLiteral("card_emotions"), QPointF(20, 20));
+        openCard(QStringLiteral("emotions"));
         QTRY_VERIFY(shown(QStringLiteral("emotionsPanel")));
         QVERIFY(!find(QStringLiteral("adsPanel")));
-        click(QStringLiteral("card_emotions"), QPointF(20, 20));
+        openCard(QStringLiteral("emotions"));
         QTRY_VERIFY(!find(QStringLiteral("emotionsPanel")));
 
         // "All places": with some on, all on; the first places follow the task order.
-        click(QStringLiteral("card_ads"), QPointF(20, 20));
+        openCard(QStringLiteral("ads"));
         QTRY_VERIFY(shown(QStringLiteral("adsPanel")));
         QQuickItem *first = find(QStringLiteral("place_lighthouse_watch_ad"));
         QVERIFY(first->x() == 0 && first->y() == 0);
@@ -485,7 +505,7 @@ private Q_SLOTS:
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"watch_ad":true}})"));
 
         // Travel: a schedule without times sends nothing; the picker starts an hour after the last time.
-        click(QStringLiteral("card_travel"), QPointF(20, 20));
+        openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         click(QStringLiteral("travelMode1"));
         QVERIFY(waitForFrames(4));
@@ -520,7 +540,7 @@ private Q_SLOTS:
     {
         start(J(R"({"tasks":{"travel":{"send_times":["00:00","01:00","02:00","03:00","04:00","05:00","06:00","07:00",
                    "08:00","09:00","10:00","11:00"]}}})"));
-        click(QStringLiteral("card_travel"), QPointF(20, 20));
+        openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         // Asap with twelve times: scheduling sends the mode alone and the add button is off.
         click(QStringLiteral("travelMode1"));
@@ -533,7 +553,7 @@ private Q_SLOTS:
     void travelScheduleWithoutTimesWaitsForOne()
     {
         start(J(R"({"tasks":{"travel":{"send_times":[]}}})"));
-        click(QStringLiteral("card_travel"), QPointF(20, 20));
+        openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         click(QStringLiteral("travelMode1"));
         QTRY_VERIFY(shown(QStringLiteral("travelNoTimes")));
@@ -593,13 +613,13 @@ private Q_SLOTS:
         openRow(QStringLiteral("titanic_excavation"));
         reveal(find(QStringLiteral("task_titanic_excavation")));
         save(prefix + QStringLiteral("titanic-panel"));
-        click(QStringLiteral("card_emotions"), QPointF(20, 20));
+        openCard(QStringLiteral("emotions"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("emotions-card"));
-        click(QStringLiteral("card_travel"), QPointF(20, 20));
+        openCard(QStringLiteral("travel"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("travel-card"));
-        click(QStringLiteral("card_ads"), QPointF(20, 20));
+        openCard(QStringLiteral("ads"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("ads-card"));
     }
