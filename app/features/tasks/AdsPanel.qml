@@ -50,6 +50,7 @@ ColumnLayout {
         onClicked: panel.page.toggleAllPlaces()
     }
     Flow {
+        id: places
         Layout.fillWidth: true
         spacing: 4
 
@@ -60,7 +61,8 @@ ColumnLayout {
                 required property var modelData
                 required property int index
                 objectName: "place_" + placeBox.modelData.task + "_" + placeBox.modelData.key
-                width: 230
+                // Three fixed-width cells a line; a long title wraps.
+                width: Math.floor((places.width - 2 * places.spacing) / 3)
                 text: placeBox.modelData.title
                 checkable: false
                 checked: placeBox.modelData.value
@@ -70,7 +72,7 @@ ColumnLayout {
                     leftPadding: 28
                     text: placeBox.text
                     color: Theme.scheme.onSurface
-                    elide: Text.ElideRight
+                    wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                 }
             }

@@ -44,8 +44,6 @@ Rectangle {
             }
             AppText {
                 Layout.fillWidth: true
-                id: cardTitle
-                Layout.maximumWidth: cardTitle.implicitWidth
                 text: card.title
                 textStyle: Theme.text.titleSmall
                 color: Theme.scheme.onSurface
@@ -56,7 +54,6 @@ Rectangle {
                 name: card.name
                 compact: true
             }
-            Item { Layout.fillWidth: true }
             AppSwitch {
                 objectName: "cardSwitch_" + card.name
                 checkable: false

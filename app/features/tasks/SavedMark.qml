@@ -11,7 +11,7 @@ Item {
     required property TasksPageModel page
     required property string name
     property bool compact: false
-    readonly property bool shown: mark.page.savedMarks.indexOf(mark.name) >= 0
+    readonly property bool shown: mark.page.markShown(mark.name, mark.page.marksRevision)
 
     visible: opacity > 0
     opacity: mark.shown ? 1 : 0

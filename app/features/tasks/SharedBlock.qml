@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Layouts
 import Quenvale
@@ -130,8 +132,6 @@ ColumnLayout {
                 spacing: 6
                 AppText {
                     Layout.fillWidth: true
-                    id: sessionTitle
-                    Layout.maximumWidth: sessionTitle.implicitWidth
                     text: L10n.sessionReenter
                     color: Theme.scheme.onSurface
                     wrapMode: Text.Wrap
@@ -141,7 +141,6 @@ ColumnLayout {
                     name: "session"
                     compact: true
                 }
-                Item { Layout.fillWidth: true }
             }
             AppText {
                 Layout.fillWidth: true

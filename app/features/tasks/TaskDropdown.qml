@@ -18,7 +18,8 @@ ColumnLayout {
 
     ComboBox {
         id: box
-        Layout.preferredWidth: Math.min(320, dropdown.width)
+        Layout.fillWidth: true
+        Layout.maximumWidth: 360
         model: dropdown.labels
         currentIndex: dropdown.current
         implicitHeight: 40

@@ -39,7 +39,7 @@ AppDialog {
         }
     }
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
         spacing: 16
 
         AppText {
@@ -77,7 +77,8 @@ AppDialog {
             id: buttons
             objectName: "pickerButtons"
             Layout.alignment: Qt.AlignRight
-            standardButtons: DialogButtonBox.Ok | DialogButtonBox.Cancel
+            // Ok | Cancel of the toolkit's standard buttons.
+            standardButtons: 0x00000400 | 0x00400000
             background: null
             onAccepted: picker.done({ hour: hours.currentIndex, minute: minutes.currentIndex })
             onRejected: picker.done(null)

@@ -175,12 +175,14 @@ void TasksPageModel::showMark(const QString &name)
         timer = clock().createTimer(this);
         connect(timer.get(), &Timer::timeout, this, [this, name] {
             m_marks.removeAll(name);
+            ++m_marksRevision;
             Q_EMIT savedMarksChanged();
         });
     }
     timer->start(kSavedMarkShown);
     if (!m_marks.contains(name)) {
         m_marks.append(name);
+        ++m_marksRevision;
         Q_EMIT savedMarksChanged();
     }
 }

@@ -43,11 +43,13 @@ class TasksPageModel : public QObject {
     Q_PROPERTY(QString unreadableText READ unreadableText NOTIFY configChanged)
     Q_PROPERTY(bool adsOff READ adsOff NOTIFY configChanged)
     Q_PROPERTY(QAbstractItemModel *tasks READ tasks CONSTANT)
-    Q_PROPERTY(QVariantMap block READ block NOTIFY blockChanged)
+    // The shared block's cards and panels: ads, emotions, travel, session.
+    Q_PROPERTY(QVariant block READ block NOTIFY blockChanged)
     // The shared block's open card: -1 none, 0 ads, 1 emotions, 2 travel.
     Q_PROPERTY(int openCard READ openCard NOTIFY openCardChanged)
     // The names whose saved mark shows now.
     Q_PROPERTY(QStringList savedMarks READ savedMarks NOTIFY savedMarksChanged)
+    Q_PROPERTY(int marksRevision READ marksRevision NOTIFY savedMarksChanged)
 public:
     explicit TasksPageModel(QObject *parent = nullptr);
     ~TasksPageModel() override;
@@ -56,9 +58,16 @@ public:
     QString unreadableText() const;
     bool adsOff() const;
     QAbstractItemModel *tasks() const;
-    QVariantMap block() const { return m_block; }
+    QVariant block() const { return m_block; }
     int openCard() const { return m_openCard; }
     QStringList savedMarks() const { return m_marks; }
+    int marksRevision() const { return m_marksRevision; }
+    // Whether the saved mark of `name` shows; bind with the revision.
+    Q_INVOKABLE bool markShown(const QString &name, int revision) const
+    {
+        Q_UNUSED(revision)
+        return m_marks.contains(name);
+    }
     bf::Clock &clock() const;
 
     // A row's switch, cyclic button, stepper and drag.
@@ -127,6 +136,7 @@ private:
     QHash<QString, std::string> m_sent;
     std::map<QString, std::unique_ptr<bf::Timer>> m_markTimers;
     QStringList m_marks;
+    int m_marksRevision = 0;
     QVariantMap m_block;
     int m_openCard = -1;
     // The view draws the error snack bars in the theme's colours.

@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/harness_view.h"
 #include "support/quick_items.h"
 
 #include <QDir>
@@ -59,16 +60,8 @@ class TestTasksPage : public QObject {
 
     void show(const QString &mode, QSize size)
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({{QStringLiteral("mode"), mode}});
-        m_view->resize(size);
-        m_view->setSource(QUrl::fromLocalFile(qEnvironmentVariable("BF_SOURCE_DIR")
-                                              + QStringLiteral("/tests/features/tasks/TasksPageHarness.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = test::showHarness(QStringLiteral("tests/features/tasks/TasksPageHarness.qml"), mode, size);
+        QVERIFY(m_view);
     }
 
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
