@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Quenvale
@@ -70,21 +68,20 @@ ColumnLayout {
         onChosen: (index) => view.page.choose(view.taskKey, view.controlId, index)
     }
 
-    Loader {
+    // Only fields have a page: the field of another control holds no state.
+    AutoField {
+        readonly property bool isField: view.kind === "int" || view.kind === "powerCeiling"
         Layout.fillWidth: true
-        active: view.kind === "int" || view.kind === "powerCeiling"
-        visible: active
-        sourceComponent: AutoField {
-            page: view.page
-            scope: view.taskKey
-            key: view.kind === "powerCeiling" ? view.fieldKey : view.key
-            kind: view.kind === "powerCeiling" ? "powerCeiling" : "int"
-            value: view.kind === "powerCeiling" ? view.valueText : view.value
-            usable: view.kind === "powerCeiling" ? view.fieldUsable : view.usable
-            forceSend: view.forceSend
-            maxLength: view.kind === "powerCeiling" ? 8 : view.maxLength
-            invalidText: view.kind === "powerCeiling" ? L10n.arenaInvalidPowerCeiling : L10n.arenaInvalidInt
-            hint: view.subtitle
-        }
+        visible: isField
+        page: isField ? view.page : null
+        scope: view.taskKey
+        key: view.kind === "powerCeiling" ? view.fieldKey : view.key
+        kind: view.kind === "powerCeiling" ? "powerCeiling" : "int"
+        value: view.kind === "powerCeiling" ? view.valueText : view.value
+        usable: view.kind === "powerCeiling" ? view.fieldUsable : view.usable
+        forceSend: view.forceSend
+        maxLength: view.kind === "powerCeiling" ? 8 : view.maxLength
+        invalidText: view.kind === "powerCeiling" ? L10n.arenaInvalidPowerCeiling : L10n.arenaInvalidInt
+        hint: view.subtitle
     }
 }

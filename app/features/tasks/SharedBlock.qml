@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Layouts
 import Quenvale
@@ -102,23 +100,23 @@ ColumnLayout {
             x: 16
             y: 16
             width: panelFrame.width - 32
-            sourceComponent: block.page.openCard === 0 ? adsPanel
-                : block.page.openCard === 1 ? emotionsPanel
-                : block.page.openCard === 2 ? travelPanel : null
-        }
-        Component {
-            id: adsPanel
-            AdsPanel { page: block.page }
-        }
-        Component {
-            id: emotionsPanel
-            EmotionsPanel { page: block.page }
-        }
-        Component {
-            id: travelPanel
-            TravelPanel { page: block.page }
         }
     }
+
+    // The open card's panel, given this block's page.
+    function loadPanel() {
+        const files = ["AdsPanel.qml", "EmotionsPanel.qml", "TravelPanel.qml"];
+        const card = block.page.openCard;
+        if (card < 0)
+            panelLoader.source = "";
+        else
+            panelLoader.setSource(Qt.resolvedUrl(files[card]), { page: block.page });
+    }
+    Connections {
+        target: block.page
+        function onOpenCardChanged() { block.loadPanel(); }
+    }
+    Component.onCompleted: block.loadPanel()
 
     // Return to the game after a log-in from another device.
     RowLayout {
