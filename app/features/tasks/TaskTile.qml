@@ -89,8 +89,6 @@ Rectangle {
                         spacing: 8
                         AppText {
                             Layout.fillWidth: true
-                            id: titleText
-                            Layout.maximumWidth: titleText.implicitWidth
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
@@ -100,7 +98,6 @@ Rectangle {
                             page: tile.page
                             name: tile.taskKey
                         }
-                        Item { Layout.fillWidth: true }
                     }
                     AppText {
                         Layout.fillWidth: true

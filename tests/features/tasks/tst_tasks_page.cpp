@@ -77,15 +77,20 @@ class TestTasksPage : public QObject {
                 return o;
         return nullptr;
     }
-    // Scrolls the list so that the item is in view.
+    // Scrolls the list so that the item is in view, once the layout has settled.
     void reveal(QQuickItem *item)
     {
         QQuickItem *list = find(QStringLiteral("tasksList"));
         auto *content = list->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal maxY = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
-        list->setProperty("contentY", std::clamp<qreal>(y - 120, 0, maxY));
-        QTest::qWait(30);
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal maxY = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
+            list->setProperty("contentY", std::clamp<qreal>(y - 120, 0, maxY));
+            QTest::qWait(30);
+            const qreal top = item->mapToScene(QPointF(0, 0)).y();
+            if (top >= 0 && top + std::min<qreal>(item->height(), 60) <= m_view->height())
+                return;
+        }
     }
     void click(const QString &name, QPointF at = QPointF(-1, -1))
     {
