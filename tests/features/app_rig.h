@@ -23,6 +23,7 @@
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "features/home/home_tab_request.h"
+#include "features/tasks/cubits/tasks_config_cubit.h"
 
 #include "fake_backend.h"
 #include "support/fake_host.h"
@@ -42,7 +43,7 @@ struct AppRig {
     std::shared_ptr<PreferencesStore> prefs = std::make_shared<PreferencesStore>(dir.filePath("preferences.json"));
     AuthService *auth = nullptr;
 
-    // The channel points at `wsUrl`; nothing listens there unless a test starts a bot for it.
+    // The channel goes to `wsUrl`; by default nothing listens there.
     explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500),
                     const QUrl &wsUrl = QUrl(QStringLiteral("ws://127.0.0.1:1")))
     {
@@ -61,7 +62,7 @@ struct AppRig {
         auth = service.get();
         auth->setBackendUrlForTest(backend.baseUrl());
         l.registerSingleton(std::move(service));
-        // The bot screen's rows; the channel is opened only by a test that asks.
+        // The bot and tasks screens' rows.
         l.registerSingleton(std::make_unique<BotProcessService>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>(), systemClock(), wsUrl));
         l.registerFactory<BotUseCase>([] { return std::make_unique<BotUseCase>(serviceLocator().get<WsService>()); });
@@ -74,6 +75,9 @@ struct AppRig {
             return std::make_unique<BotProcessCubit>(r.get<BotProcessService>(), r.get<StorageService>(),
                                                      r.get<AuthService>(), r.get<LocalizationCubit>(),
                                                      r.get<WsService>(), nullptr, *c);
+        });
+        l.registerFactory<TasksConfigCubit>([c = &clock] {
+            return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c);
         });
         ManualClock *c = &clock;
         l.registerLazySingleton<AuthCubit>([c] { return std::make_unique<AuthCubit>(serviceLocator().get<AuthService>(), *c); });

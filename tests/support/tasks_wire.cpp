@@ -2,35 +2,6 @@
 
 namespace bf::test {
 
-namespace {
-template <typename R>
-Json optionalJson(const std::optional<R> &record)
-{
-    return record ? record->toJson() : Json();
-}
-} // namespace
-
-Json recordJson(const TasksConfig &c, const QString &key)
-{
-    const std::string k = key.toStdString();
-    if (k == "arena") return c.arena.toJson();
-    if (k == "gem_bay") return c.gemBay.toJson();
-    if (k == "dungeon") return c.dungeon.toJson();
-    if (k == "cathedral") return c.cathedral.toJson();
-    if (k == "titanic_excavation") return c.titanicExcavation.toJson();
-    if (k == "portal") return c.portal.toJson();
-    if (k == "tower") return c.tower.toJson();
-    if (k == "colosseum") return c.colosseum.toJson();
-    if (k == "lighthouse") return c.lighthouse.toJson();
-    if (k == "invasion") return c.invasion.toJson();
-    if (k == "treasure_hunt") return c.treasureHunt.toJson();
-    if (k == "travel") return c.travel.toJson();
-    if (k == "ads") return optionalJson(c.ads);
-    if (k == "emotions") return optionalJson(c.emotions);
-    if (k == "session") return optionalJson(c.session);
-    return Json();
-}
-
 Json configEventOf(const TasksConfig &c)
 {
     Json event = Json::object();

@@ -114,7 +114,7 @@ Rectangle {
                 currentIndex: homeModel.currentIndex
 
                 BotPage {}
-                PlaceholderPage { title: L10n.tabTasks }
+                TasksPage {}
                 PlaceholderPage { title: L10n.tabSupport }
                 PlaceholderPage { title: L10n.tabNews }
                 AuthPage {}

@@ -33,7 +33,8 @@ private:
 
     QPointer<TasksConfigCubit> m_cubit;
     QString m_name;
-    SnackBars *m_host;
+    // Guarded: a commit while the screen is torn down must not reach a destroyed host.
+    QPointer<SnackBars> m_host;
     QString m_notSavedText;
     QColor m_errorColor;
     QColor m_onErrorColor;

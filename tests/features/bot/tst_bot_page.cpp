@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/harness_view.h"
 #include "support/quick_items.h"
 
 #include "services/bot/ws_event.h"
@@ -40,16 +41,8 @@ class TestBotPage : public QObject {
 
     void show(const QString &mode = QStringLiteral("dark"), QSize size = QSize(812, 620))
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({{QStringLiteral("mode"), mode}});
-        m_view->resize(size);
-        m_view->setSource(QUrl::fromLocalFile(qEnvironmentVariable("BF_SOURCE_DIR")
-                                              + QStringLiteral("/tests/features/bot/BotPageHarness.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = test::showHarness(QStringLiteral("tests/features/bot/BotPageHarness.qml"), mode, size);
+        QVERIFY(m_view);
     }
 
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }

@@ -154,7 +154,7 @@ private Q_SLOTS:
     void twoSavesThreeSecondsApartGiveOneSavedNotice();
     void silenceGivesUnconfirmedFiveSecondsAfterTheLastSave();
     void sendWhileDisconnectedFailsAtOnce();
-    void disconnectDuringTheWaitGivesNoNotice();
+    void disconnectDuringTheWaitIsNotConfirmed();
     void rejections_data();
     void rejections();
     void unsolicitedConfigEvents();
@@ -321,13 +321,19 @@ void TstTasksConfigCubit::sendWhileDisconnectedFailsAtOnce()
     clock.advance(Millis(10000));
     QVERIFY(log.seen.isEmpty());
 
+    // A host torn down before the commit (sign-out during a field's debounce) is never reached.
+    auto gone = std::make_unique<RecordingSnackBars>();
+    Saver late(cubit.get(), QStringLiteral("arena"), gone.get(), m_texts.settingsNotSaved(), Qt::red);
+    gone.reset();
+    QVERIFY(!late.task(J(R"({"enabled":true})")));
+
     // Without a state holder a saver does nothing at all.
     Saver orphan(nullptr, QStringLiteral("arena"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
     QVERIFY(!orphan.task(J(R"({"enabled":true})")));
     QCOMPARE(bars.shown.size(), 1);
 }
 
-void TstTasksConfigCubit::disconnectDuringTheWaitGivesNoNotice()
+void TstTasksConfigCubit::disconnectDuringTheWaitIsNotConfirmed()
 {
     Session s;
     QVERIFY(s.start());
@@ -336,11 +342,14 @@ void TstTasksConfigCubit::disconnectDuringTheWaitGivesNoNotice()
     QVERIFY(s.live.waitForFrames(2));
     s.clock.advance(Millis(2000));
 
+    // The drop ends the wait at once with the not-confirmed notice, never later.
     QVERIFY(s.live.bot.control(Json{{"do", "drop"}}));
     QTRY_VERIFY_WITH_TIMEOUT(!s.cubit->state().connected, 10000);
     QVERIFY(s.cubit->pendingNames().isEmpty());
+    QCOMPARE(s.notices().size(), 1);
+    QCOMPARE(s.notices()[0], (SaveNotice{1, SaveNoticeKind::unconfirmed, {}, {}}));
     s.clock.advance(Millis(10000));
-    QVERIFY(s.notices().isEmpty());
+    QCOMPARE(s.notices().size(), 1);
 
     // The reconnect (after 1 s on the channel's clock) asks for the configuration again.
     QVERIFY(s.live.silent(false));
@@ -348,7 +357,7 @@ void TstTasksConfigCubit::disconnectDuringTheWaitGivesNoNotice()
     QVERIFY(s.live.waitForFrames(3));
     QCOMPARE(s.live.frames().at(2), QStringLiteral(R"({"cmd":"get_config"})"));
     QTRY_COMPARE_WITH_TIMEOUT(s.config().arena.repeats, 2, 10000);
-    QVERIFY(s.notices().isEmpty());
+    QCOMPARE(s.notices().size(), 1);
 }
 
 void TstTasksConfigCubit::rejections_data()

@@ -6,7 +6,7 @@
 namespace bf {
 
 TasksConfigCubit::TasksConfigCubit(std::unique_ptr<BotUseCase> useCase, Clock &clock, QObject *parent)
-    : Cubit(TasksConfigState{}, parent), m_useCase(std::move(useCase)), m_timer(clock.createTimer(this))
+    : Cubit(TasksConfigState{}, parent), m_useCase(std::move(useCase)), m_clock(clock), m_timer(clock.createTimer(this))
 {
     QObject::connect(m_timer.get(), &Timer::timeout, this, [this] { _onTimeout(); });
     WsService &ws = m_useCase->ws();
@@ -104,10 +104,17 @@ void TasksConfigCubit::_onEvent(const WsEvent &event)
 void TasksConfigCubit::_onStatus(WsStatus status)
 {
     const bool connected = status == WsStatus::connected;
-    // A dropped channel ends the wait without a notice; the reconnect asks again.
-    if (!connected)
+    // A dropped channel ends the wait; a change that was still awaited is
+    // reported as not confirmed, so that none is lost without a word. The
+    // reconnect asks for the configuration again.
+    std::optional<SaveNotice> notice;
+    if (!connected) {
+        const bool awaited = m_timer->isActive();
         _stopWaiting();
-    emitState(state().copyWith(std::nullopt, connected));
+        if (awaited && !isClosed())
+            notice = _nextNotice(SaveNoticeKind::unconfirmed);
+    }
+    emitState(state().copyWith(std::nullopt, connected, std::move(notice)));
     if (connected)
         m_useCase->getConfig();
 }

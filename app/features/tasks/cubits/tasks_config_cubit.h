@@ -39,6 +39,8 @@ public:
     void close() override;
 
     const QStringList &pendingNames() const { return m_pending; }
+    // The clock of its waits, for the screen's own timers.
+    Clock &clock() const { return m_clock; }
 
 private:
     void _onEvent(const WsEvent &event);
@@ -49,6 +51,7 @@ private:
     SaveNotice _nextNotice(SaveNoticeKind kind);
 
     std::unique_ptr<BotUseCase> m_useCase;
+    Clock &m_clock;
     std::unique_ptr<Timer> m_timer;
     QMetaObject::Connection m_events;
     QMetaObject::Connection m_status;

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quenvale
+
+// The run count of a row: minus, "×" and the count, plus.
+RowLayout {
+    id: stepper
+
+    property int count: 1
+    property bool canDecrease: true
+    property bool canIncrease: true
+    property bool taskEnabled: true
+    property string objectPrefix
+    signal step(int delta)
+
+    spacing: 0
+
+    AppIconButton {
+        id: minus
+        objectName: stepper.objectPrefix + "Minus"
+        implicitWidth: 28
+        implicitHeight: 28
+        iconName: "remove"
+        label: L10n.taskRepeatsTooltip
+        enabled: stepper.canDecrease
+        iconColor: minus.enabled ? Theme.scheme.onSurface : Theme.scheme.outline
+        onClicked: stepper.step(-1)
+        ToolTip.visible: minus.hovered
+        ToolTip.text: L10n.taskRepeatsTooltip
+    }
+    AppText {
+        objectName: stepper.objectPrefix + "Count"
+        Layout.minimumWidth: 40
+        horizontalAlignment: Text.AlignHCenter
+        text: "×" + stepper.count
+        font.bold: true
+        color: stepper.taskEnabled ? Theme.scheme.onSurface : Theme.scheme.outline
+    }
+    AppIconButton {
+        id: plus
+        objectName: stepper.objectPrefix + "Plus"
+        implicitWidth: 28
+        implicitHeight: 28
+        iconName: "add"
+        label: L10n.taskRepeatsTooltip
+        enabled: stepper.canIncrease
+        iconColor: plus.enabled ? Theme.scheme.onSurface : Theme.scheme.outline
+        onClicked: stepper.step(1)
+        ToolTip.visible: plus.hovered
+        ToolTip.text: L10n.taskRepeatsTooltip
+    }
+}

@@ -1,0 +1,193 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quenvale
+
+// One task: its run number, icon, title and saved mark, the cyclic button,
+// the run-count stepper, the switch and the drag handle; a tap opens its
+// settings panel below.
+Rectangle {
+    id: tile
+
+    required property TasksPageModel page
+    required property int index
+    required property string taskKey
+    required property string title
+    required property string iconName
+    required property bool taskEnabled
+    required property bool available
+    required property bool active
+    required property int runNumber
+    required property bool hasStepper
+    required property int repeats
+    required property bool canDecrease
+    required property bool canIncrease
+    required property string subtitle
+    required property bool hasCyclic
+    required property bool cyclic
+    required property var controls
+    property bool open: false
+    // The vertical offset while the row is dragged by its handle.
+    property real dragOffset: 0
+    readonly property bool dragging: handleArea.pressed && tile.dragOffset !== 0
+    // The row's own line, without its panel: where a drag holds it.
+    readonly property real headerHeight: headerBox.height
+
+    signal toggled()
+    signal dragMoved()
+    signal dropped()
+
+    objectName: "task_" + tile.taskKey
+    implicitHeight: column.implicitHeight
+    color: Theme.components.cardColor
+    radius: Theme.components.cardRadius
+    border.width: Theme.components.cardBorderWidth
+    border.color: tile.dragging ? Theme.scheme.primary : Theme.components.cardBorder
+    z: tile.dragging ? 10 : 0
+    transform: Translate { y: tile.dragOffset }
+
+    ColumnLayout {
+        id: column
+        width: parent.width
+        spacing: 0
+
+        Item {
+            id: headerBox
+            Layout.fillWidth: true
+            implicitHeight: Math.max(56, header.implicitHeight + 16)
+
+            TapHandler {
+                onTapped: tile.toggled()
+            }
+
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 4
+                spacing: 8
+
+                AppText {
+                    objectName: "runNumber_" + tile.taskKey
+                    Layout.preferredWidth: 22
+                    horizontalAlignment: Text.AlignHCenter
+                    text: tile.runNumber > 0 ? String(tile.runNumber) : ""
+                    font.bold: true
+                    color: Theme.scheme.primary
+                }
+                MaterialIcon {
+                    name: tile.iconName
+                    color: tile.active ? Theme.scheme.primary : Theme.scheme.outline
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 8
+                        AppText {
+                            Layout.fillWidth: true
+                            text: tile.title
+                            textStyle: Theme.text.titleSmall
+                            color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
+                            elide: Text.ElideRight
+                        }
+                        SavedMark {
+                            page: tile.page
+                            name: tile.taskKey
+                        }
+                    }
+                    AppText {
+                        Layout.fillWidth: true
+                        visible: tile.subtitle.length > 0
+                        text: tile.subtitle
+                        textStyle: Theme.text.labelSmall
+                        color: Theme.scheme.onSurfaceVariant
+                        wrapMode: Text.Wrap
+                    }
+                }
+                AppIconButton {
+                    id: cyclicButton
+                    objectName: "cyclic_" + tile.taskKey
+                    visible: tile.hasCyclic
+                    iconName: tile.cyclic ? "repeat_on" : "repeat"
+                    iconColor: tile.cyclic ? Theme.scheme.primary : Theme.scheme.outline
+                    label: tile.cyclic ? L10n.taskCyclicOn : L10n.taskCyclicOff
+                    onClicked: tile.page.toggleCyclic(tile.taskKey)
+                    ToolTip.visible: cyclicButton.hovered
+                    ToolTip.text: cyclicButton.label
+                }
+                RepeatsStepper {
+                    visible: tile.hasStepper
+                    objectPrefix: "repeats_" + tile.taskKey
+                    count: tile.repeats
+                    canDecrease: tile.canDecrease
+                    canIncrease: tile.canIncrease
+                    taskEnabled: tile.taskEnabled
+                    onStep: (delta) => tile.page.stepRepeats(tile.taskKey, delta)
+                }
+                AppSwitch {
+                    objectName: "enabled_" + tile.taskKey
+                    checkable: false
+                    checked: tile.active
+                    enabled: tile.available
+                    onClicked: tile.page.setEnabled(tile.taskKey, !tile.active)
+                    Accessible.name: tile.title
+                }
+                MaterialIcon {
+                    objectName: "handle_" + tile.taskKey
+                    name: "drag_handle"
+                    color: Theme.scheme.outline
+                    Accessible.name: L10n.tasksReorderHint
+
+                    MouseArea {
+                        id: handleArea
+                        property real startY: 0
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        cursorShape: Qt.SizeVerCursor
+                        preventStealing: true
+                        onPressed: (mouse) => {
+                            handleArea.startY = handleArea.mapToItem(null, mouse.x, mouse.y).y - tile.dragOffset;
+                        }
+                        onPositionChanged: (mouse) => {
+                            tile.dragOffset = handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.startY;
+                            tile.dragMoved();
+                        }
+                        onReleased: {
+                            tile.dropped();
+                            tile.dragOffset = 0;
+                        }
+                        onCanceled: tile.dragOffset = 0
+                    }
+                }
+            }
+        }
+
+        // The panel, built while the row is open.
+        ColumnLayout {
+            objectName: "panel_" + tile.taskKey
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 16
+            visible: tile.open
+            spacing: 12
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: Theme.components.dividerThickness
+                color: Theme.components.dividerColor
+            }
+            Repeater {
+                model: tile.open ? tile.controls : null
+                delegate: PanelControlView {
+                    Layout.fillWidth: true
+                    page: tile.page
+                    taskKey: tile.taskKey
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,627 @@
+// The tasks screen offscreen against the running fake bot: the rows, the
+// panels and the shared block, and the exact frames every control sends.
+// With BF_SCREENSHOT_DIR set, `screenshots` writes the screen with an open
+// row and an open card, dark and light, in English and German.
+#include "app_rig.h"
+#include "support/coro_test.h"
+#include "support/fake_bot_harness.h"
+#include "support/harness_view.h"
+#include "support/quick_items.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bf;
+
+namespace {
+
+Json J(const char *text) { return Json::parse(text); }
+
+QString frameOf(const char *tasks) { return QStringLiteral(R"({"cmd":"set_config",)") + QString::fromUtf8(tasks) + QLatin1Char('}'); }
+
+} // namespace
+
+class TestTasksPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::FakeBotHarness> m_bot;
+    std::unique_ptr<test::AppRig> m_rig;
+    std::unique_ptr<QQuickView> m_view;
+
+    WsService &ws() { return serviceLocator().get<WsService>(); }
+    BotProcessService &process() { return serviceLocator().get<BotProcessService>(); }
+
+    // Starts the fake bot with a settings file of its own (when given) and
+    // the scenario, connects, and shows the screen with its list.
+    void start(const Json &configFile = Json(), const Json &scenario = Json::object(), const QString &mode = QStringLiteral("dark"),
+               QSize size = QSize(812, 900))
+    {
+        m_bot->writeScenario(scenario);
+        if (!configFile.is_null()) {
+            QFile file(QDir(m_bot->botDir()).filePath(QStringLiteral("config.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(dumpJson(configFile));
+        }
+        const LaunchResult launched =
+            test::await(process().launchExe(m_bot->installBundledBot(), m_bot->botDir(), m_bot->environment()));
+        QVERIFY(std::holds_alternative<LaunchOk>(launched));
+        QVERIFY(m_bot->waitForReport("listening"));
+        ws().connect();
+        QTRY_VERIFY_WITH_TIMEOUT(ws().status() == WsStatus::connected, 10000);
+        show(mode, size);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), 10000);
+    }
+
+    void show(const QString &mode, QSize size)
+    {
+        m_view = test::showHarness(QStringLiteral("tests/features/tasks/TasksPageHarness.qml"), mode, size);
+        QVERIFY(m_view);
+    }
+
+    QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
+    }
+    QObject *pageModel() const
+    {
+        for (QObject *o : m_view->rootObject()->findChildren<QObject *>())
+            if (QByteArray(o->metaObject()->className()) == "TasksPageModel")
+                return o;
+        return nullptr;
+    }
+    // Scrolls the list so that the item is in view, once the layout has settled.
+    void reveal(QQuickItem *item)
+    {
+        QQuickItem *list = find(QStringLiteral("tasksList"));
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal maxY = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
+            list->setProperty("contentY", std::clamp<qreal>(y - 120, 0, maxY));
+            QTest::qWait(30);
+            const qreal top = item->mapToScene(QPointF(0, 0)).y();
+            if (top >= 0 && top + std::min<qreal>(item->height(), 60) <= m_view->height())
+                return;
+        }
+    }
+    void click(const QString &name, QPointF at = QPointF(-1, -1))
+    {
+        QQuickItem *item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTRY_VERIFY2(item->isVisible() && item->isEnabled(), qPrintable(name));
+        reveal(item);
+        // Rebuilt lists (the ad places) may have replaced it meanwhile.
+        item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+        QTest::qWait(20);
+    }
+    // A card opens by a tap; its panel's height grows for 180 ms.
+    void openCard(const QString &name)
+    {
+        click(QStringLiteral("card_") + name, QPointF(20, 20));
+        QTest::qWait(300);
+    }
+    // A row opens by a tap on its title.
+    void openRow(const QString &task)
+    {
+        click(QStringLiteral("task_") + task, QPointF(140, 28));
+        QTRY_VERIFY(shown(QStringLiteral("panel_") + task));
+    }
+    void keys(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(m_view.get(), c.toLatin1());
+    }
+    void type(const QString &field, const QString &text, bool enter)
+    {
+        click(field);
+        QTest::keyClick(m_view.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_view.get(), Qt::Key_Backspace);
+        if (!text.isEmpty())
+            keys(text);
+        if (enter)
+            QTest::keyClick(m_view.get(), Qt::Key_Return);
+    }
+    void choose(const QString &dropdown, int index)
+    {
+        QQuickItem *frame = find(dropdown);
+        QVERIFY2(frame, qPrintable(dropdown));
+        QQuickItem *box = nullptr;
+        for (QQuickItem *child : frame->childItems())
+            if (child->inherits("QQuickComboBox"))
+                box = child;
+        QVERIFY(box);
+        QMetaObject::invokeMethod(box, "activated", Q_ARG(int, index));
+    }
+
+    // The settings changes the bot received, in order.
+    QStringList frames() const
+    {
+        QStringList out;
+        for (const Json &line : m_bot->report("frame")) {
+            const QString raw = QString::fromStdString(line.value("raw", std::string()));
+            if (raw.contains(QLatin1String("set_config")))
+                out.append(raw);
+        }
+        return out;
+    }
+    bool waitForFrames(int count) const { return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000); }
+    bool silent(bool on) const { return m_bot->control(Json{{"do", "set"}, {"scenario", Json{{"config_silent", on}}}}); }
+    QString snackText() const
+    {
+        QQuickItem *host = find(QStringLiteral("snackBars"));
+        return host && host->property("showing").toBool() ? host->property("currentText").toString() : QString();
+    }
+    QString text(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    bool checked(const QString &name) const { return find(name)->property("checked").toBool(); }
+
+    void save(const QString &name)
+    {
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        QTest::qWait(400); // the theme's colour animation and the panel's height
+        QVERIFY(m_view->grabWindow().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()); }
+
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_bot = std::make_unique<test::FakeBotHarness>();
+        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), m_bot->url());
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        test::await(process().stop());
+        m_rig.reset();
+        m_bot.reset();
+    }
+
+    void hintsBeforeTheList()
+    {
+        m_bot->writeScenario(Json{{"config_silent", true}});
+        test::await(process().launchExe(m_bot->installBundledBot(), m_bot->botDir(), m_bot->environment()));
+        QVERIFY(m_bot->waitForReport("listening"));
+        show(QStringLiteral("light"), QSize(812, 620));
+        QVERIFY(shown(QStringLiteral("tasksHint")));
+        QCOMPARE(find(QStringLiteral("tasksHint"))->property("iconName").toString(), QStringLiteral("cloud_off"));
+        ws().connect();
+        QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("tasksHint"))->property("iconName").toString(), QStringLiteral("hourglass_empty"),
+                                  10000);
+        QVERIFY(!shown(QStringLiteral("tasksList")));
+        QVERIFY(silent(false));
+        QVERIFY(m_bot->control(J(R"({"do":"config_event"})")));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), 10000);
+    }
+
+    void rowsShowTheBotsValues()
+    {
+        start(J(R"({"tasks":{"arena":{"enabled":true,"repeats":0},"tower":{"enabled":true},"gem_bay":{"enabled":false},
+                   "dungeon":{"enabled":false},"cathedral":{"repeats":5000,"enabled":true},"portal":{"repeats":0}},
+                   "task_order":["arena","gem_bay","cathedral","tower"]})"));
+        QCOMPARE(text(QStringLiteral("runNumber_arena")), QStringLiteral("1"));
+        QCOMPARE(text(QStringLiteral("runNumber_gem_bay")), QString());
+        QCOMPARE(text(QStringLiteral("runNumber_cathedral")), QStringLiteral("2"));
+        QCOMPARE(text(QStringLiteral("runNumber_tower")), QStringLiteral("3"));
+        QCOMPARE(text(QStringLiteral("repeats_arenaCount")), QStringLiteral("×0"));
+        QVERIFY(!find(QStringLiteral("repeats_arenaMinus"))->isEnabled());
+        QCOMPARE(text(QStringLiteral("repeats_cathedralCount")), QStringLiteral("×999"));
+        QVERIFY(!find(QStringLiteral("repeats_cathedralPlus"))->isEnabled());
+        QVERIFY(!find(QStringLiteral("repeats_towerCount"))->isVisible());
+
+        // Plus from 0 gives 1; the cyclic button sends the opposite; minus from 999 gives 998.
+        click(QStringLiteral("repeats_arenaPlus"));
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"repeats":1}})"));
+        QTRY_COMPARE(text(QStringLiteral("repeats_arenaCount")), QStringLiteral("×1"));
+        click(QStringLiteral("cyclic_tower"));
+        QVERIFY(waitForFrames(2));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"tower":{"cyclic":true}})"));
+        QTRY_COMPARE(find(QStringLiteral("cyclic_tower"))->property("iconName").toString(), QStringLiteral("repeat_on"));
+        click(QStringLiteral("repeats_cathedralMinus"));
+        QVERIFY(waitForFrames(3));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"cathedral":{"repeats":998}})"));
+        // The fake bot allows up to 99 runs: its refusal shows for 8 s.
+        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nDark Cathedral — out of range: repeats must be from 1 to 99"));
+
+        // A switch click with a silent bot leaves the switch as the bot last sent it.
+        QVERIFY(silent(true));
+        click(QStringLiteral("enabled_gem_bay"));
+        QVERIFY(waitForFrames(4));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"gem_bay":{"enabled":true}})"));
+        QTest::qWait(200);
+        QVERIFY(!checked(QStringLiteral("enabled_gem_bay")));
+        m_rig->clock.advance(Millis(5000));
+        QTRY_COMPARE(snackText(), QStringLiteral("The bot did not confirm saving — check the log on the Bot tab"));
+        QVERIFY(!checked(QStringLiteral("enabled_gem_bay")));
+    }
+
+    void quickChangesBuildOnWhatWasSent()
+    {
+        start();
+        QVERIFY(silent(true));
+        for (int i = 0; i < 3; ++i)
+            click(QStringLiteral("repeats_portalPlus"));
+        QVERIFY(waitForFrames(3));
+        QCOMPARE(frames().mid(0, 3), (QStringList{frameOf(R"("tasks":{"portal":{"repeats":2}})"),
+                                                  frameOf(R"("tasks":{"portal":{"repeats":3}})"),
+                                                  frameOf(R"("tasks":{"portal":{"repeats":4}})")}));
+        QCOMPARE(text(QStringLiteral("repeats_portalCount")), QStringLiteral("×1"));
+
+        openCard(QStringLiteral("emotions"));
+        QTRY_VERIFY(shown(QStringLiteral("emotionsPanel")));
+        click(QStringLiteral("chip_smile_fire"));
+        click(QStringLiteral("chip_smile_dead"));
+        QVERIFY(waitForFrames(5));
+        QCOMPARE(frames().at(3), frameOf(R"("emotions":{"skip_icons":["smile_fire"]})"));
+        QCOMPARE(frames().at(4), frameOf(R"("emotions":{"skip_icons":["smile_dead","smile_fire"]})"));
+
+        // Unconfirmed: the next change builds on the bot's value again.
+        m_rig->clock.advance(Millis(5000));
+        QTRY_VERIFY(!snackText().isEmpty());
+        click(QStringLiteral("repeats_portalPlus"));
+        QVERIFY(waitForFrames(6));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"portal":{"repeats":2}})"));
+    }
+
+    void panelControlsSendOneKey_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QString>("action"); // click:NAME, choose:NAME:INDEX, type:NAME:TEXT
+        QTest::addColumn<QString>("frame");
+        auto row = [](const char *name, const char *task, const char *action, const char *tasks) {
+            QTest::newRow(name) << QString::fromLatin1(task) << QString::fromLatin1(action) << frameOf(tasks);
+        };
+        row("arena participation", "arena", "choose:dropdown_arena_participation:2", R"("tasks":{"arena":{"participation":"food_then_ticket"}})");
+        row("arena ceiling switch", "arena", "click:switch_arena_power_ceiling_enabled", R"("tasks":{"arena":{"power_ceiling_enabled":false}})");
+        row("arena ceiling", "arena", "type:field_arena_power_ceiling: 1,5 ", R"("tasks":{"arena":{"power_ceiling":1.5}})");
+        row("arena whole ceiling", "arena", "type:field_arena_power_ceiling:2", R"("tasks":{"arena":{"power_ceiling":2.0}})");
+        row("arena apples", "arena", "type:field_arena_min_apples:900", R"("tasks":{"arena":{"min_apples":900}})");
+        row("arena tickets", "arena", "type:field_arena_min_tickets:3", R"("tasks":{"arena":{"min_tickets":3}})");
+        row("arena watch ad", "arena", "click:switch_arena_watch_ad", R"("tasks":{"arena":{"watch_ad":true}})");
+        row("gem bay apples", "gem_bay", "type:field_gem_bay_min_apples:40", R"("tasks":{"gem_bay":{"min_apples":40}})");
+        row("dungeon ticket", "dungeon", "choose:dropdown_dungeon_ticket:3", R"("tasks":{"dungeon":{"ticket":"food"}})");
+        row("dungeon partner wait", "dungeon", "choose:dropdown_dungeon_partner_left_wait_sec:2",
+            R"("tasks":{"dungeon":{"partner_left_wait_sec":60}})");
+        row("cathedral until resources", "cathedral", "click:switch_cathedral_repeat_until_resources",
+            R"("tasks":{"cathedral":{"repeat_until_resources":true}})");
+        row("cathedral mode", "cathedral", "choose:dropdown_cathedral_mode:1", R"("tasks":{"cathedral":{"mode":"clear_all"}})");
+        row("cathedral participation", "cathedral", "choose:dropdown_cathedral_participation:1",
+            R"("tasks":{"cathedral":{"participation":"keys"}})");
+        row("cathedral fallback", "cathedral", "click:switch_cathedral_payment_fallback", R"("tasks":{"cathedral":{"payment_fallback":true}})");
+        row("cathedral difficulty", "cathedral", "choose:dropdown_cathedral_difficulty:2",
+            R"("tasks":{"cathedral":{"difficulty":"nightmare"}})");
+        row("titanic boss", "titanic_excavation", "click:switch_titanic_excavation_attack_boss",
+            R"("tasks":{"titanic_excavation":{"attack_boss":false}})");
+        row("titanic spend all", "titanic_excavation", "click:switch_titanic_excavation_boss_spend_all",
+            R"("tasks":{"titanic_excavation":{"boss_spend_all":false}})");
+        row("titanic squad", "titanic_excavation", "choose:dropdown_titanic_excavation_squad:1",
+            R"("tasks":{"titanic_excavation":{"squad":"previous"}})");
+        row("titanic limit picks off", "titanic_excavation", "click:switch_titanic_excavation_pick_spend_all",
+            R"("tasks":{"titanic_excavation":{"pick_spend_all":true}})");
+        row("titanic pick limit", "titanic_excavation", "type:field_titanic_excavation_pick_limit:50",
+            R"("tasks":{"titanic_excavation":{"pick_limit":50}})");
+        row("portal health", "portal", "click:switch_portal_wait_health", R"("tasks":{"portal":{"wait_health":true}})");
+        row("tower watch ad", "tower", "click:switch_tower_watch_ad", R"("tasks":{"tower":{"watch_ad":true}})");
+        row("colosseum ceiling", "colosseum", "click:switch_colosseum_power_ceiling_enabled",
+            R"("tasks":{"colosseum":{"power_ceiling_enabled":true}})");
+        row("colosseum after defeat", "colosseum", "click:switch_colosseum_watch_ad_on_loss",
+            R"("tasks":{"colosseum":{"watch_ad_on_loss":true}})");
+        row("lighthouse health", "lighthouse", "click:switch_lighthouse_wait_health", R"("tasks":{"lighthouse":{"wait_health":true}})");
+        row("invasion reserve", "invasion", "type:field_invasion_min_apples:300", R"("tasks":{"invasion":{"min_apples":300}})");
+        row("invasion after defeat", "invasion", "click:switch_invasion_watch_ad_on_loss",
+            R"("tasks":{"invasion":{"watch_ad_on_loss":true}})");
+        row("treasure hunt", "treasure_hunt", "click:switch_treasure_hunt_break_all", R"("tasks":{"treasure_hunt":{"break_all":true}})");
+    }
+
+    void panelControlsSendOneKey()
+    {
+        QFETCH(QString, task);
+        QFETCH(QString, action);
+        QFETCH(QString, frame);
+        start();
+        openRow(task);
+        const QStringList parts = action.split(QLatin1Char(':'));
+        if (parts[0] == QLatin1String("click"))
+            click(parts[1]);
+        else if (parts[0] == QLatin1String("choose"))
+            choose(parts[1], parts[2].toInt());
+        else
+            type(parts[1], parts[2], true);
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames(), QStringList{frame});
+        // The answer confirms it: the row's mark shows.
+        QTRY_VERIFY(pageModel()->property("savedMarks").toStringList().contains(task));
+    }
+
+    void panelsShowOnlyWhatCanBeChanged()
+    {
+        start(J(R"({"tasks":{"arena":{"power_ceiling_enabled":true}}})"),
+              J(R"({"omit_fields":{"cathedral":["payment_fallback"],"invasion":["min_apples"]}})"));
+        // The already chosen member sends nothing; the older bot's fallback is on and fixed.
+        openRow(QStringLiteral("arena"));
+        choose(QStringLiteral("dropdown_arena_participation"), 0);
+        openRow(QStringLiteral("cathedral"));
+        QQuickItem *fallback = find(QStringLiteral("switch_cathedral_payment_fallback"));
+        QVERIFY(fallback->property("checked").toBool() && !fallback->isEnabled());
+        QVERIFY(shown(QStringLiteral("repeats_cathedralCount")));
+        openRow(QStringLiteral("invasion"));
+        QCOMPARE(find(QStringLiteral("panel_invasion"))->childItems().size(), 3); // divider, the description, the repeater
+        QVERIFY(!find(QStringLiteral("enabled_invasion"))->isEnabled());
+        QVERIFY(!shown(QStringLiteral("cyclic_invasion")));
+        QTest::qWait(300);
+        QVERIFY(frames().isEmpty());
+
+        // Switched off by the bot's answer, the ceiling field keeps its text and is disabled.
+        click(QStringLiteral("switch_arena_power_ceiling_enabled"));
+        QVERIFY(waitForFrames(1));
+        QTRY_VERIFY(!find(QStringLiteral("field_arena_power_ceiling"))->isEnabled());
+        QCOMPARE(find(QStringLiteral("field_arena_power_ceiling"))->property("text").toString(), QStringLiteral("0.8"));
+        // Titanic: turning the boss attack off dims the ticket limit.
+        openRow(QStringLiteral("titanic_excavation"));
+        QVERIFY(find(QStringLiteral("switch_titanic_excavation_boss_spend_all"))->isEnabled());
+        click(QStringLiteral("switch_titanic_excavation_attack_boss"));
+        QTRY_VERIFY(!find(QStringLiteral("switch_titanic_excavation_boss_spend_all"))->isEnabled());
+    }
+
+    void autoFieldAgainstTheBot()
+    {
+        start();
+        openRow(QStringLiteral("arena"));
+        const QString apples = QStringLiteral("field_arena_min_apples");
+        // The bot's own value sends nothing; 15 goes once after 1 s; leaving sends nothing more.
+        type(apples, QStringLiteral("500"), false);
+        m_rig->clock.advance(Millis(1000));
+        type(apples, QStringLiteral("15"), false);
+        m_rig->clock.advance(Millis(999));
+        QTest::qWait(100);
+        QVERIFY(frames().isEmpty());
+        m_rig->clock.advance(Millis(1));
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"min_apples":15}})"));
+        click(QStringLiteral("field_arena_min_tickets"));
+        QTest::qWait(200);
+        QCOMPARE(frames().size(), 1);
+
+        // An emptied field shows the invalid text and sends nothing.
+        type(apples, QString(), false);
+        QTRY_VERIFY(find(apples)->property("error").toBool());
+        m_rig->clock.advance(Millis(1000));
+        // A bot update while the user is in the field keeps the user's text.
+        keys(QStringLiteral("77"));
+        QVERIFY(m_bot->control(J(R"({"do":"config_event","change":{"tasks":{"arena":{"min_apples":31}}}})")));
+        QTest::qWait(300);
+        QCOMPARE(find(apples)->property("text").toString(), QStringLiteral("77"));
+        QCOMPARE(frames().size(), 1);
+
+        // After a rejection the bot's configuration is the previous one: the
+        // field shows the bot's value again.
+        type(QStringLiteral("field_arena_min_tickets"), QStringLiteral("4"), false);
+        click(apples); // leaving commits
+        QVERIFY(waitForFrames(2));
+        QCOMPARE(frames().at(1), frameOf(R"("tasks":{"arena":{"min_apples":77}})"));
+        QVERIFY(silent(true));
+        click(QStringLiteral("field_arena_min_tickets"));
+        type(QStringLiteral("field_arena_min_tickets"), QStringLiteral("4"), false);
+        click(apples);
+        QVERIFY(waitForFrames(3));
+        QCOMPARE(frames().at(2), frameOf(R"("tasks":{"arena":{"min_tickets":4}})"));
+        // The refusal, as a bot sends it: its unchanged settings and the reason.
+        QVERIFY(m_bot->control(J(R"({"do":"send","event":{"event":"config","tasks":{"arena":{"min_tickets":1}},
+                                    "rejected":{"arena":"no"}}})")));
+        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nArena — no"));
+        QTRY_COMPARE(text(QStringLiteral("field_arena_min_tickets")), QStringLiteral("1"));
+    }
+
+    void reorderByDrag()
+    {
+        start(J(R"({"task_order":["arena","gem_bay","dungeon","cathedral","titanic_excavation","travel","portal"]})"));
+        openRow(QStringLiteral("dungeon"));
+        QQuickItem *handle = find(QStringLiteral("handle_dungeon"));
+        QQuickItem *top = find(QStringLiteral("task_arena"));
+        reveal(top);
+        const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        const QPoint to(from.x(), int(top->mapToScene(QPointF(0, 0)).y()) - 10);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(m_view.get(), from + (to - from) * i / 10);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","gem_bay","cathedral","titanic_excavation","travel",)"
+                                          R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+        // The row moves with the bot's answer and its panel stays open.
+        QTRY_VERIFY(find(QStringLiteral("task_dungeon"))->y() < find(QStringLiteral("task_arena"))->y());
+        QVERIFY(shown(QStringLiteral("panel_dungeon")));
+        QTRY_COMPARE(text(QStringLiteral("runNumber_dungeon")), QStringLiteral("1"));
+
+        // Downwards, past travel's place: travel keeps it.
+        handle = find(QStringLiteral("handle_gem_bay"));
+        QQuickItem *below = find(QStringLiteral("task_titanic_excavation"));
+        reveal(below);
+        const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        const QPoint end(start.x(), int(below->mapToScene(QPointF(0, below->height())).y()) + 4);
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, start);
+        for (int i = 1; i <= 10; ++i)
+            QTest::mouseMove(m_view.get(), start + (end - start) * i / 10);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, end);
+        QVERIFY(waitForFrames(2));
+        QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","cathedral","titanic_excavation","gem_bay","travel",)"
+                                          R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+    }
+
+    void sharedBlock()
+    {
+        start(J(R"({"task_order":["lighthouse"],"tasks":{"arena":{"watch_ad":true},"lighthouse":{"watch_ad":true},
+                   "travel":{"enabled":true,"mode":"asap","send_times":["08:00","23:30"]}}})"));
+        // One panel at most.
+        openCard(QStringLiteral("ads"));
+        QTRY_VERIFY(shown(QStringLiteral("adsPanel")));
+        openCard(QStringLiteral("emotions"));
+        QTRY_VERIFY(shown(QStringLiteral("emotionsPanel")));
+        QVERIFY(!find(QStringLiteral("adsPanel")));
+        openCard(QStringLiteral("emotions"));
+        QTRY_VERIFY(!find(QStringLiteral("emotionsPanel")));
+
+        // "All places": with some on, all on; the first places follow the task order.
+        openCard(QStringLiteral("ads"));
+        QTRY_VERIFY(shown(QStringLiteral("adsPanel")));
+        QQuickItem *first = find(QStringLiteral("place_lighthouse_watch_ad"));
+        QVERIFY(first->x() == 0 && first->y() == 0);
+        QCOMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::PartiallyChecked));
+        click(QStringLiteral("allPlacesBox"));
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(),
+                 frameOf(R"("tasks":{"lighthouse":{"watch_ad":true,"watch_ad_on_loss":true},"arena":{"watch_ad":true},)"
+                         R"("gem_bay":{"watch_ad":true},"dungeon":{"watch_ad":true},"cathedral":{"watch_ad":true},)"
+                         R"("portal":{"watch_ad":true},"tower":{"watch_ad":true},"colosseum":{"watch_ad":true,"watch_ad_on_loss":true},)"
+                         R"("travel":{"watch_ad":true},"invasion":{"watch_ad_on_loss":true}})"));
+        QTRY_COMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::Checked));
+        QTRY_VERIFY(pageModel()->property("savedMarks").toStringList().contains(QStringLiteral("ads")));
+        click(QStringLiteral("allPlacesBox"));
+        QVERIFY(waitForFrames(2));
+        QVERIFY(frames().last().contains(QLatin1String(R"("lighthouse":{"watch_ad":false,"watch_ad_on_loss":false})")));
+        QTRY_COMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::Unchecked));
+        click(QStringLiteral("place_arena_watch_ad"));
+        QVERIFY(waitForFrames(3));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"watch_ad":true}})"));
+
+        // Travel: a schedule without times sends nothing; the picker starts an hour after the last time.
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        click(QStringLiteral("travelMode1"));
+        QVERIFY(waitForFrames(4));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"mode":"scheduled"}})"));
+        QTRY_VERIFY(shown(QStringLiteral("time_23:30")));
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(shown(QStringLiteral("timePicker")) || find(QStringLiteral("pickerHours")));
+        QCOMPARE(find(QStringLiteral("pickerHours"))->property("currentIndex").toInt(), 0);
+        QCOMPARE(find(QStringLiteral("pickerMinutes"))->property("currentIndex").toInt(), 30);
+        QMetaObject::invokeMethod(find(QStringLiteral("pickerButtons")), "rejected");
+        click(QStringLiteral("deleteTime_08:00"));
+        QVERIFY(waitForFrames(5));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"send_times":["23:30"]}})"));
+        QTRY_VERIFY(!find(QStringLiteral("time_08:00")));
+        click(QStringLiteral("deleteTime_23:30"));
+        QTRY_VERIFY(shown(QStringLiteral("travelNoTimes")));
+        QTest::qWait(200);
+        QCOMPARE(frames().size(), 5);
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(find(QStringLiteral("pickerHours")) && find(QStringLiteral("pickerHours"))->isVisible());
+        QCOMPARE(find(QStringLiteral("pickerHours"))->property("currentIndex").toInt(), 8);
+        find(QStringLiteral("pickerHours"))->setProperty("currentIndex", 7);
+        find(QStringLiteral("pickerMinutes"))->setProperty("currentIndex", 30);
+        QMetaObject::invokeMethod(find(QStringLiteral("pickerButtons")), "accepted");
+        QVERIFY(waitForFrames(6));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"send_times":["07:30"]}})"));
+        QTRY_VERIFY(!shown(QStringLiteral("travelNoTimes")));
+        QTRY_COMPARE(text(QStringLiteral("summary_travel")), QStringLiteral("at 07:30 · Shortest first"));
+    }
+
+    void travelLimitAndTheSwitchToASchedule()
+    {
+        start(J(R"({"tasks":{"travel":{"send_times":["00:00","01:00","02:00","03:00","04:00","05:00","06:00","07:00",
+                   "08:00","09:00","10:00","11:00"]}}})"));
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        // Asap with twelve times: scheduling sends the mode alone and the add button is off.
+        click(QStringLiteral("travelMode1"));
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"mode":"scheduled"}})"));
+        QTRY_VERIFY(shown(QStringLiteral("addTimeButton")));
+        QVERIFY(!find(QStringLiteral("addTimeButton"))->isEnabled());
+    }
+
+    void travelScheduleWithoutTimesWaitsForOne()
+    {
+        start(J(R"({"tasks":{"travel":{"send_times":[]}}})"));
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        click(QStringLiteral("travelMode1"));
+        QTRY_VERIFY(shown(QStringLiteral("travelNoTimes")));
+        QTest::qWait(200);
+        QVERIFY(frames().isEmpty());
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(find(QStringLiteral("pickerHours")) && find(QStringLiteral("pickerHours"))->isVisible());
+        find(QStringLiteral("pickerHours"))->setProperty("currentIndex", 7);
+        find(QStringLiteral("pickerMinutes"))->setProperty("currentIndex", 30);
+        QMetaObject::invokeMethod(find(QStringLiteral("pickerButtons")), "accepted");
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"mode":"scheduled","send_times":["07:30"]}})"));
+    }
+
+    void disconnectWhileAwaitedShowsNotConfirmed()
+    {
+        start();
+        QVERIFY(silent(true));
+        click(QStringLiteral("enabled_tower"));
+        QVERIFY(waitForFrames(1));
+        QVERIFY(m_bot->control(Json{{"do", "stop_listening"}}));
+        QVERIFY(m_bot->control(Json{{"do", "drop"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(), QStringLiteral("The bot did not confirm saving — check the log on the Bot tab"), 10000);
+        QTRY_VERIFY(shown(QStringLiteral("tasksHint")));
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("dark-en") << "dark" << "en";
+        QTest::addRow("light-en") << "light" << "en";
+        QTest::addRow("dark-de") << "dark" << "de";
+        QTest::addRow("light-de") << "light" << "de";
+        QTest::addRow("light-ru") << "light" << "ru";
+    }
+
+    void screenshots()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("BF_SCREENSHOT_DIR is not set");
+        QDir().mkpath(dir);
+        test::await(m_rig->language().setLocale(AppLocale{language, {}, {}}));
+        start(J(R"({"tasks":{"arena":{"enabled":true,"repeats":3},"tower":{"enabled":true,"cyclic":true},
+                   "cathedral":{"enabled":true,"repeat_until_resources":true},"travel":{"enabled":true,"mode":"scheduled",
+                   "send_times":["08:00","20:30"]},"portal":{"repeats":"x"}},
+                   "emotions":{"walk":true,"walk_delay_min":15,"skip_icons":["smile_ghost"]}})"),
+              Json::object(), mode, QSize(812, 620));
+        const QString prefix = QStringLiteral("tasks-%1-%2-").arg(mode, language);
+        save(prefix + QStringLiteral("top"));
+        openRow(QStringLiteral("arena"));
+        reveal(find(QStringLiteral("task_arena")));
+        save(prefix + QStringLiteral("arena-panel"));
+        openRow(QStringLiteral("titanic_excavation"));
+        reveal(find(QStringLiteral("task_titanic_excavation")));
+        save(prefix + QStringLiteral("titanic-panel"));
+        openCard(QStringLiteral("emotions"));
+        reveal(find(QStringLiteral("sharedBlock")));
+        save(prefix + QStringLiteral("emotions-card"));
+        openCard(QStringLiteral("travel"));
+        reveal(find(QStringLiteral("sharedBlock")));
+        save(prefix + QStringLiteral("travel-card"));
+        openCard(QStringLiteral("ads"));
+        reveal(find(QStringLiteral("sharedBlock")));
+        save(prefix + QStringLiteral("ads-card"));
+    }
+};
+
+QTEST_MAIN(TestTasksPage)
+#include "tst_tasks_page.moc"
