@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 #include "core/async/detached.h"
-#include "core/async/off_thread.h"
+#include "core/async/on_thread_pool.h"
 #include "core/log.h"
 #include "services/bot/bot_peer_check.h"
 #include "services/bot/bot_process_service.h"
@@ -119,10 +119,10 @@ QCoro::Task<bool> WsService::peerIsTheBot()
     const QString bundled = m_bundledBot.isEmpty()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
         : m_bundledBot;
-    auto scan = [port, botPid, bundled] {
+    QFuture<PeerVerdict> check = onThreadPool([port, botPid, bundled] {
         return judgeChannelPeer(PeerProbe::system(), port, botPid, QFileInfo(bundled).filesystemAbsoluteFilePath());
-    };
-    const PeerVerdict verdict = co_await runOffThread(std::move(scan));
+    });
+    const PeerVerdict verdict = co_await check;
     switch (verdict) {
     case PeerVerdict::trusted:
         co_return true;

@@ -322,8 +322,8 @@ void TstTasksConfigCubit::sendWhileDisconnectedFailsAtOnce()
     QVERIFY(log.seen.isEmpty());
 
     // A host torn down before the commit (sign-out during a field's debounce) is never reached.
-    auto gone = std::make_unique<RecordingSnackBars>();
-    Saver late(cubit.get(), QStringLiteral("arena"), gone.get(), m_texts.settingsNotSaved(), Qt::red);
+    auto gone = std::make_unique<SnackBars>();
+    Saver late(cubit.get(), QStringLiteral("arena"), gone.get(), english().settingsNotSaved(), Qt::red, Qt::white);
     gone.reset();
     QVERIFY(!late.task(J(R"({"enabled":true})")));
 
