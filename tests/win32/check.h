@@ -1,8 +1,9 @@
 // A small harness for the Qt-free Win32 tests that run under Wine: named cases,
-// table rows by loop, one line per failed check and a closing count.
+// table rows by loop, one line per failed check, each case's time and a closing count.
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -55,9 +56,11 @@ inline int run(const std::vector<Case> &cases)
     int failed = 0;
     for (const Case &c : cases) {
         const int before = state().failedChecks;
+        const auto started = std::chrono::steady_clock::now();
         c.run();
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         const bool ok = state().failedChecks == before;
-        std::printf("%s %s\n", ok ? "PASS" : "FAIL", c.name);
+        std::printf("%s %s (%lld ms)\n", ok ? "PASS" : "FAIL", c.name, static_cast<long long>(ms.count()));
         std::fflush(stdout);
         ok ? ++passed : ++failed;
     }

@@ -1,6 +1,6 @@
 // Stands in for launcher_bf in the instance tests: the same guard, then a plain
 // window marked like the host marks its own. Options steer the window's life;
-// every outcome is appended to the --result file.
+// every outcome is appended to the --result file with its time.
 #include "host/win32/command_line.h"
 #include "host/win32/instance_guard.h"
 #include "host/win32/window_icon.h"
@@ -35,12 +35,26 @@ HWND g_window = nullptr;
 HANDLE g_showEvent = nullptr;
 enum Timer : UINT_PTR { CloseTimer = 1, LingerTimer, RunTimer, EventTimer };
 
+// Milliseconds since this process was created, Wine's own start-up included.
+long long sinceCreation()
+{
+    FILETIME created, exited, kernel, user, now;
+    if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user))
+        return -1;
+    ::GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME &t) {
+        return static_cast<long long>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+    };
+    return (ticks(now) - ticks(created)) / 10000;
+}
+
+// Each line ends in " @" and its time, so that a slow step shows in the file.
 void report(const std::string &line)
 {
     if (g_options.result.empty())
         return;
     if (FILE *f = _wfopen(utf8ToWide(g_options.result).c_str(), L"a")) {
-        std::fprintf(f, "%s\n", line.c_str());
+        std::fprintf(f, "%s @%lld\n", line.c_str(), sinceCreation());
         std::fclose(f);
     }
 }

@@ -51,11 +51,17 @@ struct Child {
             for (std::string line; std::getline(lines, line);) {
                 if (!line.empty() && line.back() == '\r')
                     line.pop_back();
-                if (line.rfind(key, 0) == 0)
-                    return line.substr(key.size());
+                if (line.rfind(key, 0) != 0)
+                    continue;
+                std::string value = line.substr(key.size());
+                if (const auto at = value.rfind(" @"); at != std::string::npos)
+                    value.erase(at); // the host's time stamp
+                return value;
             }
             ::Sleep(20);
         } while (::GetTickCount64() < end);
+        std::printf("  no \"%s\" within %lu ms in %s:\n%s", key.c_str(), static_cast<unsigned long>(ms),
+                    wideToUtf8(result).c_str(), text().c_str());
         return "<none>";
     }
     DWORD exitCode(DWORD ms = 40000) const
@@ -276,6 +282,10 @@ int main()
     ::GetTempPathW(MAX_PATH, temp);
     g_root = std::wstring(temp) + L"bf_instance_" + std::to_wstring(::GetCurrentProcessId());
     ::CreateDirectoryW(g_root.c_str(), nullptr);
+    // The prefix's desktop ends a moment after the last process that uses it,
+    // and the next window starts it again, which takes seconds. Asking for the
+    // desktop window waits until it is up and holds it while the hosts come and go.
+    CHECK(::GetDesktopWindow() != nullptr);
     return bf::check::run({
         {"mutexNames", mutexNames},
         {"shortSpellingMeetsTheSameMutex", shortSpellingMeetsTheSameMutex},

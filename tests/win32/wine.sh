@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the cross-compiled Win32 tests under Wine in a prefix of their own.
-#   wine.sh setup PREFIX        create the prefix afresh and start a warm server
+#   wine.sh setup PREFIX        create the prefix afresh and leave a warm server
 #   wine.sh run PREFIX EXE      run one test executable
 #   wine.sh stop PREFIX         stop the prefix's server
 # The prefix has the null graphics driver (no display needed), no crash dialog
@@ -23,16 +23,39 @@ setup)
   "$wineserver" -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
-  # A persistent server from the start: every step below and every test then
-  # meets a warm server (SetForegroundWindow works only with one).
+  # The settings go in before the first boot. wineboot brings up the desktop
+  # (explorer.exe /desktop), which reads its graphics driver once: set only
+  # afterwards, that desktop keeps the X11 driver, which finds no display, and
+  # every window created while it lives fails or hangs.
+  cat >"$WINEPREFIX/user.reg" <<'REG'
+WINE REGISTRY Version 2
+#arch=win64
+
+[Software\\Wine] 1
+"Version"="win10"
+
+[Software\\Wine\\Drivers] 1
+"Graphics"="null"
+
+[Software\\Wine\\WineDbg] 1
+"ShowCrashDialog"=dword:00000000
+REG
   # Nothing that outlives this script may hold its output open: the test
   # runner waits for that.
   "$wineserver" -p </dev/null >/dev/null 2>&1
   timeout 240 "$wine" wineboot -i </dev/null >/dev/null 2>&1
-  timeout 60 "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f </dev/null >/dev/null 2>&1
-  timeout 60 "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f </dev/null >/dev/null 2>&1
-  timeout 60 "$wine" winecfg -v win10 </dev/null >/dev/null 2>&1
-  timeout 60 "$wine" reg query 'HKCU\Software\Wine\Drivers' /v Graphics </dev/null 2>/dev/null | grep -q null
+  # The prefix's first boot leaves two service managers behind and the RPC
+  # service never starts, so every COM start waits about 3 s and fails. A
+  # plain boot on a fresh server starts the services once and cleanly, and
+  # that persistent server is the warm one every test meets
+  # (SetForegroundWindow works only with one).
+  timeout 60 "$wineserver" -k 2>/dev/null || true
+  timeout 60 "$wineserver" -w 2>/dev/null || true
+  "$wineserver" -p </dev/null >/dev/null 2>&1
+  timeout 60 "$wine" wineboot </dev/null >/dev/null 2>&1
+  settings=$(timeout 60 "$wine" reg query 'HKCU\Software\Wine' /s </dev/null 2>/dev/null)
+  grep -Eq 'Graphics +REG_SZ +null' <<<"$settings"
+  grep -Eq 'Version +REG_SZ +win10' <<<"$settings"
   ;;
 run)
   exe=$3

@@ -11,12 +11,7 @@ endif()
 
 include(ExternalProject)
 set(BF_WIN32_BUILD ${CMAKE_BINARY_DIR}/win32)
-set(BF_WIN32_TESTS win32_core_test)
-# The window hand-over runs under Wine only on request: on this machine its
-# first window does not always come up in time.
-if(DEFINED ENV{BF_WINE_WINDOW_TESTS})
-  list(APPEND BF_WIN32_TESTS win32_instance_test)
-endif()
+set(BF_WIN32_TESTS win32_core_test win32_instance_test)
 set(BF_WIN32_CROSS_ARGS
   -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
   -DCMAKE_BUILD_TYPE=Release
