@@ -61,10 +61,12 @@ void report(const std::string &line)
 
 void showWindow()
 {
-    if (!g_options.noMark)
-        markInstanceWindow(g_window, InstanceMark::Shown);
     if (!g_options.hidden)
         ::ShowWindow(g_window, g_options.minimise ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+    // Like the host, which marks its window at the first frame: a search in
+    // between sees a starting window and waits, never a shown one still hidden.
+    if (!g_options.noMark)
+        markInstanceWindow(g_window, InstanceMark::Shown);
     report("shown");
 }
 
