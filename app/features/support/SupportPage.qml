@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Quenvale
 
@@ -27,31 +29,34 @@ Item {
         }
     }
 
-    Loader {
-        anchors.fill: parent
-        sourceComponent: page.creating ? formView : (page.ticketId.length > 0 ? ticketView : listView)
-    }
-
-    Component {
-        id: listView
-        TicketList {
-            onNewTicket: page.show(true)
-            onOpenTicket: (ticketId) => page.show(false, ticketId)
-        }
-    }
-    Component {
-        id: formView
-        NewTicketForm {
+    // One of the three at a time, made anew when it is shown (the form
+    // reads the draft and the request view loads its ticket on creation).
+    Repeater {
+        model: page.creating ? 1 : 0
+        delegate: NewTicketForm {
+            width: page.width
+            height: page.height
             onBack: page.show()
             onCreated: (ticketId) => page.show(false, ticketId)
         }
     }
-    Component {
-        id: ticketView
-        TicketView {
+    Repeater {
+        model: !page.creating && page.ticketId.length > 0 ? 1 : 0
+        delegate: TicketView {
+            width: page.width
+            height: page.height
             ticketId: page.ticketId
             active: page.visible
             onBack: page.show()
+        }
+    }
+    Repeater {
+        model: !page.creating && page.ticketId.length === 0 ? 1 : 0
+        delegate: TicketList {
+            width: page.width
+            height: page.height
+            onNewTicket: page.show(true)
+            onOpenTicket: (ticketId) => page.show(false, ticketId)
         }
     }
 }

@@ -47,7 +47,7 @@ class TestSupportPage : public QObject {
         QQuickItem *item = find(name);
         return item && item->isVisible();
     }
-    QObject *object(const QString &name) const { return m_view->rootObject()->findChild<QObject *>(name); }
+    QObject *object(const QString &name) const { return test::findObject(m_view->contentItem(), name); }
     QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
     void signIn()
     {
