@@ -242,6 +242,33 @@ private Q_SLOTS:
         QVERIFY(!html.contains(QStringLiteral("<img")));
     }
 
+    // A list item is as high as its lines: no gap from a height laid out
+    // before the width was known, the marker on the first line, wrapped
+    // lines under the text.
+    void markdownListItemsAreCompact()
+    {
+        const QString longItem = QStringLiteral("The travel task keeps its route after a restart ").repeated(6);
+        news().add(QStringLiteral("en"), QStringLiteral("list"), hoursAgo(1), false,
+            Json { { "body", ("- Short\n- " + longItem + "\n- Last").toStdString() } });
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("markdownListItem")).size(), 3);
+        QTest::qWait(50);
+        const QList<QQuickItem *> items = all(QStringLiteral("markdownListItem"));
+        QQuickItem *marker = items[1]->childItems().at(0);
+        QQuickItem *text = items[1]->childItems().at(1);
+        const qreal line = items[0]->height();
+        QVERIFY(line > 10);
+        QCOMPARE(items[2]->height(), line);
+        // Three or more lines, each one line high.
+        const qreal lines = items[1]->height() / line;
+        QVERIFY2(lines > 2.9 && std::abs(lines - std::round(lines)) < 0.1, qPrintable(QString::number(lines)));
+        for (int i = 1; i < items.size(); ++i)
+            QCOMPARE(items[i]->y() - (items[i - 1]->y() + items[i - 1]->height()), 4.0);
+        QCOMPARE(marker->y() + marker->baselineOffset(), text->y() + text->baselineOffset());
+        QVERIFY(text->x() >= marker->x() + marker->width());
+    }
+
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
     void screenshots_data()
     {
