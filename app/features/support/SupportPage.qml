@@ -11,7 +11,6 @@ Item {
 
     property bool creating: Support.hasNewTicketDraft
     property string ticketId: ""
-    property bool wasSignedIn: Support.signedIn
 
     objectName: "supportPage"
 
@@ -23,9 +22,8 @@ Item {
     Connections {
         target: Support
         function onSignedInChanged() {
-            if (page.wasSignedIn && !Support.signedIn)
+            if (!Support.signedIn)
                 page.show();
-            page.wasSignedIn = Support.signedIn;
         }
     }
 

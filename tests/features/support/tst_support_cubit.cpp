@@ -190,6 +190,10 @@ private Q_SLOTS:
         cubit().setNewTicketDraft({ TicketCategory::launcher, "Half", "written" });
         cubit().setReplyDraft("t9", "reply text");
         test::await(rig().auth->logout());
+        // Signed out, nobody reads them (a page built before the next
+        // session reaches the state must not show them to another account).
+        QVERIFY(cubit().newTicketDraft().isEmpty());
+        QVERIFY(cubit().replyDraft("t9").isEmpty());
         signIn();
         QCOMPARE(cubit().newTicketDraft(), (TicketDraft { TicketCategory::launcher, "Half", "written" }));
         QCOMPARE(cubit().replyDraft("t9"), QStringLiteral("reply text"));

@@ -49,9 +49,9 @@ class TestSupportPage : public QObject {
     }
     QObject *object(const QString &name) const { return test::findObject(m_view->contentItem(), name); }
     QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
-    void signIn()
+    void signIn(const QString &email = FakeAccounts::kConfirmed)
     {
-        (void)test::await(rig().auth->login(FakeAccounts::kConfirmed, FakeAccounts::kDemoPassword));
+        (void)test::await(rig().auth->login(email, FakeAccounts::kDemoPassword));
         QTRY_VERIFY(cubit().state().signedIn && !cubit().state().loading);
     }
     void click(const QString &name)
@@ -176,24 +176,55 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("formSend"))->isEnabled());
     }
 
+    // A renewal or a pre-launch check that signs out takes the home page
+    // with it: what was typed comes back for the same account only.
+    void aTypedTicketSurvivesAForcedSignOut_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same account") << FakeAccounts::kConfirmed << true;
+        QTest::newRow("another account") << FakeAccounts::kUnconfirmed << false;
+    }
     void aTypedTicketSurvivesAForcedSignOut()
     {
-        QSKIP("the page does not yet return to the list on a revoked sign-out in this harness");
+        QFETCH(QString, account);
+        QFETCH(bool, kept);
+        const QString id = desk().create(FakeAccounts::kConfirmed, "bot", "Stuck", "In the lobby.").id;
         signIn();
         show();
         openForm();
-        object(QStringLiteral("newTicketModel"))->setProperty("subject", QStringLiteral("Half written"));
+        QObject *form = object(QStringLiteral("newTicketModel"));
+        form->setProperty("category", 2);
+        form->setProperty("subject", QStringLiteral("Half written"));
+        form->setProperty("body", QStringLiteral("The bot stops"));
+        cubit().setReplyDraft(id, QStringLiteral("A reply"));
         test::await(rig().auth->logoutRevoked());
         QTRY_VERIFY(shown(QStringLiteral("signInHint")));
+        QVERIFY(!object(QStringLiteral("newTicketModel")));
         m_view.reset();
-        signIn();
+
+        signIn(account);
         show();
+        if (!kept) {
+            QTRY_VERIFY(shown(QStringLiteral("supportNew")));
+            QVERIFY(!object(QStringLiteral("newTicketModel")));
+            openForm();
+            QVERIFY(object(QStringLiteral("newTicketModel"))->property("subject").toString().isEmpty());
+            QVERIFY(cubit().replyDraft(id).isEmpty());
+            return;
+        }
         QTRY_VERIFY(object(QStringLiteral("newTicketModel")));
-        QCOMPARE(object(QStringLiteral("newTicketModel"))->property("subject").toString(), QStringLiteral("Half written"));
-        // Cancel drops the draft.
+        form = object(QStringLiteral("newTicketModel"));
+        QCOMPARE(form->property("category").toInt(), 2);
+        QCOMPARE(form->property("subject").toString(), QStringLiteral("Half written"));
+        QCOMPARE(form->property("body").toString(), QStringLiteral("The bot stops"));
+        // Cancel drops the draft; the reply waits in its request.
         click(QStringLiteral("formCancel"));
-        QTRY_VERIFY(shown(QStringLiteral("ticketList")));
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         QVERIFY(cubit().newTicketDraft().isEmpty());
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
+        QCOMPARE(object(QStringLiteral("ticketViewModel"))->property("replyText").toString(), QStringLiteral("A reply"));
     }
 
     void replies()

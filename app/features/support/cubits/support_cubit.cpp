@@ -41,11 +41,7 @@ void SupportCubit::start()
 void SupportCubit::onSession(const std::optional<AuthSession> &session)
 {
     if (session) {
-        if (m_draftsOwner && *m_draftsOwner != session->email) {
-            m_newTicketDraft = {};
-            m_replyDrafts.clear();
-        }
-        m_draftsOwner = session->email;
+        _ownDrafts();
         runDetached(refresh(), QStringLiteral("Поддержка: обновление не удалось: "), lcSupport);
         return;
     }
@@ -194,8 +190,49 @@ QCoro::Task<TicketDetail> SupportCubit::closeTicket(QString id)
     co_return detail;
 }
 
+std::optional<QString> SupportCubit::account() const
+{
+    const auto &session = m_auth.session();
+    if (!session)
+        return std::nullopt;
+    return session->email;
+}
+
+bool SupportCubit::_ownDrafts()
+{
+    const std::optional<QString> current = account();
+    if (!current)
+        return false;
+    if (m_draftsOwner != current) {
+        m_newTicketDraft = {};
+        m_replyDrafts.clear();
+        m_draftsOwner = current;
+    }
+    return true;
+}
+
+TicketDraft SupportCubit::newTicketDraft() const
+{
+    const std::optional<QString> current = account();
+    return current && m_draftsOwner == current ? m_newTicketDraft : TicketDraft {};
+}
+
+void SupportCubit::setNewTicketDraft(TicketDraft draft)
+{
+    if (_ownDrafts())
+        m_newTicketDraft = std::move(draft);
+}
+
+QString SupportCubit::replyDraft(const QString &ticketId) const
+{
+    const std::optional<QString> current = account();
+    return current && m_draftsOwner == current ? m_replyDrafts.value(ticketId) : QString();
+}
+
 void SupportCubit::setReplyDraft(const QString &ticketId, const QString &text)
 {
+    if (!_ownDrafts())
+        return;
     if (text.isEmpty())
         m_replyDrafts.remove(ticketId);
     else

@@ -60,11 +60,12 @@ public:
     QCoro::Task<TicketDetail> closeTicket(QString id);
     void close() override;
 
-    // Drafts live in memory for this run and belong to one account: a
-    // sign-out keeps them, a sign-in of another account drops them.
-    TicketDraft newTicketDraft() const { return m_newTicketDraft; }
-    void setNewTicketDraft(TicketDraft draft) { m_newTicketDraft = std::move(draft); }
-    QString replyDraft(const QString &ticketId) const { return m_replyDrafts.value(ticketId); }
+    // Drafts live in memory for this run and belong to the account that
+    // typed them: a sign-out keeps them, a sign-in of another account drops
+    // them, and nobody else ever reads them. Without a session there is none.
+    TicketDraft newTicketDraft() const;
+    void setNewTicketDraft(TicketDraft draft);
+    QString replyDraft(const QString &ticketId) const;
     void setReplyDraft(const QString &ticketId, const QString &text);
 
     // The poll period now running; none before start.
@@ -83,6 +84,10 @@ private:
     // The session's token; throws unauthorized without one.
     std::optional<QString> _requireToken() const;
     void _keep(const std::optional<QString> &madeWith, const TicketDetail &detail);
+    // The signed-in account's e-mail; none when signed out.
+    std::optional<QString> account() const;
+    // True when the drafts are the signed-in account's; drops another's.
+    bool _ownDrafts();
 
     SupportApi &m_api;
     AuthService &m_auth;
