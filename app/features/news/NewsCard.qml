@@ -11,6 +11,9 @@ Rectangle {
 
     required property var post
     property var margin: undefined
+    // What the card lies on: its fill may be translucent, and the image's
+    // corner frame must match the fill as seen, not add to it.
+    property color backdrop: Theme.palette.bg
 
     readonly property color chipColor: card.post.warning ? Theme.palette.warning : Theme.palette.accentStrong
 
@@ -114,7 +117,7 @@ Rectangle {
                 radius: 16
                 color: "transparent"
                 border.width: 8
-                border.color: card.color
+                border.color: Qt.tint(card.backdrop, card.color)
             }
         }
 
