@@ -15,6 +15,8 @@
 #include "services/bot/bot_token_sync.h"
 #include "services/bot/ws_service.h"
 #include "startup_failure.h"
+#include "features/news/cubits/news_cubit.h"
+#include "features/support/cubits/support_cubit.h"
 
 #include <stdexcept>
 
@@ -54,6 +56,9 @@ QCoro::Task<> startUp(const host::HostServices &host)
     // The root screen waits on AuthService.ready, not on this.
     runDetached(locator.get<AuthService>().restore(), QStringLiteral("Восстановление сессии не удалось: "), lcAuth);
     locator.get<WsService>().connect();
+    locator.get<SupportCubit>().start();
+    // After the language is loaded, so the first page is asked in it.
+    runDetached(locator.get<NewsCubit>().start(), QStringLiteral("Новости: запуск не удался: "), lcNews);
     if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
         throw std::runtime_error("root element could not be loaded");
 }

@@ -13,6 +13,8 @@
 #include "services/bot/bot_token_sync.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
+#include "services/news/news_api.h"
+#include "services/support/support_api.h"
 #include "services/web/url_opener.h"
 #include "features/auth/auth_cubit.h"
 
@@ -20,6 +22,8 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
+#include "features/news/cubits/news_cubit.h"
+#include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
 #include "services/bot/ws_service.h"
 
@@ -31,8 +35,10 @@ void registerDependencies(ServiceLocator &locator)
     // Eager singletons are made here, in this order, so that each finds what it
     // is built from already registered.
     l.registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
+    l.registerSingleton(std::make_unique<NewsApi>(NewsApi::defaultOptions()));
     l.registerSingleton(std::make_unique<SecureTokenStore>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<UrlOpener>(hostServices().urlOpening));
+    l.registerSingleton(std::make_unique<SupportApi>(SupportApi::defaultOptions()));
     l.registerSingleton(std::make_unique<StorageService>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<PaletteCubit>(l.get<StorageService>()));
@@ -40,6 +46,8 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(std::make_unique<ThemeCubit>(l.get<StorageService>()));
     l.registerSingleton(BotProcessService::persistent(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>()));
+    l.registerSingleton(
+        std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>()));
     l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>()));
     // Each requester gets its own sender over the one channel.
     l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
@@ -54,6 +62,8 @@ void registerDependencies(ServiceLocator &locator)
     // The bot screen makes one and closes it when it goes away.
     l.registerFactory<BotCubit>(
         [&l] { return std::make_unique<BotCubit>(l.create<BotUseCase>(), l.get<BotProcessService>()); });
+    l.registerSingleton(
+        std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>()));
     l.registerLazySingleton<AuthCubit>([&l] { return std::make_unique<AuthCubit>(l.get<AuthService>()); });
     // No bot folder swap runs yet, so the supervision gets no swap flag.
     l.registerFactory<BotProcessCubit>([&l] {

@@ -22,6 +22,10 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
+#include "features/news/cubits/news_cubit.h"
+#include "services/news/news_api.h"
+#include "features/support/cubits/support_cubit.h"
+#include "services/support/support_api.h"
 #include "features/home/home_tab_request.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
 
@@ -42,6 +46,8 @@ struct AppRig {
     ManualClock clock;
     std::shared_ptr<PreferencesStore> prefs = std::make_shared<PreferencesStore>(dir.filePath("preferences.json"));
     AuthService *auth = nullptr;
+    NewsCubit *news = nullptr;
+    SupportCubit *support = nullptr;
 
     // The channel goes to `wsUrl`; by default nothing listens there.
     explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500),
@@ -57,6 +63,11 @@ struct AppRig {
         l.registerSingleton(std::make_unique<PaletteCubit>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<ThemeCubit>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>(), std::make_unique<FixedMachineId>()));
+        l.registerSingleton(std::make_unique<NewsApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(), clock);
+        news = feed.get();
+        news->setBackendUrlForTest(backend.baseUrl());
+        l.registerSingleton(std::move(feed));
         auto service = std::make_unique<AuthService>(l.get<AuthApi>(), l.get<HardwareIdService>(),
                                                      l.get<SecureTokenStore>(), l.get<StorageService>());
         auth = service.get();
@@ -80,6 +91,11 @@ struct AppRig {
             return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c);
         });
         ManualClock *c = &clock;
+        l.registerSingleton(std::make_unique<SupportApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(), clock);
+        support = desk.get();
+        support->setBackendUrlForTest(backend.baseUrl());
+        l.registerSingleton(std::move(desk));
         l.registerLazySingleton<AuthCubit>([c] { return std::make_unique<AuthCubit>(serviceLocator().get<AuthService>(), *c); });
         catalogueFollowsLanguage(l.get<LocalizationCubit>());
         homeTabRequest().set(std::nullopt);

@@ -12,6 +12,8 @@
 #include "services/bot/bot_token_sync.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
+#include "services/news/news_api.h"
+#include "services/support/support_api.h"
 #include "services/web/url_opener.h"
 #include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
@@ -19,6 +21,8 @@
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
+#include "features/news/cubits/news_cubit.h"
+#include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
 #include "support/fake_host.h"
 
@@ -44,10 +48,11 @@ private Q_SLOTS:
         registerDependencies(l);
 
         const std::vector<std::type_index> eagerInOrder{
-            typeid(AuthApi),           typeid(SecureTokenStore), typeid(UrlOpener),       typeid(StorageService),
-            typeid(LocalizationCubit), typeid(PaletteCubit),     typeid(ThemeCubit),      typeid(BotProcessService),
-            typeid(HardwareIdService), typeid(WsService),        typeid(AuthService),     typeid(BotLanguageSync),
-            typeid(BotTokenSync),
+            typeid(AuthApi),           typeid(NewsApi),           typeid(SecureTokenStore), typeid(UrlOpener),
+            typeid(SupportApi),        typeid(StorageService),    typeid(LocalizationCubit), typeid(PaletteCubit),
+            typeid(ThemeCubit),        typeid(BotProcessService), typeid(HardwareIdService), typeid(NewsCubit),
+            typeid(WsService),         typeid(AuthService),       typeid(BotLanguageSync),  typeid(BotTokenSync),
+            typeid(SupportCubit),
         };
         QVERIFY(l.constructionOrder() == eagerInOrder);
 

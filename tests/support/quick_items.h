@@ -18,4 +18,16 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// Any object of that name under root, also below items that a Repeater made
+// (they are the visual tree's children, not the QObject tree's).
+inline QObject *findObject(QQuickItem *root, const QString &name)
+{
+    if (QObject *found = root->findChild<QObject *>(name))
+        return found;
+    for (QQuickItem *child : root->childItems())
+        if (QObject *found = findObject(child, name))
+            return found;
+    return nullptr;
+}
+
 } // namespace bf::test

@@ -30,6 +30,8 @@ FakeBackend::FakeBackend(QObject *parent)
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onConnection);
     installAccountRoutes(*this);
     installReleaseRoutes(*this);
+    installNewsRoutes(*this);
+    installSupportRoutes(*this);
 }
 
 FakeBackend::~FakeBackend()
@@ -230,6 +232,10 @@ void FakeBackend::dispatch(QTcpSocket *socket, FakeRequest request)
         response = route->handler(request);
     }
     response.headers += script.headers;
+    if (script.fault == Fault::dropAfterHandling) {
+        socket->disconnectFromHost();
+        return;
+    }
     switch (script.fault) {
     case Fault::wrongContentType:
         response.contentType = "text/plain; charset=utf-8";
@@ -247,6 +253,11 @@ void FakeBackend::dispatch(QTcpSocket *socket, FakeRequest request)
         break;
     }
 
+    if (script.fault == Fault::trickle) {
+        m_held.append(socket);
+        trickle(socket, response.serialize(), std::max(script.delay, std::chrono::milliseconds(1)));
+        return;
+    }
     if (script.delay.count() > 0) {
         m_held.append(socket);
         QTimer::singleShot(script.delay, socket, [this, socket, response] { answer(socket, response); });
@@ -267,6 +278,18 @@ void FakeBackend::answer(QTcpSocket *socket, const FakeResponse &response)
     }
     socket->write(response.serialize());
     socket->disconnectFromHost();
+}
+
+void FakeBackend::trickle(QTcpSocket *socket, QByteArray rest, std::chrono::milliseconds interval)
+{
+    if (socket->state() != QAbstractSocket::ConnectedState || rest.isEmpty()) {
+        m_held.removeAll(QPointer<QTcpSocket>(socket));
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(1));
+    QTimer::singleShot(interval, socket, [this, socket, rest = rest.mid(1), interval] { trickle(socket, rest, interval); });
 }
 
 } // namespace bf::fake

@@ -3,6 +3,8 @@
 #include "fake_accounts.h"
 #include "fake_http.h"
 #include "fake_releases.h"
+#include "fake_news.h"
+#include "fake_support.h"
 
 #include <QHash>
 #include <QList>
@@ -26,7 +28,13 @@ inline const QString check = QStringLiteral("GET /api/v1/instances/check");
 inline const QString resend = QStringLiteral("POST /api/v1/auth/verify-email/resend");
 inline const QString updates = QStringLiteral("GET /api/v1/updates/{product}");
 inline const QString artifacts = QStringLiteral("GET /artifacts/{name}");
-// News, support and release routes join here as their clients are built.
+inline const QString news = QStringLiteral("GET /api/v1/news");
+inline const QString supportContacts = QStringLiteral("GET /api/v1/support/contacts");
+inline const QString supportTickets = QStringLiteral("GET /api/v1/support/tickets");
+inline const QString supportCreate = QStringLiteral("POST /api/v1/support/tickets");
+inline const QString supportTicket = QStringLiteral("GET /api/v1/support/tickets/{id}");
+inline const QString supportReply = QStringLiteral("POST /api/v1/support/tickets/{id}/messages");
+inline const QString supportClose = QStringLiteral("POST /api/v1/support/tickets/{id}/close");
 } // namespace routes
 
 enum class Fault {
@@ -41,15 +49,19 @@ enum class Fault {
     arrayBody,
     // The route's answer cut off in the middle, declared as JSON.
     invalidJson,
+    // The route's answer one byte per `delay` (at least 1 ms).
+    trickle,
+    // Run the route, then close the connection without an answer.
+    dropAfterHandling,
 };
 
 // How the server treats the next request (or every request) of a route.
 struct RouteScript {
     // Answer with this status without running the route: `body` when given,
     // else an error body with the code "scripted".
-    std::optional<int> status;
-    std::optional<Json> body;
-    HeaderList headers;
+    std::optional<int> status {};
+    std::optional<Json> body {};
+    HeaderList headers {};
     std::chrono::milliseconds delay { 0 };
     Fault fault = Fault::none;
 };
@@ -94,6 +106,8 @@ public:
 
     FakeAccounts &accounts() { return m_accounts; }
     FakeReleases &releases() { return m_releases; }
+    FakeNews &news() { return m_news; }
+    FakeSupport &support() { return m_support; }
 
 Q_SIGNALS:
     void requestLogged(int index);
@@ -110,6 +124,7 @@ private:
     void onReadable(QTcpSocket *socket);
     void dispatch(QTcpSocket *socket, FakeRequest request);
     void answer(QTcpSocket *socket, const FakeResponse &response);
+    void trickle(QTcpSocket *socket, QByteArray rest, std::chrono::milliseconds interval);
     const Route *match(FakeRequest &request, bool *pathKnown) const;
     std::optional<RouteScript> takeScript(const QString &route);
 
@@ -122,6 +137,8 @@ private:
     QList<QPointer<QTcpSocket>> m_held;
     FakeAccounts m_accounts;
     FakeReleases m_releases;
+    FakeNews m_news;
+    FakeSupport m_support;
     bool m_consoleLog = false;
 };
 
@@ -129,5 +146,9 @@ private:
 void installAccountRoutes(FakeBackend &backend);
 // The release check and the artefact downloads.
 void installReleaseRoutes(FakeBackend &backend);
+// The news feed.
+void installNewsRoutes(FakeBackend &backend);
+// The support desk.
+void installSupportRoutes(FakeBackend &backend);
 
 } // namespace bf::fake

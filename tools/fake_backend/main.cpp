@@ -29,6 +29,8 @@ int main(int argc, char **argv)
 
     bf::fake::FakeBackend backend;
     backend.setConsoleLog(true);
+    backend.news().seedDemo();
+    backend.support().seedDemo(bf::fake::FakeAccounts::kConfirmed);
     if (!backend.listen(static_cast<quint16>(port))) {
         std::fprintf(stderr, "fake_backend: cannot listen on 127.0.0.1:%u\n", port);
         return 1;

@@ -115,8 +115,8 @@ Rectangle {
 
                 BotPage {}
                 TasksPage {}
-                PlaceholderPage { title: L10n.tabSupport }
-                PlaceholderPage { title: L10n.tabNews }
+                SupportPage {}
+                NewsPage {}
                 AuthPage {}
                 SettingsPage {}
             }

@@ -4,22 +4,61 @@
 #include "home_tab.h"
 #include "home_tab_request.h"
 
+#include "core/service_locator.h"
+#include "features/news/cubits/news_cubit.h"
+#include "features/support/cubits/support_cubit.h"
+
 #include <QQuickWindow>
 
 using namespace bf;
 
 namespace {
-// The support and news state holders hand in their setVisible and unread
-// counts here when they are registered (23 SupportCubit, 13 NewsCubit).
-HomePageState::VisibilitySinks registrySinks() { return {}; }
-int supportUnread() { return 0; }
-int newsUnread() { return 0; }
+// The state holders of the registry; a row that is not registered has no badge.
+NewsCubit *newsCubit()
+{
+    return serviceLocator().isRegistered<NewsCubit>() ? &serviceLocator().get<NewsCubit>() : nullptr;
+}
+
+SupportCubit *supportCubit()
+{
+    return serviceLocator().isRegistered<SupportCubit>() ? &serviceLocator().get<SupportCubit>() : nullptr;
+}
+
+HomePageState::VisibilitySinks registrySinks()
+{
+    HomePageState::VisibilitySinks sinks;
+    if (SupportCubit *support = supportCubit())
+        sinks.support = [support = QPointer<SupportCubit>(support)](bool visible) {
+            if (support)
+                support->setVisible(visible);
+        };
+    if (NewsCubit *news = newsCubit())
+        sinks.news = [news = QPointer<NewsCubit>(news)](bool visible) {
+            if (news)
+                news->setVisible(visible);
+        };
+    return sinks;
+}
+int supportUnread()
+{
+    SupportCubit *support = supportCubit();
+    return support ? support->state().unread() : 0;
+}
+int newsUnread()
+{
+    NewsCubit *news = newsCubit();
+    return news ? news->state().unread() : 0;
+}
 } // namespace
 
 HomePageModel::HomePageModel(QObject *parent)
     : QObject(parent), m_state(std::make_unique<HomePageState>(registrySinks()))
 {
     connect(m_state.get(), &HomePageState::selectedChanged, this, &HomePageModel::currentIndexChanged);
+    if (NewsCubit *news = newsCubit())
+        connect(news, &CubitBase::changed, this, &HomePageModel::badgesChanged);
+    if (SupportCubit *support = supportCubit())
+        connect(support, &CubitBase::changed, this, &HomePageModel::badgesChanged);
 }
 
 HomePageModel::~HomePageModel() = default;

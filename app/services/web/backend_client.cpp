@@ -1,5 +1,6 @@
 #include "backend_client.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -7,6 +8,8 @@
 #include <QTimer>
 
 #include <QCoroNetworkReply>
+
+#include <cstring>
 
 namespace bf {
 
@@ -29,6 +32,37 @@ bool isTransportError(QNetworkReply::NetworkError error)
     const int code = static_cast<int>(error);
     return (code >= 1 && code <= 199) || error == QNetworkReply::ProtocolUnknownError
         || error == QNetworkReply::ProtocolFailure;
+}
+
+// A body that can be read once: the network stack cannot rewind it to send
+// the request again, and fails the reply instead.
+class OneShotBody final : public QIODevice {
+public:
+    explicit OneShotBody(QByteArray data) : m_data(std::move(data)) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_data.size() - m_pos + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *out, qint64 max) override
+    {
+        const qint64 n = std::min(max, qint64(m_data.size() - m_pos));
+        memcpy(out, m_data.constData() + m_pos, size_t(n));
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_pos = 0;
+};
+
+// The body must outlive the reply: the caller keeps it until the reply is gone.
+QNetworkReply *sendOnce(QNetworkAccessManager &nam, QNetworkRequest req, const QByteArray &method, OneShotBody *body)
+{
+    req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    req.setHeader(QNetworkRequest::ContentLengthHeader, body->bytesAvailable());
+    return nam.sendCustomRequest(req, method, body);
 }
 
 std::string failureText(BackendFailureKind kind, std::optional<int> status)
@@ -109,8 +143,14 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
     }
 
     QNetworkReply *raw = nullptr;
+    // Deleted after the reply (declared before its guard).
+    std::shared_ptr<OneShotBody> oneShot;
+    if (request.sendOnce && request.method != "GET")
+        oneShot.reset(new OneShotBody(payload), [](OneShotBody *body) { body->deleteLater(); });
     if (request.method == "GET")
         raw = m_nam->get(req);
+    else if (oneShot)
+        raw = sendOnce(*m_nam, req, request.method, oneShot.get());
     else if (request.method == "POST")
         raw = m_nam->post(req, payload);
     else if (request.method == "PUT")
@@ -173,10 +213,30 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
                 sink->progress(received, raw->hasRawHeader("Content-Length") ? total : -1);
             });
     }
+    QTimer overall;
+    overall.setSingleShot(true);
+    QObject::connect(&overall, &QTimer::timeout, &overall, [&] {
+        timedOut = BackendFailureKind::receiveTimeout;
+        if (guard.reply)
+            QMetaObject::invokeMethod(guard.reply.data(), &QNetworkReply::abort, Qt::QueuedConnection);
+    });
+    if (m_options.totalTimeout)
+        overall.start(*m_options.totalTimeout);
+    bool oversized = false;
+    if (const auto cap = m_options.maxBodyBytes) {
+        QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, [&, cap = *cap](qint64 received, qint64 total) {
+            if (oversized || (received <= cap && total <= cap))
+                return;
+            oversized = true;
+            if (guard.reply)
+                QMetaObject::invokeMethod(guard.reply.data(), &QNetworkReply::abort, Qt::QueuedConnection);
+        });
+    }
 
     if (!raw->isFinished())
         co_await raw;
     timer.stop();
+    overall.stop();
     if (!guard.reply)
         throw BackendFailure(BackendFailureKind::connectionError);
     if (sink && !sinkError && !timedOut && !isTransportError(raw->error()))
@@ -186,6 +246,8 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
 
     if (timedOut)
         throw BackendFailure(*timedOut);
+    if (oversized)
+        throw BackendFailure(BackendFailureKind::badResponse);
     const QVariant statusAttribute = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = raw->error();
     if (isTransportError(error))
@@ -204,6 +266,8 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
     if (sink)
         co_return response;
     response.body = raw->readAll();
+    if (m_options.maxBodyBytes && response.body.size() > *m_options.maxBodyBytes)
+        throw BackendFailure(BackendFailureKind::badResponse);
     if (isJsonContentType(response.contentType))
         response.json = parseJson(response.body);
     co_return response;

@@ -28,6 +28,11 @@ struct BackendClientOptions {
     Millis connectTimeout { 8000 };
     // From then on, the longest silence between received bytes.
     Millis receiveTimeout { 8000 };
+    // The longest a request may take in all, so that a trickle of bytes
+    // cannot hold it open; none is no limit.
+    std::optional<Millis> totalTimeout {};
+    // A longer answer body is refused as malformed (badResponse); none is no limit.
+    std::optional<qint64> maxBodyBytes {};
 };
 
 // Why a request produced no answer that the client's own code sees.
@@ -64,6 +69,10 @@ struct BackendRequest {
     std::optional<Json> body;
     // Replaces the client's receive time-out for this request.
     std::optional<Millis> receiveTimeout;
+    // Never sent a second time by the network stack (which repeats a request
+    // whose connection dropped before the answer): for a POST that creates
+    // something. Such a drop is a connectionError.
+    bool sendOnce = false;
 };
 
 // An answer below 500.

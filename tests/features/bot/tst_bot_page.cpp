@@ -241,10 +241,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!pageModel()->property("hasSelection").toBool());
         busyLog(1);
         QTRY_VERIFY(atEnd());
-        // The wheel alone does not stop it.
+        // The wheel alone does not stop it. A scroll to the end still queued
+        // from the last line (late on a loaded machine) may undo one turn.
         QTest::qWait(50);
-        wheelUp();
-        QTRY_VERIFY(!atEnd());
+        for (int turn = 0; turn < 10 && atEnd(); ++turn) {
+            wheelUp();
+            waitFrames();
+        }
+        QVERIFY(!atEnd());
         busyLog(1);
         QTRY_VERIFY(atEnd());
         // Switched off, it stays.

@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -78,15 +79,25 @@ class TestTasksPage : public QObject {
         return nullptr;
     }
     // Scrolls the list so that the item is in view, once the layout has settled.
-    void reveal(QQuickItem *item)
+    // A rebuilt list (the ad places) may delete it meanwhile: then the one of
+    // the same name that replaced it is revealed.
+    void reveal(QQuickItem *target)
     {
         QQuickItem *list = find(QStringLiteral("tasksList"));
         auto *content = list->property("contentItem").value<QQuickItem *>();
+        const QString name = target->objectName();
+        QPointer<QQuickItem> item(target);
         for (int attempt = 0; attempt < 50; ++attempt) {
+            if (!item && !name.isEmpty())
+                item = find(name);
+            if (!item)
+                return;
             const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
             const qreal maxY = std::max<qreal>(0, list->property("contentHeight").toReal() - list->height());
             list->setProperty("contentY", std::clamp<qreal>(y - 120, 0, maxY));
             QTest::qWait(30);
+            if (!item)
+                continue;
             const qreal top = item->mapToScene(QPointF(0, 0)).y();
             if (top >= 0 && top + std::min<qreal>(item->height(), 60) <= m_view->height())
                 return;

@@ -345,7 +345,8 @@ private Q_SLOTS:
         r->clock.advance(1s);
         QTRY_COMPARE(r->checks(), 2);
         QTRY_VERIFY(r->service.session()->botToken != second);
-        QCOMPARE(r->storedToken(), std::optional(r->service.session()->botToken));
+        // The timer's renewal runs on its own: its store write may end a little later.
+        QTRY_COMPARE(r->storedToken(), std::optional(r->service.session()->botToken));
     }
 
     void renewalIsSingleFlight()

@@ -1,0 +1,96 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Quenvale
+
+// The News tab: header with refresh, the error line, the first-load spinner
+// or the posts (or the empty text), and "More" while older posts exist.
+Flickable {
+    id: page
+
+    objectName: "newsPage"
+    contentWidth: width
+    contentHeight: column.implicitHeight + 48
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: AppScrollBar {}
+
+    readonly property bool firstLoad: News.loading && !News.loaded
+
+    ColumnLayout {
+        id: column
+        width: Math.min(720, page.width - 48)
+        x: (page.width - width) / 2
+        y: 24
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+
+            AppText {
+                Layout.fillWidth: true
+                text: L10n.newsTitle
+                textStyle: Theme.text.headlineSmall
+                wrapMode: Text.Wrap
+            }
+            AppIconButton {
+                objectName: "newsRefresh"
+                iconName: "refresh"
+                label: L10n.newsRefresh
+                enabled: !News.loading
+                onClicked: News.refresh()
+                ToolTip.visible: hovered
+                ToolTip.text: L10n.newsRefresh
+            }
+        }
+
+        AppText {
+            objectName: "newsFailed"
+            Layout.fillWidth: true
+            Layout.bottomMargin: 12
+            visible: News.failed
+            text: L10n.newsLoadFailed
+            color: Theme.scheme.error
+            wrapMode: Text.Wrap
+        }
+
+        BusyIndicator {
+            objectName: "newsSpinner"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            visible: page.firstLoad
+            running: visible
+        }
+
+        AppText {
+            objectName: "newsEmpty"
+            Layout.fillWidth: true
+            visible: !page.firstLoad && News.posts.length === 0 && !News.failed
+            text: L10n.newsEmpty
+            color: Theme.palette.textMuted
+            wrapMode: Text.Wrap
+        }
+
+        Repeater {
+            objectName: "newsCards"
+            model: page.firstLoad ? [] : News.posts
+
+            delegate: NewsCard {
+                required property var modelData
+                post: modelData
+            }
+        }
+
+        AppButton {
+            objectName: "newsMore"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 4
+            kind: "outlined"
+            visible: News.hasMore
+            enabled: !News.loadingMore
+            text: L10n.newsMore
+            onClicked: News.loadMore()
+        }
+    }
+}

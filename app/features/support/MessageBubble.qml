@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenvale
+
+// One message: support's on the left on the soft accent, the user's on the
+// right on the card colour; at most 520 wide. The body is plain text.
+Item {
+    id: bubble
+
+    required property var message
+    readonly property bool fromSupport: bubble.message.fromSupport
+
+    Layout.fillWidth: true
+    implicitHeight: box.height
+
+    Rectangle {
+        id: box
+        objectName: bubble.fromSupport ? "supportBubble" : "userBubble"
+        width: Math.min(520, bubble.width, Math.max(header.implicitWidth, body.implicitWidth) + 28)
+        height: column.implicitHeight + 20
+        x: bubble.fromSupport ? 0 : bubble.width - width
+        radius: 12
+        color: bubble.fromSupport ? Theme.palette.accentSoft : Theme.palette.card
+        border.width: 1
+        border.color: bubble.fromSupport ? Theme.withAlpha(Theme.palette.accent, 0.35) : Theme.palette.border
+
+        ColumnLayout {
+            id: column
+            x: 14
+            y: 10
+            width: box.width - 28
+            spacing: 4
+
+            AppText {
+                id: header
+                Layout.fillWidth: true
+                text: bubble.message.header
+                textStyle: Theme.text.bodySmall
+                color: Theme.palette.textMuted
+                wrapMode: Text.Wrap
+            }
+            AppText {
+                id: body
+                Layout.fillWidth: true
+                text: bubble.message.body
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenvale
+
+// One ticket of the list, tappable as a whole.
+Rectangle {
+    id: row
+
+    required property var ticket
+    signal activated
+
+    Layout.fillWidth: true
+    implicitHeight: content.implicitHeight + 24
+    color: tap.hovered ? Theme.palette.surfaceHigh : Theme.components.cardColor
+    radius: Theme.components.cardRadius
+    border.width: Theme.components.cardBorderWidth
+    border.color: Theme.components.cardBorder
+
+    HoverHandler {
+        id: tap
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: row.activated()
+    }
+
+    ColumnLayout {
+        id: content
+        x: 16
+        y: 12
+        width: row.width - 32
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            AppText {
+                text: row.ticket.numberText
+                color: Theme.palette.textMuted
+            }
+            AppText {
+                objectName: "ticketSubject"
+                Layout.fillWidth: true
+                text: row.ticket.subject
+                font.weight: row.ticket.hasReply ? 700 : 500
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            Rectangle {
+                objectName: "ticketNewReply"
+                visible: row.ticket.hasReply
+                implicitWidth: badgeText.implicitWidth + 14
+                implicitHeight: badgeText.implicitHeight + 4
+                radius: height / 2
+                color: Theme.palette.accent
+
+                Text {
+                    id: badgeText
+                    anchors.centerIn: parent
+                    text: L10n.supNewReply
+                    color: Theme.palette.onAccent
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    textFormat: Text.PlainText
+                }
+            }
+        }
+
+        Flow {
+            Layout.fillWidth: true
+            spacing: 10
+
+            TicketStatusChip {
+                id: statusChip
+                label: row.ticket.statusLabel
+                role: row.ticket.statusRole
+            }
+            AppText {
+                text: row.ticket.categoryLabel
+                textStyle: Theme.text.bodySmall
+                color: Theme.palette.textMuted
+                height: statusChip.height
+                verticalAlignment: Text.AlignVCenter
+            }
+            AppText {
+                text: row.ticket.dateText
+                textStyle: Theme.text.bodySmall
+                color: Theme.palette.textMuted
+                height: statusChip.height
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

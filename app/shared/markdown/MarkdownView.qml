@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Quenvale
+
+// A news text in the markdown subset: headings, paragraphs and lists stacked
+// with 8 between blocks. Every piece is escaped rich text; a tapped link is
+// opened in the browser when it is a web address.
+ColumnLayout {
+    id: view
+
+    property string text
+    readonly property ThemeTextStyle baseStyle: Theme.text.bodyMedium
+    readonly property real baseSize: baseStyle.size > 0 ? baseStyle.size : 14
+
+    spacing: 8
+
+    MarkdownDocument {
+        id: document
+        text: view.text
+        linkColor: Theme.scheme.primary
+        codeBackground: Qt.rgba(Theme.scheme.onSurface.r, Theme.scheme.onSurface.g, Theme.scheme.onSurface.b, 0.08)
+    }
+
+    // One piece of rich text in the style's font and colour, its lines as far
+    // apart as the style's multiple of the font size (headings included).
+    component RichLine: Text {
+        id: line
+
+        required property MarkdownDocument markdown
+        required property ThemeTextStyle textStyle
+
+        font: textStyle.font
+        color: textStyle.color
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        lineHeightMode: Text.ProportionalHeight
+        lineHeight: metrics.height > 0 && textStyle.lineHeight > 0 ? textStyle.lineHeight * font.pixelSize / metrics.height : 1
+        onLinkActivated: (link) => line.markdown.activateLink(link)
+
+        FontMetrics {
+            id: metrics
+            font: line.font
+        }
+        HoverHandler {
+            enabled: line.hoveredLink.length > 0
+            cursorShape: Qt.PointingHandCursor
+        }
+    }
+
+    // A list block shows its items; any other block is one rich line.
+    Repeater {
+        model: document.blocks
+
+        delegate: Item {
+            id: block
+
+            required property var modelData
+            readonly property bool isList: modelData.kind === "list"
+
+            Layout.fillWidth: true
+            implicitHeight: isList ? list.implicitHeight : line.implicitHeight
+
+            RichLine {
+                id: line
+                visible: !block.isList
+                width: block.width
+                markdown: document
+                textStyle: view.baseStyle
+                text: block.isList ? "" : block.modelData.html
+                font.pixelSize: block.modelData.kind === "heading" ? view.baseSize + 3 - block.modelData.level
+                                                                   : view.baseStyle.font.pixelSize
+                font.weight: block.modelData.kind === "heading" ? 600 : view.baseStyle.font.weight
+            }
+
+            // Items 4 apart; the marker sits on the first line's baseline and
+            // wrapped lines stay under the text, not under the marker.
+            ColumnLayout {
+                id: list
+
+                readonly property bool ordered: block.isList && block.modelData.ordered
+                readonly property real markerWidth: Math.ceil(widest.advanceWidth) + 8
+
+                visible: block.isList
+                width: block.width
+                spacing: 4
+
+                TextMetrics {
+                    id: widest
+                    font: view.baseStyle.font
+                    text: list.ordered ? block.modelData.items.length + "." : "•"
+                }
+
+                Repeater {
+                    model: block.isList ? block.modelData.items : []
+
+                    delegate: Item {
+                        id: row
+
+                        required property int index
+                        required property string modelData
+
+                        objectName: "markdownListItem"
+                        Layout.fillWidth: true
+                        implicitHeight: Math.max(itemText.implicitHeight, marker.implicitHeight)
+
+                        AppText {
+                            id: marker
+                            width: list.markerWidth - 8
+                            anchors.baseline: itemText.baseline
+                            horizontalAlignment: list.ordered ? Text.AlignRight : Text.AlignHCenter
+                            textStyle: view.baseStyle
+                            text: list.ordered ? (row.index + 1) + "." : "•"
+                        }
+                        RichLine {
+                            id: itemText
+                            x: list.markerWidth
+                            width: row.width - x
+                            markdown: document
+                            textStyle: view.baseStyle
+                            text: row.modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

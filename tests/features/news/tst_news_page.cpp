@@ -1,0 +1,311 @@
+// The News tab and its cards offscreen over the feed state and the loopback
+// backend, and the markdown view's document: parsed once per text, escaped,
+// links opened only as web addresses of the current rendering. With
+// BF_SCREENSHOT_DIR set, `screenshots` saves the tab light and dark.
+#include "app_rig.h"
+#include "support/coro_test.h"
+#include "support/quick_items.h"
+#include "support/screenshot_rows.h"
+
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bf;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kImageUrl = QStringLiteral("https://img.quenvale.test/arena.png");
+
+// Serves the posts' https image from a local file, as the browser cache would.
+class LocalImages final : public QQmlNetworkAccessManagerFactory {
+public:
+    explicit LocalImages(QString file) : m_file(std::move(file)) {}
+    QNetworkAccessManager *create(QObject *parent) override
+    {
+        class Nam final : public QNetworkAccessManager {
+        public:
+            Nam(QString file, QObject *parent) : QNetworkAccessManager(parent), m_file(std::move(file)) {}
+
+        protected:
+            QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+            {
+                QNetworkRequest local = request;
+                if (request.url().host() == QLatin1String("img.quenvale.test"))
+                    local.setUrl(QUrl::fromLocalFile(m_file));
+                return QNetworkAccessManager::createRequest(op, local, data);
+            }
+
+        private:
+            QString m_file;
+        };
+        return new Nam(m_file, parent);
+    }
+
+private:
+    QString m_file;
+};
+
+} // namespace
+
+class TestNewsPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::AppRig> m_rig;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<LocalImages> m_images;
+
+    test::AppRig &rig() { return *m_rig; }
+    fake::FakeNews &news() { return rig().backend.news(); }
+    NewsCubit &cubit() { return *rig().news; }
+    qint64 hoursAgo(int h) { return (rig().clock.now().toMSecsSinceEpoch() - h * 3'600'000LL) * 1000; }
+
+    void show(const QString &mode = QStringLiteral("dark"))
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (m_images)
+            m_view->engine()->setNetworkAccessManagerFactory(m_images.get());
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setInitialProperties({ { QStringLiteral("mode"), mode } });
+        m_view->resize(812, 900);
+        m_view->setSource(QUrl::fromLocalFile(
+            qEnvironmentVariable("BF_SOURCE_DIR") + QStringLiteral("/tests/features/news/NewsPageHarness.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
+    }
+    // Every visible item of that name in the visual tree (a Repeater's
+    // delegates have no QObject parent to search).
+    static void collect(QQuickItem *root, const QString &name, QList<QQuickItem *> &found)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name && child->isVisible())
+                found << child;
+            collect(child, name, found);
+        }
+    }
+    QList<QQuickItem *> all(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        collect(m_view->contentItem(), name, found);
+        return found;
+    }
+    QStringList chipTexts() const
+    {
+        QStringList texts;
+        for (QQuickItem *chip : all(QStringLiteral("newsKindChip")))
+            texts << chip->childItems().first()->property("text").toString();
+        return texts;
+    }
+
+    std::unique_ptr<QObject> document(const QString &text)
+    {
+        QQmlComponent component(m_view->engine());
+        component.setData("import Quenvale\nMarkdownDocument {}", QUrl());
+        std::unique_ptr<QObject> doc(component.create());
+        doc->setProperty("text", text);
+        return doc;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_rig = std::make_unique<test::AppRig>(400ms);
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_rig.reset();
+    }
+
+    void firstLoadShowsTheSpinnerThenTheCards()
+    {
+        news().add(QStringLiteral("en"), QStringLiteral("a"), hoursAgo(1));
+        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        show();
+        auto refresh = cubit().refresh();
+        QTRY_VERIFY(shown(QStringLiteral("newsSpinner")));
+        QVERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
+        QVERIFY(!shown(QStringLiteral("newsEmpty")));
+        QVERIFY(all(QStringLiteral("newsKindChip")).isEmpty());
+        test::await(std::move(refresh));
+        QTRY_COMPARE(all(QStringLiteral("newsKindChip")).size(), 1);
+        QVERIFY(!shown(QStringLiteral("newsSpinner")));
+        QVERIFY(find(QStringLiteral("newsRefresh"))->isEnabled());
+
+        // A later refresh: no spinner, only the button disabled meanwhile.
+        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        auto again = cubit().refresh();
+        QTRY_VERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
+        QVERIFY(!shown(QStringLiteral("newsSpinner")));
+        QCOMPARE(all(QStringLiteral("newsKindChip")).size(), 1);
+        test::await(std::move(again));
+    }
+
+    void failedOrEmptyFeeds()
+    {
+        show();
+        rig().backend.scriptOnce(fake::routes::news, { .status = 503 });
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsFailed")));
+        QVERIFY(!shown(QStringLiteral("newsSpinner")));
+        QVERIFY(!shown(QStringLiteral("newsEmpty")));
+        QVERIFY(all(QStringLiteral("newsKindChip")).isEmpty());
+
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsEmpty")));
+        QVERIFY(!shown(QStringLiteral("newsFailed")));
+        QVERIFY(!shown(QStringLiteral("newsMore")));
+    }
+
+    void cardsShowKindPinAndMore()
+    {
+        news().add(QStringLiteral("en"), QStringLiteral("pinned-patch"), hoursAgo(1), true,
+            Json { { "kind", "patch_notes" }, { "version", "1.2.0" } });
+        news().add(QStringLiteral("en"), QStringLiteral("patch"), hoursAgo(2), false, Json { { "kind", "patch_notes" } });
+        news().add(QStringLiteral("en"), QStringLiteral("soon"), hoursAgo(3), false, Json { { "kind", "upcoming" } });
+        for (int i = 0; i < 8; ++i)
+            news().add(QStringLiteral("en"), QStringLiteral("n%1").arg(i), hoursAgo(10 + i));
+        news().add(QStringLiteral("en"), QStringLiteral("old"), hoursAgo(100));
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("newsKindChip")).size(), 11);
+        QCOMPARE(chipTexts().mid(0, 4), (QStringList { "Patch 1.2.0", "Patch notes", "Coming soon", "News" }));
+        QCOMPARE(all(QStringLiteral("newsPin")).size(), 1);
+
+        QVERIFY(shown(QStringLiteral("newsMore")));
+        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        auto more = cubit().loadMore();
+        QTRY_VERIFY(!find(QStringLiteral("newsMore"))->isEnabled());
+        test::await(std::move(more));
+        QTRY_COMPARE(all(QStringLiteral("newsKindChip")).size(), 12);
+        QTRY_VERIFY(!shown(QStringLiteral("newsMore")));
+    }
+
+    void markdownIsParsedOnceAndLinksOpenTheCurrentAddress_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("opened"); // empty: nothing opens
+        QTest::newRow("https") << "[site](https://news.quenvale.example/a)" << "https://news.quenvale.example/a";
+        QTest::newRow("HTTP capitals") << "[site](HTTP://news.quenvale.example)" << "HTTP://news.quenvale.example";
+        QTest::newRow("no host") << "[site](http://)" << "";
+        QTest::newRow("javascript") << "[a](javascript:alert(1))" << "";
+    }
+    void markdownIsParsedOnceAndLinksOpenTheCurrentAddress()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, opened);
+        show();
+        auto doc = document(text);
+        QCOMPARE(doc->property("parseCount").toInt(), 1);
+        // A rebuild with the same text keeps the blocks and their links.
+        doc->setProperty("text", text);
+        doc->setProperty("linkColor", QColor(Qt::red));
+        QCOMPARE(doc->property("parseCount").toInt(), 1);
+        QMetaObject::invokeMethod(doc.get(), "activateLink", Q_ARG(QString, QStringLiteral("0")));
+        QTest::qWait(20);
+        QCOMPARE(rig().host.urls.opened, opened.isEmpty() ? QStringList() : QStringList { QUrl(opened).toString(QUrl::FullyEncoded) });
+
+        // A new text renders new links: href 0 is now the new address.
+        rig().host.urls.opened.clear();
+        doc->setProperty("text", QStringLiteral("[other](https://other.quenvale.example)"));
+        QCOMPARE(doc->property("parseCount").toInt(), 2);
+        QMetaObject::invokeMethod(doc.get(), "activateLink", Q_ARG(QString, QStringLiteral("0")));
+        QTRY_COMPARE(rig().host.urls.opened, QStringList { QStringLiteral("https://other.quenvale.example") });
+    }
+
+    void markdownShowsMarkupFromThePostLiterally()
+    {
+        show();
+        auto doc = document(QStringLiteral("<b>x</b> &amp; <img src=\"https://t.example/p.png\">"));
+        const QVariantList blocks = doc->property("blocks").toList();
+        QCOMPARE(blocks.size(), 1);
+        const QString html = blocks[0].toMap().value(QStringLiteral("html")).toString();
+        QVERIFY2(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp;amp; &lt;img")), qPrintable(html));
+        QVERIFY(!html.contains(QStringLiteral("<img")));
+    }
+
+    // A list item is as high as its lines: no gap from a height laid out
+    // before the width was known, the marker on the first line, wrapped
+    // lines under the text.
+    void markdownListItemsAreCompact()
+    {
+        const QString longItem = QStringLiteral("The travel task keeps its route after a restart ").repeated(6);
+        news().add(QStringLiteral("en"), QStringLiteral("list"), hoursAgo(1), false,
+            Json { { "body", ("- Short\n- " + longItem + "\n- Last").toStdString() } });
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("markdownListItem")).size(), 3);
+        QTest::qWait(50);
+        const QList<QQuickItem *> items = all(QStringLiteral("markdownListItem"));
+        QQuickItem *marker = items[1]->childItems().at(0);
+        QQuickItem *text = items[1]->childItems().at(1);
+        const qreal line = items[0]->height();
+        QVERIFY(line > 10);
+        QCOMPARE(items[2]->height(), line);
+        // Three or more lines, each one line high.
+        const qreal lines = items[1]->height() / line;
+        QVERIFY2(lines > 2.9 && std::abs(lines - std::round(lines)) < 0.1, qPrintable(QString::number(lines)));
+        for (int i = 1; i < items.size(); ++i)
+            QCOMPARE(items[i]->y() - (items[i - 1]->y() + items[i - 1]->height()), 4.0);
+        QCOMPARE(marker->y() + marker->baselineOffset(), text->y() + text->baselineOffset());
+        QVERIFY(text->x() >= marker->x() + marker->width());
+    }
+
+    // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
+    void screenshots_data() { test::addScreenshotRows({ "en", "ru" }); }
+    void screenshots()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("BF_SCREENSHOT_DIR not set");
+        QTemporaryDir images;
+        QImage art(960, 400, QImage::Format_RGB32);
+        QPainter painter(&art);
+        QLinearGradient gradient(0, 0, 960, 400);
+        gradient.setColorAt(0, QColor(0x2b, 0x4c, 0x7e));
+        gradient.setColorAt(1, QColor(0xc0, 0x6c, 0x84));
+        painter.fillRect(art.rect(), gradient);
+        painter.setPen(Qt::white);
+        painter.setFont(QFont(QStringLiteral("Noto Sans"), 48, QFont::Bold));
+        painter.drawText(art.rect(), Qt::AlignCenter, QStringLiteral("Arena 1.2.0"));
+        painter.end();
+        QVERIFY(art.save(images.filePath(QStringLiteral("arena.png"))));
+        m_images = std::make_unique<LocalImages>(images.filePath(QStringLiteral("arena.png")));
+
+        news().seedDemo();
+        for (auto &post : news().posts())
+            if (post.json.value("image_url", Json()).is_string())
+                post.json["image_url"] = kImageUrl.toStdString();
+        test::await(rig().language().setLocale(AppLocale { language, {}, {} }));
+        show(mode);
+        test::await(cubit().refresh());
+        QTest::qWait(600);
+        QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/news-%2-%3.png").arg(dir, mode, language)));
+        m_view.reset();
+        m_images.reset();
+    }
+};
+
+QTEST_MAIN(TestNewsPage)
+#include "tst_news_page.moc"

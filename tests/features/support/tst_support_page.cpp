@@ -1,0 +1,323 @@
+// The Support tab offscreen over the support state and the loopback backend:
+// the list signed out and in, the new-request form (validation, sending,
+// failure, success), and one request (reply, close dialog, notes). With
+// BF_SCREENSHOT_DIR set, `screenshots` saves the list, the form and a
+// conversation, light and dark.
+#include "app_rig.h"
+#include "support/coro_test.h"
+#include "support/quick_items.h"
+#include "support/screenshot_rows.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QtTest>
+
+#include <memory>
+
+using namespace bf;
+using namespace std::chrono_literals;
+using fake::FakeAccounts;
+
+class TestSupportPage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::AppRig> m_rig;
+    std::unique_ptr<QQuickView> m_view;
+
+    test::AppRig &rig() { return *m_rig; }
+    SupportCubit &cubit() { return *rig().support; }
+    fake::FakeSupport &desk() { return rig().backend.support(); }
+
+    void show(const QString &mode = QStringLiteral("dark"))
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->setInitialProperties({ { QStringLiteral("mode"), mode } });
+        m_view->resize(812, 760);
+        m_view->setSource(QUrl::fromLocalFile(
+            qEnvironmentVariable("BF_SOURCE_DIR") + QStringLiteral("/tests/features/support/SupportPageHarness.qml")));
+        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+    QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
+    bool shown(const QString &name) const
+    {
+        QQuickItem *item = find(name);
+        return item && item->isVisible();
+    }
+    QObject *object(const QString &name) const { return test::findObject(m_view->contentItem(), name); }
+    QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
+    void signIn(const QString &email = FakeAccounts::kConfirmed)
+    {
+        (void)test::await(rig().auth->login(email, FakeAccounts::kDemoPassword));
+        QTRY_VERIFY(cubit().state().signedIn && !cubit().state().loading);
+    }
+    void click(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        QVERIFY2(item, qPrintable(name));
+        QTRY_VERIFY(item->isVisible() && item->isEnabled());
+        QTest::qWait(30);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    }
+    void openForm()
+    {
+        click(QStringLiteral("supportNew"));
+        QTRY_VERIFY(object(QStringLiteral("newTicketModel")));
+    }
+    // The page with one request of the account open.
+    void openTicket(const QString &status)
+    {
+        fake::FakeTicket &ticket = desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.");
+        const QString id = ticket.id;
+        desk().replyFromSupport(id, "Please send the log.");
+        desk().find(id)->status = status;
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")) && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_rig = std::make_unique<test::AppRig>(400ms);
+        desk().clear();
+        cubit().start();
+        QTRY_VERIFY(!cubit().state().loading);
+    }
+    void cleanup()
+    {
+        m_view.reset();
+        m_rig.reset();
+    }
+
+    void signedOutShowsTheContactsAndTheHintOnly()
+    {
+        show();
+        QTRY_VERIFY(shown(QStringLiteral("telegramCard")));
+        QVERIFY(shown(QStringLiteral("maxCard")));
+        QVERIFY(shown(QStringLiteral("signInHint")));
+        QVERIFY(!shown(QStringLiteral("supportNew")));
+        rig().backend.clearLog();
+        click(QStringLiteral("supportRefresh"));
+        QTRY_COMPARE(rig().backend.requestsTo(fake::routes::supportContacts).size(), 1);
+        QCOMPARE(rig().backend.requestsTo(fake::routes::supportTickets).size(), 0);
+
+        signIn();
+        QTRY_VERIFY(shown(QStringLiteral("supportEmpty")));
+        QVERIFY(!shown(QStringLiteral("signInHint")));
+    }
+
+    void formValidation_data()
+    {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("subjectError");
+        QTest::addColumn<bool>("bodyError");
+        QTest::newRow("empty") << "" << "" << true << true;
+        QTest::newRow("spaces and a letter") << "   a" << "text" << true << false;
+        QTest::newRow("blank body") << "abc" << " \n " << false << true;
+        QTest::newRow("valid") << "abc" << "text" << false << false;
+    }
+    void formValidation()
+    {
+        QFETCH(QString, subject);
+        QFETCH(QString, body);
+        QFETCH(bool, subjectError);
+        QFETCH(bool, bodyError);
+        signIn();
+        show();
+        openForm();
+        QObject *form = object(QStringLiteral("newTicketModel"));
+        form->setProperty("subject", subject);
+        form->setProperty("body", body);
+        // Nothing shows before the first press of "Send".
+        QVERIFY(form->property("subjectError").toString().isEmpty());
+        click(QStringLiteral("formSend"));
+        QTRY_COMPARE(!form->property("subjectError").toString().isEmpty(), subjectError);
+        QCOMPARE(!form->property("bodyError").toString().isEmpty(), bodyError);
+        if (subjectError || bodyError) {
+            QTest::qWait(50);
+            QVERIFY(desk().tickets().isEmpty());
+            // Then the errors follow every keystroke.
+            form->setProperty("subject", QStringLiteral("abc"));
+            QVERIFY(form->property("subjectError").toString().isEmpty());
+            return;
+        }
+        // Success opens the new request, first in the list.
+        QTRY_VERIFY(shown(QStringLiteral("ticketView")));
+        QCOMPARE(desk().tickets().size(), 1);
+        QCOMPARE(cubit().state().tickets.first().id, desk().tickets().first().id);
+        QCOMPARE(desk().tickets().first().subject, QStringLiteral("abc"));
+    }
+
+    void sendingDisablesTheFormAndA429ShowsItsText()
+    {
+        signIn();
+        show();
+        openForm();
+        QObject *form = object(QStringLiteral("newTicketModel"));
+        form->setProperty("subject", QStringLiteral("The bot stops"));
+        form->setProperty("body", QStringLiteral("In the arena lobby."));
+        rig().backend.scriptOnce(fake::routes::supportCreate, { .status = 429, .delay = 300ms });
+        click(QStringLiteral("formSend"));
+        QTRY_VERIFY(form->property("sending").toBool());
+        for (const char *name : { "formBack", "categoryField", "subjectField", "bodyField", "formSend", "formCancel" })
+            QVERIFY2(!find(QLatin1String(name))->isEnabled(), name);
+        QTRY_VERIFY(!form->property("sending").toBool());
+        QCOMPARE(text(QStringLiteral("formError")), QStringLiteral("Too many requests — try again in an hour"));
+        QCOMPARE(form->property("subject").toString(), QStringLiteral("The bot stops"));
+        QVERIFY(find(QStringLiteral("formSend"))->isEnabled());
+    }
+
+    // A renewal or a pre-launch check that signs out takes the home page
+    // with it: what was typed comes back for the same account only.
+    void aTypedTicketSurvivesAForcedSignOut_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same account") << FakeAccounts::kConfirmed << true;
+        QTest::newRow("another account") << FakeAccounts::kUnconfirmed << false;
+    }
+    void aTypedTicketSurvivesAForcedSignOut()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, kept);
+        const QString id = desk().create(FakeAccounts::kConfirmed, "bot", "Stuck", "In the lobby.").id;
+        signIn();
+        show();
+        openForm();
+        QObject *form = object(QStringLiteral("newTicketModel"));
+        form->setProperty("category", 2);
+        form->setProperty("subject", QStringLiteral("Half written"));
+        form->setProperty("body", QStringLiteral("The bot stops"));
+        cubit().setReplyDraft(id, QStringLiteral("A reply"));
+        test::await(rig().auth->logoutRevoked());
+        QTRY_VERIFY(shown(QStringLiteral("signInHint")));
+        QVERIFY(!object(QStringLiteral("newTicketModel")));
+        m_view.reset();
+
+        signIn(account);
+        show();
+        if (!kept) {
+            QTRY_VERIFY(shown(QStringLiteral("supportNew")));
+            QVERIFY(!object(QStringLiteral("newTicketModel")));
+            openForm();
+            QVERIFY(object(QStringLiteral("newTicketModel"))->property("subject").toString().isEmpty());
+            QVERIFY(cubit().replyDraft(id).isEmpty());
+            return;
+        }
+        QTRY_VERIFY(object(QStringLiteral("newTicketModel")));
+        form = object(QStringLiteral("newTicketModel"));
+        QCOMPARE(form->property("category").toInt(), 2);
+        QCOMPARE(form->property("subject").toString(), QStringLiteral("Half written"));
+        QCOMPARE(form->property("body").toString(), QStringLiteral("The bot stops"));
+        // Cancel drops the draft; the reply waits in its request.
+        click(QStringLiteral("formCancel"));
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        QVERIFY(cubit().newTicketDraft().isEmpty());
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
+        QCOMPARE(object(QStringLiteral("ticketViewModel"))->property("replyText").toString(), QStringLiteral("A reply"));
+    }
+
+    void replies()
+    {
+        signIn();
+        show();
+        openTicket(QStringLiteral("waiting_user"));
+        QObject *ticket = object(QStringLiteral("ticketViewModel"));
+        QVERIFY(ticket);
+        const int before = int(desk().tickets().first().messages.size());
+        ticket->setProperty("replyText", QStringLiteral("   "));
+        click(QStringLiteral("replySend"));
+        QTest::qWait(100);
+        QCOMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), 0);
+
+        // A failed reply keeps the text and shows the failure.
+        ticket->setProperty("replyText", QStringLiteral("Here is the log"));
+        rig().backend.scriptOnce(fake::routes::supportReply, { .status = 503 });
+        click(QStringLiteral("replySend"));
+        QTRY_VERIFY(shown(QStringLiteral("ticketError")));
+        QCOMPARE(text(QStringLiteral("ticketError")), QStringLiteral("No connection to the server — try again later"));
+        QCOMPARE(ticket->property("replyText").toString(), QStringLiteral("Here is the log"));
+
+        click(QStringLiteral("replySend"));
+        QTRY_VERIFY(ticket->property("replyText").toString().isEmpty());
+        QCOMPARE(desk().tickets().first().messages.size(), before + 1);
+        QVERIFY(!shown(QStringLiteral("ticketError")));
+    }
+
+    void closeDialogAndNotes()
+    {
+        signIn();
+        show();
+        openTicket(QStringLiteral("resolved"));
+        QObject *ticket = object(QStringLiteral("ticketViewModel"));
+        QVERIFY(ticket);
+        QTRY_VERIFY(shown(QStringLiteral("resolvedNote")));
+        QVERIFY(shown(QStringLiteral("replyBox")));
+
+        QObject *dialog = object(QStringLiteral("closeTicketDialog"));
+        click(QStringLiteral("ticketClose"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(ticket->property("status").toString(), QStringLiteral("resolved"));
+
+        click(QStringLiteral("ticketClose"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QMetaObject::invokeMethod(dialog, "done", Q_ARG(QVariant, QVariant()));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(ticket->property("status").toString(), QStringLiteral("resolved"));
+
+        click(QStringLiteral("ticketClose"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QMetaObject::invokeMethod(dialog, "done", Q_ARG(QVariant, QVariant(true)));
+        QTRY_COMPARE(ticket->property("status").toString(), QStringLiteral("closed"));
+        QTRY_VERIFY(shown(QStringLiteral("closedNote")));
+        QVERIFY(!shown(QStringLiteral("replyBox")));
+        QVERIFY(!shown(QStringLiteral("resolvedNote")));
+    }
+
+    // Not a check: with BF_SCREENSHOT_DIR set it saves the screens light and dark.
+    void screenshots_data() { test::addScreenshotRows({ "en", "de" }); }
+    void screenshots()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("BF_SCREENSHOT_DIR not set");
+        test::await(rig().language().setLocale(AppLocale { language, {}, {} }));
+        desk().seedDemo(FakeAccounts::kConfirmed);
+        signIn();
+        show(mode);
+        auto save = [&](const QString &screen) {
+            QTest::qWait(500);
+            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/support-%2-%3-%4.png").arg(dir, screen, mode, language)));
+        };
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        save(QStringLiteral("list"));
+        openForm();
+        QObject *form = object(QStringLiteral("newTicketModel"));
+        form->setProperty("subject", QStringLiteral("ab"));
+        click(QStringLiteral("formSend"));
+        save(QStringLiteral("form"));
+        click(QStringLiteral("formCancel"));
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")) && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
+        save(QStringLiteral("conversation"));
+    }
+};
+
+QTEST_MAIN(TestSupportPage)
+#include "tst_support_page.moc"
