@@ -519,6 +519,8 @@ private Q_SLOTS:
         click(QStringLiteral("travelMode1"));
         QVERIFY(waitForFrames(4));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"mode":"scheduled"}})"));
+        // The next change builds on the bot's answer, not on the mode still awaited.
+        QTRY_VERIFY(pageModel()->property("savedMarks").toStringList().contains(QStringLiteral("travel")));
         QTRY_VERIFY(shown(QStringLiteral("time_23:30")));
         click(QStringLiteral("addTimeButton"));
         QTRY_VERIFY(shown(QStringLiteral("timePicker")) || find(QStringLiteral("pickerHours")));
