@@ -13,6 +13,8 @@
 #include "services/bot/bot_token_sync.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
+#include "services/updates/update_api.h"
+#include "services/updates/update_service.h"
 #include "services/web/url_opener.h"
 #include "features/auth/auth_cubit.h"
 
@@ -33,6 +35,7 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
     l.registerSingleton(std::make_unique<SecureTokenStore>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<UrlOpener>(hostServices().urlOpening));
+    l.registerSingleton(std::make_unique<UpdateApi>());
     l.registerSingleton(std::make_unique<StorageService>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<PaletteCubit>(l.get<StorageService>()));
@@ -41,6 +44,8 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(BotProcessService::persistent(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>()));
+    l.registerSingleton(std::make_unique<UpdateService>(l.get<UpdateApi>(), l.get<StorageService>(),
+                                                        l.get<BotProcessService>()));
     // Each requester gets its own sender over the one channel.
     l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
     l.registerFactory<ArenaConfigCubit>([&l] { return std::make_unique<ArenaConfigCubit>(l.create<BotUseCase>()); });
@@ -55,11 +60,11 @@ void registerDependencies(ServiceLocator &locator)
     l.registerFactory<BotCubit>(
         [&l] { return std::make_unique<BotCubit>(l.create<BotUseCase>(), l.get<BotProcessService>()); });
     l.registerLazySingleton<AuthCubit>([&l] { return std::make_unique<AuthCubit>(l.get<AuthService>()); });
-    // No bot folder swap runs yet, so the supervision gets no swap flag.
+    // The supervision holds a launch back while the bot folder is being replaced.
     l.registerFactory<BotProcessCubit>([&l] {
         return std::make_unique<BotProcessCubit>(l.get<BotProcessService>(), l.get<StorageService>(),
                                                  l.get<AuthService>(), l.get<LocalizationCubit>(), l.get<WsService>(),
-                                                 nullptr);
+                                                 &l.get<UpdateService>().botSwapInProgress());
     });
 }
 

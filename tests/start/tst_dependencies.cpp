@@ -12,6 +12,8 @@
 #include "services/bot/bot_token_sync.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
+#include "services/updates/update_api.h"
+#include "services/updates/update_service.h"
 #include "services/web/url_opener.h"
 #include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
@@ -44,10 +46,10 @@ private Q_SLOTS:
         registerDependencies(l);
 
         const std::vector<std::type_index> eagerInOrder{
-            typeid(AuthApi),           typeid(SecureTokenStore), typeid(UrlOpener),       typeid(StorageService),
-            typeid(LocalizationCubit), typeid(PaletteCubit),     typeid(ThemeCubit),      typeid(BotProcessService),
-            typeid(HardwareIdService), typeid(WsService),        typeid(AuthService),     typeid(BotLanguageSync),
-            typeid(BotTokenSync),
+            typeid(AuthApi),           typeid(SecureTokenStore), typeid(UrlOpener),     typeid(UpdateApi),
+            typeid(StorageService),    typeid(LocalizationCubit), typeid(PaletteCubit), typeid(ThemeCubit),
+            typeid(BotProcessService), typeid(HardwareIdService), typeid(WsService),    typeid(UpdateService),
+            typeid(AuthService),       typeid(BotLanguageSync),   typeid(BotTokenSync),
         };
         QVERIFY(l.constructionOrder() == eagerInOrder);
 
