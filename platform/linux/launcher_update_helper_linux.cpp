@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <signal.h>
+
 #include <stdexcept>
 
 namespace bf::platform {
@@ -51,6 +53,12 @@ bool launcherUpdateHelperAlive(qint64 pid)
         args.chop(1);
     static const QByteArray name("\0quenvale-update", 16);
     return args.endsWith(name);
+}
+
+void stopLauncherUpdateHelper(qint64 pid)
+{
+    if (launcherUpdateHelperAlive(pid))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 QString launcherUpdateLockPath(const QString &installFolder)

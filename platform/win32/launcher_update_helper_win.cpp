@@ -63,6 +63,16 @@ bool launcherUpdateHelperAlive(qint64 pid)
            && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0;
 }
 
+void stopLauncherUpdateHelper(qint64 pid)
+{
+    if (!launcherUpdateHelperAlive(pid))
+        return;
+    if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        ::TerminateProcess(process, 1);
+        ::CloseHandle(process);
+    }
+}
+
 QString launcherUpdateLockPath(const QString &installFolder)
 {
     return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));

@@ -18,6 +18,9 @@
 #include "services/web/backend_api.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+
+#include <QCoroProcess>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -137,6 +140,8 @@ UpdateService::UpdateService(UpdateApi &api, StorageService &storage, BotProcess
 {
     if (!m_options.helperStart)
         m_options.helperStart = platform::startLauncherUpdateHelper;
+    if (!m_options.helperStop)
+        m_options.helperStop = platform::stopLauncherUpdateHelper;
     if (m_options.tempFolder.isEmpty())
         m_options.tempFolder = QDir::tempPath();
     if (m_options.executablePath.isEmpty())
@@ -518,6 +523,47 @@ QCoro::Task<bool> UpdateService::_waitHelperStarted(QString logFile, qint64 logS
     }
 }
 
+QCoro::Task<bool> UpdateService::recoverLauncherInstall()
+{
+    const LauncherUpdatePaths paths = launcherUpdatePaths();
+    const QString journal = paths.backupFolder + QStringLiteral(".journal");
+    if (!QFileInfo::exists(journal))
+        co_return false;
+    const QString installFolder = QFileInfo(m_options.executablePath).absolutePath();
+    // A helper at work finishes (or rolls back) by itself.
+    if (!platform::waitForLauncherUpdateLock(installFolder, 0))
+        co_return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(platform::kHelperModeVariable, platform::kHelperRecoverMode);
+    env.insert(QStringLiteral("BF_UPD_INSTALL"), installFolder);
+    env.insert(QStringLiteral("BF_UPD_BACKUP"), paths.backupFolder);
+    env.insert(QStringLiteral("BF_UPD_LOG"), paths.logFile);
+    env.insert(QStringLiteral("BF_UPD_RESULT"), paths.resultFile);
+    QProcess helper;
+    helper.setProgram(platform::launcherUpdateHelperProgram());
+    helper.setArguments(platform::launcherUpdateHelperArguments());
+    helper.setProcessEnvironment(env);
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setStandardOutputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    helper.start();
+    const int limit = int(m_options.recoveryLimit.count());
+    const bool started = co_await qCoro(helper).waitForStarted(limit);
+    bool finished = false;
+    if (started)
+        finished = co_await qCoro(helper).waitForFinished(limit);
+    if (!finished) {
+        helper.kill();
+        console(QStringLiteral("[update] прерванное обновление лаунчера не откачено: ") + helper.errorString());
+        co_return false;
+    }
+    const bool repaired = helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0
+                          && !QFileInfo::exists(journal);
+    console(repaired ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
+                     : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
+    co_return repaired;
+}
+
 QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progress progress)
 {
     if (!isAllowedUpdateUrl(release.artifactUrl)) {
@@ -581,9 +627,10 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
             paths.resultFile, release.version, archivePath, release.sha256);
         const qint64 logSize = QFileInfo(paths.logFile).size();
         std::exception_ptr startFailed;
+        qint64 helperPid = 0;
         try {
             helperMayRun = true;
-            m_options.helperStart(environment);
+            helperPid = m_options.helperStart(environment);
         } catch (...) {
             helperMayRun = false;
             startFailed = std::current_exception();
@@ -591,8 +638,11 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
         bool started = false;
         if (!startFailed) {
             started = co_await _waitHelperStarted(paths.logFile, logSize);
-            if (!started)
+            if (!started) {
+                // A helper that goes on later would install under a running launcher.
+                m_options.helperStop(helperPid);
                 startFailed = std::make_exception_ptr(std::runtime_error("помощник не отметился о запуске"));
+            }
         }
         if (startFailed) {
             co_await restorePendingLauncherUpdate(previous);
