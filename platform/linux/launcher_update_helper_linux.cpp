@@ -3,8 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 
 #include <signal.h>
 
@@ -20,26 +18,6 @@ QStringList launcherUpdateHelperArguments()
 {
     // The last argument is the script's $0, which names it in the process list.
     return {QStringLiteral("-c"), QString::fromUtf8(kLauncherUpdateShellScript), QStringLiteral("quenvale-update")};
-}
-
-qint64 startLauncherUpdateHelper(const HelperEnvironment &environment)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : environment)
-        env.insert(name, value);
-    QProcess process;
-    process.setProgram(launcherUpdateHelperProgram());
-    process.setArguments(launcherUpdateHelperArguments());
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QDir::rootPath());
-    // The launcher exits at once: nothing of the helper may hang on its pipes.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw std::runtime_error("помощник обновления не запущен: " + process.errorString().toStdString());
-    return pid;
 }
 
 bool launcherUpdateHelperAlive(qint64 pid)
@@ -59,11 +37,6 @@ void stopLauncherUpdateHelper(qint64 pid)
 {
     if (launcherUpdateHelperAlive(pid))
         ::kill(static_cast<pid_t>(pid), SIGKILL);
-}
-
-QString launcherUpdateLockPath(const QString &installFolder)
-{
-    return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
 }
 
 } // namespace bf::platform

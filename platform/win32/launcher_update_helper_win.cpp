@@ -4,13 +4,9 @@
 #include "platform/win32/powershell_text.h"
 #include "platform/win32/system_program.h"
 
-#include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <windows.h>
 
-#include <stdexcept>
+#include <iterator>
 
 namespace bf::platform {
 
@@ -25,28 +21,6 @@ QStringList launcherUpdateHelperArguments()
     for (const std::wstring &argument : win32::powershellArguments(win32::launcherUpdateScript()))
         arguments.append(QString::fromStdWString(argument));
     return arguments;
-}
-
-qint64 startLauncherUpdateHelper(const HelperEnvironment &environment)
-{
-    const QString program = launcherUpdateHelperProgram();
-    if (program.isEmpty())
-        throw std::runtime_error("PowerShell не найден");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : environment)
-        env.insert(name, value);
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(launcherUpdateHelperArguments());
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QDir::tempPath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw std::runtime_error("помощник обновления не запущен: " + process.errorString().toStdString());
-    return pid;
 }
 
 bool launcherUpdateHelperAlive(qint64 pid)
@@ -71,11 +45,6 @@ void stopLauncherUpdateHelper(qint64 pid)
         ::TerminateProcess(process, 1);
         ::CloseHandle(process);
     }
-}
-
-QString launcherUpdateLockPath(const QString &installFolder)
-{
-    return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
 }
 
 } // namespace bf::platform

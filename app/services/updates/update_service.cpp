@@ -42,15 +42,6 @@ const QString kBotRunsFromFolder = QStringLiteral("bot.exe уже работае
 
 void console(const QString &line) { qCWarning(lcUpdate).noquote() << line; }
 
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (...) {
-        return currentExceptionText();
-    }
-}
-
 void removeQuietly(platform::FileOps &ops, const fs::path &path)
 {
     try {
@@ -79,26 +70,6 @@ private:
     }
 };
 
-class FileZipSource final : public ZipSource {
-public:
-    explicit FileZipSource(const fs::path &path) : m_file(pathText(path))
-    {
-        if (!m_file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("не удалось открыть " + pathText(path).toStdString() + ": "
-                                     + m_file.errorString().toStdString());
-    }
-    qint64 size() const override { return m_file.size(); }
-    qint64 read(qint64 offset, char *buffer, qint64 n) override
-    {
-        if (!m_file.seek(offset))
-            return 0;
-        return m_file.read(buffer, n);
-    }
-
-private:
-    QFile m_file;
-};
-
 } // namespace
 
 platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolder, const QString &exeName,
@@ -123,9 +94,8 @@ platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolde
 
 void checkLauncherArchive(const fs::path &archive)
 {
-    FileZipSource source(archive);
     EntryCheck sink;
-    extractZip(source, sink);
+    extractZip(archive, sink);
 }
 
 struct UpdateService::BotRun {
@@ -338,7 +308,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QStr
         failed = std::current_exception();
     }
     if (failed) {
-        outcome = BotUpdateFailed{errorText(failed)};
+        outcome = BotUpdateFailed{exceptionText(failed)};
         std::exception_ptr undoFailed;
         try {
             co_await updater.recoverInterrupted();
@@ -346,7 +316,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QStr
             undoFailed = std::current_exception();
         }
         if (undoFailed)
-            console(QStringLiteral("[update] папка бота не восстановлена: ") + errorText(undoFailed));
+            console(QStringLiteral("[update] папка бота не восстановлена: ") + exceptionText(undoFailed));
     }
     m_botSwapInProgress.set(false);
     removeQuietly(ops, download);
@@ -386,7 +356,7 @@ QCoro::Task<bool> UpdateService::_stopStrayBotProcesses(QString botDir)
         failed = std::current_exception();
     }
     if (failed) {
-        console(QStringLiteral("[update] процессы из папки бота не остановлены: ") + errorText(failed));
+        console(QStringLiteral("[update] процессы из папки бота не остановлены: ") + exceptionText(failed));
         co_return false;
     }
     co_return botRuns;
@@ -410,7 +380,7 @@ QCoro::Task<> UpdateService::_recoverBotFolder()
         failed = std::current_exception();
     }
     if (failed)
-        console(QStringLiteral("[update] восстановить папку бота не удалось: ") + errorText(failed));
+        console(QStringLiteral("[update] восстановить папку бота не удалось: ") + exceptionText(failed));
 }
 
 // ---------------------------------------------------------------- launcher
@@ -652,7 +622,7 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
     } catch (...) {
         failed = std::current_exception();
     }
-    console(QStringLiteral("[update] Лаунчер: обновление сорвалось: ") + errorText(failed));
+    console(QStringLiteral("[update] Лаунчер: обновление сорвалось: ") + exceptionText(failed));
     // Files a helper may still be reading stay; the helper removes them.
     if (!helperMayRun) {
         removeQuietly(ops, archive);
