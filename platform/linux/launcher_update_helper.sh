@@ -21,7 +21,7 @@ wait_limit=${BF_UPD_WAIT_SECONDS:-60}
 retry_pause=${BF_UPD_RETRY_PAUSE:-0.5}
 
 log() {
-    if [ -n "${BF_UPD_LOG:-}" ]; then
+    if absolute "${BF_UPD_LOG:-}"; then
         # One line per event, whatever the message holds.
         case $1 in
         *"$nl"* | *"$cr"*) message=$(printf '%s' "$1" | tr '\n\r' '  ') ;;
@@ -45,7 +45,7 @@ json_text() {
 }
 
 write_result() { # ok stage message
-    [ -n "${BF_UPD_RESULT:-}" ] || return 0
+    absolute "${BF_UPD_RESULT:-}" || return 0
     if [ "$1" = true ]; then
         body=$(printf '{"ok":true,"version":"%s"}' "$(json_text "$BF_UPD_VERSION")")
     else
