@@ -5,7 +5,9 @@
 #   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
 # BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
 # LOG and RESULT are needed then). Every path is quoted, never a pattern, and
-# nothing is deleted through a link.
+# nothing is deleted through a link. For tests only: BF_UPD_WAIT_SECONDS (the
+# wait for the launcher, 60), BF_UPD_RETRY_PAUSE (0.5) and BF_UPD_STOP_AT_STEP
+# (the helper ends itself before its Nth disk change, as a crash would).
 PATH=/usr/bin:/bin
 export PATH
 umask 077
@@ -382,7 +384,11 @@ start_launcher() {
         log "launcher not started: $exe is not an executable file"
         return
     fi
-    (cd -- "$BF_UPD_INSTALL" && exec "$exe" </dev/null >/dev/null 2>&1) &
+    # The launcher gets the environment the helper got, without the helper's settings.
+    (cd -- "$BF_UPD_INSTALL" \
+        && unset BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP BF_UPD_LOG \
+            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_MODE BF_UPD_STOP_AT_STEP \
+        && exec "$exe" </dev/null >/dev/null 2>&1) &
     log "launcher started"
 }
 
