@@ -128,7 +128,7 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_rig = std::make_unique<test::AppRig>(400ms);
+        m_rig = std::make_unique<test::AppRig>();
     }
     void cleanup()
     {

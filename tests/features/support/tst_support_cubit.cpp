@@ -35,7 +35,7 @@ class TestSupportCubit : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_rig = std::make_unique<test::AppRig>(400ms);
+        m_rig = std::make_unique<test::AppRig>();
         desk().clear();
         cubit().start();
         QTRY_COMPARE(requests(fake::routes::supportContacts), 1);

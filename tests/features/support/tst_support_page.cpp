@@ -87,7 +87,7 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_rig = std::make_unique<test::AppRig>(400ms);
+        m_rig = std::make_unique<test::AppRig>();
         desk().clear();
         cubit().start();
         QTRY_VERIFY(!cubit().state().loading);
