@@ -39,12 +39,14 @@ QCoro::Task<> startUp(const host::HostServices &host)
     // From here on a close click reaches the application, which stops the bot first.
     window->setPreventClose(true);
     configureDependencies();
+    qCDebug(lcStartup, "app: registry built");
     auto &locator = serviceLocator();
     // The palette and the language are known before the root is shown, so the
     // first frame has the user's choices.
     co_await locator.get<PaletteCubit>().load();
     auto &localization = locator.get<LocalizationCubit>();
     co_await localization.load();
+    qCDebug(lcStartup, "app: palette and language read");
     // The catalogue, Qt's own translations and the default QLocale follow the
     // language in place; views read them through bindings.
     catalogueFollowsLanguage(localization);
@@ -61,6 +63,7 @@ QCoro::Task<> startUp(const host::HostServices &host)
     runDetached(locator.get<NewsCubit>().start(), QStringLiteral("Новости: запуск не удался: "), lcNews);
     if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
         throw std::runtime_error("root element could not be loaded");
+    qCDebug(lcStartup, "app: root element created");
 }
 
 } // namespace

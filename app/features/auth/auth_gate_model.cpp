@@ -1,10 +1,8 @@
 #include "auth_gate_model.h"
 
+#include "core/log.h"
 
-#include <QLoggingCategory>
 #include <QQuickWindow>
-
-Q_LOGGING_CATEGORY(lcStartup, "quenvale.startup", QtWarningMsg)
 
 namespace {
 void onceAfterNextFrame(QQuickWindow *window, QObject *context, std::function<void()> run)
