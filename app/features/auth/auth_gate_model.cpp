@@ -1,5 +1,6 @@
 #include "auth_gate_model.h"
 
+#include "core/async/first_screen_drawn.h"
 #include "core/log.h"
 
 #include <QQuickWindow>
@@ -43,11 +44,12 @@ void AuthGateModel::afterFirstFrame()
 
 void AuthGateModel::screenShown(const QString &screen)
 {
-    if (!lcStartup().isDebugEnabled())
-        return;
     if (!m_window) {
         m_pendingScreen = screen; // shown before the view had its window
         return;
     }
-    onceAfterNextFrame(m_window, this, [screen] { qCDebug(lcStartup).noquote() << "first-frame" << screen; });
+    onceAfterNextFrame(m_window, this, [screen] {
+        qCDebug(lcStartup).noquote() << "first-frame" << screen;
+        bf::firstScreenDrawn().set();
+    });
 }
