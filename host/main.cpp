@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QStandardPaths>
@@ -19,6 +20,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Start-up milestones for the start-up benchmark (debug, off unless asked for).
+Q_LOGGING_CATEGORY(lcStartup, "quenvale.startup", QtWarningMsg)
 
 namespace {
 QString perUserDataDir()
@@ -37,6 +41,7 @@ QString perUserDataDir()
 
 int main(int argc, char *argv[])
 {
+    qCDebug(lcStartup, "host: main");
     bf::hostos::prepareProcess();
     const bf::hostos::DataFolderNames names = bf::hostos::dataFolderNames();
     QCoreApplication::setOrganizationName(names.company);
@@ -44,6 +49,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(BF_HOST_VERSION));
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(BF_PRODUCT_NAME));
+    qCDebug(lcStartup, "host: application object");
 
     // An update helper replacing this installation holds its lock: a launcher
     // started meanwhile waits instead of running half-copied files.
@@ -60,6 +66,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
+    qCDebug(lcStartup, "host: application library loaded");
 
     // Hidden until the application has put its root element in and the first
     // frame is drawn, so nobody sees an empty window.
@@ -76,7 +83,9 @@ int main(int argc, char *argv[])
         instance.windowShown();
     });
 
+    qCDebug(lcStartup, "host: window");
     auto secureStore = bf::platform::createSecureStore(perUserDataDir());
+    qCDebug(lcStartup, "host: secure store");
     ScreenGeometryPlugin screenGeometry(view);
     UrlOpeningPlugin urlOpening;
     auto *windowControl = new WindowControlPlugin(view);
@@ -100,6 +109,7 @@ int main(int argc, char *argv[])
         delete view;
         return 1;
     }
+    qCDebug(lcStartup, "host: entry returned");
     const int code = QGuiApplication::exec();
     delete view;
     return code;

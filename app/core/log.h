@@ -14,3 +14,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcNews)
 Q_DECLARE_LOGGING_CATEGORY(lcSupport)
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
+// Start-up milestones for the start-up benchmark (debug, off unless asked for).
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)

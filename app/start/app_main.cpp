@@ -1,9 +1,12 @@
 #include "app_main.h"
 
+#include "after_first_screen.h"
+
 #include "core/storage/app_paths.h"
 #include "catalogue_follows_language.h"
 #include "dependencies.h"
 #include "core/async/detached.h"
+#include "core/async/first_screen_drawn.h"
 #include "host_bridge.h"
 #include "core/language/localization_cubit.h"
 #include "core/log.h"
@@ -18,11 +21,30 @@
 #include "features/news/cubits/news_cubit.h"
 #include "features/support/cubits/support_cubit.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace bf {
 
 namespace {
+
+// The latest the background services wait for the first screen's frame: a
+// window that draws nothing (hidden, or on a platform that reports no frames)
+// must not keep them from starting.
+constexpr std::chrono::milliseconds kBackgroundStartLimit{2000};
+
+// The channel and the backend's news and support show nothing on the splash or
+// the sign-in page: they start once the screen after the splash is drawn, so
+// that their sockets, the TLS set-up and their first requests stay off the
+// first frames.
+void startBackgroundServices()
+{
+    auto &locator = serviceLocator();
+    locator.get<WsService>().connect();
+    locator.get<SupportCubit>().start();
+    // After the language is loaded, so the first page is asked in it.
+    runDetached(locator.get<NewsCubit>().start(), QStringLiteral("Новости: запуск не удался: "), lcNews);
+}
 
 QCoro::Task<> startUp(const host::HostServices &host)
 {
@@ -39,12 +61,14 @@ QCoro::Task<> startUp(const host::HostServices &host)
     // From here on a close click reaches the application, which stops the bot first.
     window->setPreventClose(true);
     configureDependencies();
+    qCDebug(lcStartup, "app: registry built");
     auto &locator = serviceLocator();
     // The palette and the language are known before the root is shown, so the
     // first frame has the user's choices.
     co_await locator.get<PaletteCubit>().load();
     auto &localization = locator.get<LocalizationCubit>();
     co_await localization.load();
+    qCDebug(lcStartup, "app: palette and language read");
     // The catalogue, Qt's own translations and the default QLocale follow the
     // language in place; views read them through bindings.
     catalogueFollowsLanguage(localization);
@@ -55,12 +79,10 @@ QCoro::Task<> startUp(const host::HostServices &host)
     co_await locator.get<StorageService>().dropStaleBackendUrl();
     // The root screen waits on AuthService.ready, not on this.
     runDetached(locator.get<AuthService>().restore(), QStringLiteral("Восстановление сессии не удалось: "), lcAuth);
-    locator.get<WsService>().connect();
-    locator.get<SupportCubit>().start();
-    // After the language is loaded, so the first page is asked in it.
-    runDetached(locator.get<NewsCubit>().start(), QStringLiteral("Новости: запуск не удался: "), lcNews);
     if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
         throw std::runtime_error("root element could not be loaded");
+    qCDebug(lcStartup, "app: root element created");
+    runAfterFirstScreen(firstScreenDrawn(), startBackgroundServices, kBackgroundStartLimit);
 }
 
 } // namespace

@@ -1,18 +1,37 @@
-// The toolkit's floor for the start-up benchmark: a bare Qt Quick window that
-// shows one text and reports its first frame, as the launcher does.
+// The toolkit's floors for the start-up benchmark, reporting their first frame
+// as the launcher does:
+//   bench_floor_window             a bare Qt Quick window with one text;
+//   bench_floor_window --controls  the same window with the launcher's Qt Quick
+//                                  Controls style, one text field and one button,
+//                                  so that the controls' own cost shows apart from ours.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char *kBare = "import QtQuick\n"
+                    "Window { visible: true; width: 900; height: 620; color: \"#101014\"\n"
+                    "  Text { anchors.centerIn: parent; color: \"white\"; text: \"Quenvale\" } }";
+
+const char *kControls = "import QtQuick\n"
+                        "import QtQuick.Controls.Basic\n"
+                        "Window { visible: true; width: 900; height: 620; color: \"#101014\"\n"
+                        "  Column { anchors.centerIn: parent; spacing: 12\n"
+                        "    TextField { width: 320; placeholderText: \"E-mail\"; focus: true }\n"
+                        "    Button { width: 320; text: \"Sign in\" } } }";
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool controls = argc > 1 && std::strcmp(argv[1], "--controls") == 0;
     QGuiApplication app(argc, argv);
     QQmlApplicationEngine engine;
-    engine.loadData("import QtQuick\n"
-                    "Window { visible: true; width: 900; height: 620; color: \"#101014\"\n"
-                    "  Text { anchors.centerIn: parent; color: \"white\"; text: \"Quenvale\" } }");
+    engine.loadData(controls ? kControls : kBare);
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());

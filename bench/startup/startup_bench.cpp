@@ -1,6 +1,13 @@
-// Start-up benchmark: the time from process start to the first frame of the
-// sign-in screen and the resident memory right after it, for launcher_bf and
-// for a bare Qt Quick window (the toolkit's floor), interleaved in one run.
+// Start-up benchmark: the time from process start to the first frame and the
+// resident memory right after it, for three programs run interleaved: a bare
+// Qt Quick window, the same window with the launcher's controls style, one text
+// field and one button (the controls floor), and launcher_bf's sign-in screen.
+// Offscreen always; under X11 too when DISPLAY is set (xvfb-run -a ...).
+//
+//   startup_bench [--runs N] [--marks]
+//
+// --marks adds, for the launcher, the median time at which each of its
+// "quenvale.startup" lines arrived: the break-down of its start-up.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,13 +16,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <vector>
 
 namespace {
 
+struct Program {
+    const char *label;
+    QString path;
+    QStringList args;
+};
+
 struct Sample {
     double ms = 0;
     double rssMb = 0;
+    std::vector<std::pair<QByteArray, double>> marks; // line, arrival in ms
 };
 
 double rssMb(qint64 pid)
@@ -30,40 +45,51 @@ double rssMb(qint64 pid)
     return -1;
 }
 
-// Starts the program with a fresh per-user data folder (no stored sign-in),
-// waits for its "first-frame" line, reads its memory and ends it.
-bool runOnce(const QString &program, Sample *out)
+// Starts the program with a fresh per-user data folder (no stored sign-in) on
+// the given platform, waits for its "first-frame" line, reads its memory and
+// ends it. Each "quenvale.startup" line is stamped when it arrives.
+bool runOnce(const Program &program, const QString &platform, Sample *out)
 {
     QTemporaryDir home;
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quenvale.startup.debug=true"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("QT_QPA_PLATFORM")))
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess p;
     p.setProcessEnvironment(env);
+    // waitForReadyRead wakes for the read channel only: the lines come on stderr.
+    p.setReadChannel(QProcess::StandardError);
     QByteArray err;
+    qsizetype scanned = 0;
     QElapsedTimer timer;
     timer.start();
-    p.start(program, {});
+    p.start(program.path, program.args);
     if (!p.waitForStarted(10000))
         return false;
     bool seen = false;
     while (!seen && timer.elapsed() < 30000 && p.state() == QProcess::Running) {
         p.waitForReadyRead(50);
         err += p.readAllStandardError();
-        seen = err.contains("first-frame");
+        const double now = double(timer.nsecsElapsed()) / 1e6;
+        for (qsizetype end; (end = err.indexOf('\n', scanned)) >= 0; scanned = end + 1) {
+            const QByteArray line = err.mid(scanned, end - scanned);
+            if (line.contains("first-frame")) {
+                seen = true;
+                out->ms = now;
+            }
+            if (line.startsWith("quenvale.startup: "))
+                out->marks.emplace_back(line.mid(18), now);
+        }
     }
-    if (seen) {
-        out->ms = double(timer.nsecsElapsed()) / 1e6;
+    if (seen)
         out->rssMb = rssMb(p.processId());
-    }
     p.kill();
     p.waitForFinished(5000);
     if (!seen)
-        std::fprintf(stderr, "%s: no first frame; stderr:\n%s\n", qPrintable(program), err.constData());
+        std::fprintf(stderr, "%s: no first frame; stderr:\n%s\n", qPrintable(program.path), err.constData());
     return seen;
 }
 
@@ -71,6 +97,42 @@ double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Result {
+    double ms[3] = {};
+    double rss[3] = {};
+    std::vector<QByteArray> markOrder;
+    std::map<QByteArray, std::vector<double>> marks;
+};
+
+bool measure(const Program (&programs)[3], const QString &platform, int runs, Result *r)
+{
+    Sample warm; // the file cache, for each
+    for (const Program &p : programs)
+        runOnce(p, platform, &warm);
+    std::vector<double> ms[3], rss[3];
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            Sample s;
+            if (!runOnce(programs[k], platform, &s))
+                return false;
+            ms[k].push_back(s.ms);
+            rss[k].push_back(s.rssMb);
+            if (k != 2)
+                continue;
+            for (const auto &[line, at] : s.marks) {
+                if (!r->marks.count(line))
+                    r->markOrder.push_back(line);
+                r->marks[line].push_back(at);
+            }
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        r->ms[k] = median(ms[k]);
+        r->rss[k] = median(rss[k]);
+    }
+    return true;
 }
 
 } // namespace
@@ -82,29 +144,62 @@ int main(int argc, char *argv[])
     int runs = 10;
     if (int i = args.indexOf(QStringLiteral("--runs")); i > 0 && i + 1 < args.size())
         runs = std::max(1, args[i + 1].toInt());
-    const QString launcher = QStringLiteral(BF_BENCH_LAUNCHER);
-    const QString floor = QStringLiteral(BF_BENCH_FLOOR);
+    const bool showMarks = args.contains(QStringLiteral("--marks"));
+    const Program programs[3] = {
+        {"bare Qt Quick window", QStringLiteral(BF_BENCH_FLOOR), {}},
+        {"controls floor", QStringLiteral(BF_BENCH_FLOOR), {QStringLiteral("--controls")}},
+        {"launcher_bf sign-in", QStringLiteral(BF_BENCH_LAUNCHER), {}},
+    };
 
-    std::vector<double> lt, lm, ft, fm;
-    Sample warm; // the file cache, for both
-    runOnce(floor, &warm);
-    runOnce(launcher, &warm);
-    for (int i = 0; i < runs; ++i) {
-        Sample f, l;
-        if (!runOnce(floor, &f) || !runOnce(launcher, &l))
+    std::vector<std::pair<QString, QString>> platforms{{QStringLiteral("offscreen"), QStringLiteral("offscreen")}};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms.emplace_back(QStringLiteral("xcb"), QStringLiteral("X11 ") + qEnvironmentVariable("DISPLAY"));
+    std::vector<Result> results(platforms.size());
+    for (size_t i = 0; i < platforms.size(); ++i)
+        if (!measure(programs, platforms[i].first, runs, &results[i]))
             return 1;
-        ft.push_back(f.ms);
-        fm.push_back(f.rssMb);
-        lt.push_back(l.ms);
-        lm.push_back(l.rssMb);
+
+    std::printf("runs: %d (medians, interleaved)%s\n", runs,
+                platforms.size() < 2 ? "; no DISPLAY, so no X11 column (run under xvfb-run -a)" : "");
+    std::printf("%-22s", "");
+    for (const auto &p : platforms)
+        std::printf(" | %-23s", qPrintable(p.second));
+    std::printf("\n%-22s", "");
+    for (size_t i = 0; i < platforms.size(); ++i)
+        std::printf(" | %11s %11s", "first frame", "RSS");
+    std::printf("\n");
+    for (int k = 0; k < 3; ++k) {
+        std::printf("%-22s", programs[k].label);
+        for (const Result &r : results)
+            std::printf(" | %8.1f ms %8.1f MB", r.ms[k], r.rss[k]);
+        std::printf("\n");
     }
-    const double t = median(lt), tf = median(ft), m = median(lm), mf = median(fm);
-    std::printf("runs: %d (medians), platform: %s\n", runs,
-                qgetenv("DISPLAY").isEmpty() ? "offscreen" : qPrintable("X11 " + qEnvironmentVariable("DISPLAY")));
-    std::printf("%-22s %10s %10s\n", "", "first frame", "RSS");
-    std::printf("%-22s %8.1f ms %7.1f MB\n", "bare Qt Quick window", tf, mf);
-    std::printf("%-22s %8.1f ms %7.1f MB\n", "launcher_bf sign-in", t, m);
-    std::printf("time ratio: %.2fx (target <= 2.00x) %s\n", t / tf, t / tf <= 2.0 ? "ok" : "OVER");
-    std::printf("memory above floor: %.1f MB (target <= 40 MB) %s\n", m - mf, m - mf <= 40 ? "ok" : "OVER");
-    return 0;
+    bool ok = true;
+    for (size_t i = 0; i < platforms.size(); ++i) {
+        const Result &r = results[i];
+        const double bare = r.ms[0], controls = r.ms[1], launcher = r.ms[2];
+        const double overBare = launcher / bare, overControls = launcher / controls, controlsOverBare = controls / bare;
+        // The controls' own cost above 1.3x moves the bar to 1.15x of the controls floor.
+        const bool timeOk = overBare <= 1.5 || (controlsOverBare > 1.3 && overControls <= 1.15);
+        const double memory = r.rss[2] - r.rss[0];
+        const bool memoryOk = memory <= 25;
+        ok = ok && timeOk && memoryOk;
+        std::printf("%s: launcher %.2fx bare (target <= 1.50x), controls floor %.2fx bare, launcher %.2fx controls floor"
+                    " (target <= 1.15x where the controls floor is above 1.30x): %s\n",
+                    qPrintable(platforms[i].second), overBare, controlsOverBare, overControls, timeOk ? "ok" : "OVER");
+        std::printf("%s: memory above the bare window %.1f MB (target <= 25 MB) %s\n", qPrintable(platforms[i].second),
+                    memory, memoryOk ? "ok" : "OVER");
+    }
+    if (showMarks) {
+        for (size_t i = 0; i < platforms.size(); ++i) {
+            std::printf("\nlauncher_bf start-up lines, %s (median arrival after process start):\n",
+                        qPrintable(platforms[i].second));
+            for (const QByteArray &line : results[i].markOrder) {
+                const auto &times = results[i].marks.at(line);
+                std::printf("%8.1f ms  %s%s\n", median(times), line.constData(),
+                            int(times.size()) < runs ? " (not in every run)" : "");
+            }
+        }
+    }
+    return ok ? 0 : 2;
 }

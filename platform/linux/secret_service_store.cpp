@@ -6,23 +6,62 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QLibrary>
 
 // libsecret pulls in GLib, whose headers use `signals` as an identifier.
 #undef signals
 #include <libsecret/secret.h>
 
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 
 namespace bf::platform {
 
 namespace {
+
+// libsecret, and GLib and GIO with it, is loaded on the first use of the store
+// (on the store's own thread), not with the program: its libraries would
+// otherwise cost every start their loading, relocation and type set-up.
+struct LibSecret {
+    decltype(&secret_schema_new) schemaNew = nullptr;
+    decltype(&secret_schema_unref) schemaUnref = nullptr;
+    decltype(&secret_password_lookup_sync) lookup = nullptr;
+    decltype(&secret_password_free) passwordFree = nullptr;
+    decltype(&secret_password_store_sync) store = nullptr;
+    decltype(&secret_password_clear_sync) clear = nullptr;
+    decltype(&g_error_free) errorFree = nullptr;
+};
+
+const LibSecret &libSecret()
+{
+    static const LibSecret *loaded = [] () -> const LibSecret * {
+        auto *library = new QLibrary(QStringLiteral("secret-1"), 0); // never unloaded
+        if (!library->load())
+            return nullptr;
+        auto *lib = new LibSecret;
+        const auto resolve = [library](auto &fn, const char *name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library->resolve(name));
+            return fn != nullptr;
+        };
+        const bool all = resolve(lib->schemaNew, "secret_schema_new") && resolve(lib->schemaUnref, "secret_schema_unref")
+            && resolve(lib->lookup, "secret_password_lookup_sync") && resolve(lib->passwordFree, "secret_password_free")
+            && resolve(lib->store, "secret_password_store_sync") && resolve(lib->clear, "secret_password_clear_sync")
+            && resolve(lib->errorFree, "g_error_free");
+        return all ? lib : nullptr;
+    }();
+    if (!loaded)
+        throw std::runtime_error("secure store: libsecret-1.so.0 could not be loaded");
+    return *loaded;
+}
+
 [[noreturn]] void raise(GError *error, const char *what)
 {
     std::string message = std::string("secure store: ") + what;
     if (error) {
         message += ": ";
         message += error->message;
-        g_error_free(error);
+        libSecret().errorFree(error);
     }
     throw std::runtime_error(message);
 }
@@ -30,11 +69,11 @@ namespace {
 
 SecretServiceStore::SecretServiceStore(QByteArray schemaName) : m_schemaName(std::move(schemaName))
 {
-    m_schema = secret_schema_new(m_schemaName.constData(), SECRET_SCHEMA_NONE, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
-                                 nullptr);
+    m_schema = libSecret().schemaNew(m_schemaName.constData(), SECRET_SCHEMA_NONE, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
+                                     nullptr);
 }
 
-SecretServiceStore::~SecretServiceStore() { secret_schema_unref(static_cast<SecretSchema *>(m_schema)); }
+SecretServiceStore::~SecretServiceStore() { libSecret().schemaUnref(static_cast<SecretSchema *>(m_schema)); }
 
 bool SecretServiceStore::isAvailable()
 {
@@ -48,13 +87,13 @@ bool SecretServiceStore::isAvailable()
 bool SecretServiceStore::read(const std::string &key, std::string *value)
 {
     GError *error = nullptr;
-    gchar *secret = secret_password_lookup_sync(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
+    gchar *secret = libSecret().lookup(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
     if (error)
         raise(error, "lookup failed");
     if (!secret)
         return false;
     *value = secret;
-    secret_password_free(secret);
+    libSecret().passwordFree(secret);
     return true;
 }
 
@@ -62,8 +101,8 @@ void SecretServiceStore::write(const std::string &key, const std::string &value)
 {
     GError *error = nullptr;
     const std::string label = m_schemaName.toStdString() + " " + key;
-    const gboolean ok = secret_password_store_sync(static_cast<SecretSchema *>(m_schema), SECRET_COLLECTION_DEFAULT, label.c_str(), value.c_str(),
-                                                   nullptr, &error, "key", key.c_str(), nullptr);
+    const gboolean ok = libSecret().store(static_cast<SecretSchema *>(m_schema), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                          value.c_str(), nullptr, &error, "key", key.c_str(), nullptr);
     if (error || !ok)
         raise(error, "store failed");
 }
@@ -71,7 +110,7 @@ void SecretServiceStore::write(const std::string &key, const std::string &value)
 void SecretServiceStore::remove(const std::string &key)
 {
     GError *error = nullptr;
-    secret_password_clear_sync(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
+    libSecret().clear(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
     if (error)
         raise(error, "clear failed");
 }
@@ -80,31 +119,43 @@ std::unique_ptr<host::SecureStore> createSecretServiceStore(const QString &schem
 {
     if (!SecretServiceStore::isAvailable())
         return nullptr;
-    return std::make_unique<SecretServiceStore>(schemaName.toUtf8());
+    try {
+        return std::make_unique<SecretServiceStore>(schemaName.toUtf8());
+    } catch (const std::exception &e) {
+        // The file store takes the entries, as without a Secret Service.
+        qCWarning(lcSecureStore).noquote() << "Защищённое хранилище: служба секретов недоступна:" << e.what();
+        return nullptr;
+    }
 }
 
 namespace {
 // The Secret Service first; entries an earlier run kept in the file (while no
 // Secret Service answered) are still found, and move over on their next write.
+// Whether a Secret Service answers is asked on the first call, not when the
+// store is made: that D-Bus round trip belongs to the thread that uses the
+// store, not to the start-up of the window.
 class LinuxSecureStore final : public host::SecureStore {
 public:
-    LinuxSecureStore(std::unique_ptr<host::SecureStore> service, std::unique_ptr<host::SecureStore> file)
-        : m_service(std::move(service)), m_file(std::move(file))
+    using ServiceFactory = std::function<std::unique_ptr<host::SecureStore>()>;
+    LinuxSecureStore(ServiceFactory service, std::unique_ptr<host::SecureStore> file)
+        : m_makeService(std::move(service)), m_file(std::move(file))
     {
     }
     bool read(const std::string &key, std::string *value) override
     {
-        if (m_service && m_service->read(key, value))
+        host::SecureStore *service = this->service();
+        if (service && service->read(key, value))
             return true;
         return m_file->read(key, value);
     }
     void write(const std::string &key, const std::string &value) override
     {
-        if (!m_service) {
+        host::SecureStore *service = this->service();
+        if (!service) {
             m_file->write(key, value);
             return;
         }
-        m_service->write(key, value);
+        service->write(key, value);
         // The value is stored; an old copy that stays in the file is never
         // read, since the Secret Service answers first.
         try {
@@ -115,12 +166,20 @@ public:
     }
     void remove(const std::string &key) override
     {
-        if (m_service)
-            m_service->remove(key);
+        if (host::SecureStore *service = this->service())
+            service->remove(key);
         m_file->remove(key);
     }
 
 private:
+    host::SecureStore *service()
+    {
+        std::call_once(m_asked, [this] { m_service = m_makeService(); });
+        return m_service.get();
+    }
+
+    ServiceFactory m_makeService;
+    std::once_flag m_asked;
     std::unique_ptr<host::SecureStore> m_service;
     std::unique_ptr<host::SecureStore> m_file;
 };
@@ -129,7 +188,7 @@ private:
 std::unique_ptr<host::SecureStore> createSecureStore(const QString &dataDir)
 {
     const QString schema = QStringLiteral("com.brackenforge.launcher_bf");
-    return std::make_unique<LinuxSecureStore>(createSecretServiceStore(schema),
+    return std::make_unique<LinuxSecureStore>([schema] { return createSecretServiceStore(schema); },
                                               createFileSecureStore(dataDir + QStringLiteral("/secure")));
 }
 

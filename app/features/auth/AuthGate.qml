@@ -12,15 +12,17 @@ Item {
         window: gate.Window.window
     }
 
+    // The home shell is loaded by URL, so that none of its screens is read
+    // before the first frame of the splash or the sign-in page.
     Loader {
         id: screen
+        readonly property string screenName: !Auth.ready ? "splash" : (Auth.signedIn ? "home" : "sign-in")
         anchors.fill: parent
-        sourceComponent: !Auth.ready ? splash : (Auth.signedIn ? home : signIn)
+        sourceComponent: screen.screenName === "splash" ? splash : (screen.screenName === "sign-in" ? signIn : null)
+        source: screen.screenName === "home" ? Qt.resolvedUrl("../home/HomePage.qml") : ""
         onLoaded: {
-            if (screen.sourceComponent === signIn)
-                model.screenShown("sign-in");
-            else if (screen.sourceComponent === home)
-                model.screenShown("home");
+            if (screen.screenName !== "splash")
+                model.screenShown(screen.screenName);
         }
     }
 
@@ -31,9 +33,5 @@ Item {
     Component {
         id: signIn
         SignInPage {}
-    }
-    Component {
-        id: home
-        HomePage {}
     }
 }

@@ -188,11 +188,11 @@ Rectangle {
         padding: 0
 
         contentItem: Item {
-            // Built when first opened: the sign-in page itself starts faster.
+            // Built, and read, when first opened: the sign-in page itself starts faster.
             Loader {
                 anchors.fill: parent
                 active: settingsDialog.visible
-                sourceComponent: SettingsPage {}
+                source: Qt.resolvedUrl("../settings/SettingsPage.qml")
             }
             AppIconButton {
                 anchors.top: parent.top

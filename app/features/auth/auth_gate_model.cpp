@@ -1,10 +1,9 @@
 #include "auth_gate_model.h"
 
+#include "core/async/first_screen_drawn.h"
+#include "core/log.h"
 
-#include <QLoggingCategory>
 #include <QQuickWindow>
-
-Q_LOGGING_CATEGORY(lcStartup, "quenvale.startup", QtWarningMsg)
 
 namespace {
 void onceAfterNextFrame(QQuickWindow *window, QObject *context, std::function<void()> run)
@@ -45,11 +44,12 @@ void AuthGateModel::afterFirstFrame()
 
 void AuthGateModel::screenShown(const QString &screen)
 {
-    if (!lcStartup().isDebugEnabled())
-        return;
     if (!m_window) {
         m_pendingScreen = screen; // shown before the view had its window
         return;
     }
-    onceAfterNextFrame(m_window, this, [screen] { qCDebug(lcStartup).noquote() << "first-frame" << screen; });
+    onceAfterNextFrame(m_window, this, [screen] {
+        qCDebug(lcStartup).noquote() << "first-frame" << screen;
+        bf::firstScreenDrawn().set();
+    });
 }

@@ -9,7 +9,8 @@
 
 // The root screen's hook after its first frame: the start-up update flow runs
 // there once, signed in or not. `screenShown` marks the first frame of a
-// screen for the start-up benchmark (category quenvale.startup, debug).
+// screen: for the start-up benchmark (category quenvale.startup, debug), and
+// the first one for the work that waits on firstScreenDrawn().
 class AuthGateModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,7 +21,7 @@ public:
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
 
-    // Writes one console line after the next frame that shows the screen.
+    // After the next frame that shows the screen: one console line and firstScreenDrawn().
     Q_INVOKABLE void screenShown(const QString &screen);
 
 Q_SIGNALS:

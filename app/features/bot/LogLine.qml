@@ -19,6 +19,9 @@ Item {
     readonly property int lineLength: line.timeLength + 1 + line.message.length
     readonly property point range: line.page.selectionRange(line.identity, line.lineLength, line.page.selectionRevision)
     readonly property real padding: Math.round(messageText.font.pixelSize * 0.2)
+    // Whether the texts hold a selection: a flood re-binds every shown line
+    // each frame, and a line with none to show or clear costs no calls.
+    property bool selectionShown: false
 
     implicitHeight: Math.max(messageText.implicitHeight, timeText.implicitHeight) + 2 * line.padding
 
@@ -27,10 +30,14 @@ Item {
 
     function showSelection() {
         if (line.range.x < 0) {
+            if (!line.selectionShown)
+                return;
+            line.selectionShown = false;
             timeText.deselect();
             messageText.deselect();
             return;
         }
+        line.selectionShown = true;
         const from = line.range.x;
         const to = line.range.y;
         const timeFrom = Math.min(from, line.timeLength);
@@ -64,7 +71,7 @@ Item {
         anchors.fill: parent
         visible: line.highlighted
         radius: 4
-        color: Theme.withAlpha(Theme.palette[line.textColorRole], 0.10)
+        color: line.highlighted ? Theme.withAlpha(Theme.palette[line.textColorRole], 0.10) : "transparent"
     }
 
     TextEdit {
