@@ -6,6 +6,7 @@
 #include "single_instance.h"
 #include "window_control.h"
 
+#include "platform/launcher_update_helper.h"
 #include "platform/secure_store.h"
 
 #include <QDir>
@@ -43,6 +44,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(BF_HOST_VERSION));
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(BF_PRODUCT_NAME));
+
+    // An update helper replacing this installation holds its lock: a launcher
+    // started meanwhile waits instead of running half-copied files.
+    bf::platform::waitForLauncherUpdateLock(QCoreApplication::applicationDirPath(), 120000);
 
     SingleInstance instance(QCoreApplication::applicationFilePath());
     if (instance.claim() == SingleInstance::Claim::HandedOver)

@@ -15,6 +15,8 @@
 #include "services/account/secure_token_store.h"
 #include "services/news/news_api.h"
 #include "services/support/support_api.h"
+#include "services/updates/update_api.h"
+#include "services/updates/update_service.h"
 #include "services/web/url_opener.h"
 #include "features/auth/auth_cubit.h"
 
@@ -39,6 +41,7 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(std::make_unique<SecureTokenStore>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<UrlOpener>(hostServices().urlOpening));
     l.registerSingleton(std::make_unique<SupportApi>(SupportApi::defaultOptions()));
+    l.registerSingleton(std::make_unique<UpdateApi>());
     l.registerSingleton(std::make_unique<StorageService>(hostServices().secureStore));
     l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
     l.registerSingleton(std::make_unique<PaletteCubit>(l.get<StorageService>()));
@@ -49,6 +52,8 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(
         std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>()));
     l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>()));
+    l.registerSingleton(std::make_unique<UpdateService>(l.get<UpdateApi>(), l.get<StorageService>(),
+                                                        l.get<BotProcessService>()));
     // Each requester gets its own sender over the one channel.
     l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
     l.registerFactory<ArenaConfigCubit>([&l] { return std::make_unique<ArenaConfigCubit>(l.create<BotUseCase>()); });
@@ -65,11 +70,11 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(
         std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>()));
     l.registerLazySingleton<AuthCubit>([&l] { return std::make_unique<AuthCubit>(l.get<AuthService>()); });
-    // No bot folder swap runs yet, so the supervision gets no swap flag.
+    // The supervision holds a launch back while the bot folder is being replaced.
     l.registerFactory<BotProcessCubit>([&l] {
         return std::make_unique<BotProcessCubit>(l.get<BotProcessService>(), l.get<StorageService>(),
                                                  l.get<AuthService>(), l.get<LocalizationCubit>(), l.get<WsService>(),
-                                                 nullptr);
+                                                 &l.get<UpdateService>().botSwapInProgress());
     });
 }
 

@@ -11,6 +11,7 @@ set(BF_WIN32_HOST_CORE_SOURCES
 set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/win32/dpapi.cpp
   ${_bf_root}/platform/win32/machine_guid.cpp
+  ${_bf_root}/platform/win32/powershell_text.cpp
   ${_bf_root}/platform/win32/system_program.cpp
   ${_bf_root}/platform/win32/wide_text.cpp)
 set(BF_WIN32_CORE_LIBS crypt32 advapi32 shell32 user32 dwmapi ole32 version)

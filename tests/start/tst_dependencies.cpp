@@ -14,6 +14,8 @@
 #include "services/account/secure_token_store.h"
 #include "services/news/news_api.h"
 #include "services/support/support_api.h"
+#include "services/updates/update_api.h"
+#include "services/updates/update_service.h"
 #include "services/web/url_opener.h"
 #include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
@@ -49,10 +51,10 @@ private Q_SLOTS:
 
         const std::vector<std::type_index> eagerInOrder{
             typeid(AuthApi),           typeid(NewsApi),           typeid(SecureTokenStore), typeid(UrlOpener),
-            typeid(SupportApi),        typeid(StorageService),    typeid(LocalizationCubit), typeid(PaletteCubit),
-            typeid(ThemeCubit),        typeid(BotProcessService), typeid(HardwareIdService), typeid(NewsCubit),
-            typeid(WsService),         typeid(AuthService),       typeid(BotLanguageSync),  typeid(BotTokenSync),
-            typeid(SupportCubit),
+            typeid(SupportApi),        typeid(UpdateApi),         typeid(StorageService),   typeid(LocalizationCubit),
+            typeid(PaletteCubit),      typeid(ThemeCubit),        typeid(BotProcessService), typeid(HardwareIdService),
+            typeid(NewsCubit),         typeid(WsService),         typeid(UpdateService),    typeid(AuthService),
+            typeid(BotLanguageSync),   typeid(BotTokenSync),      typeid(SupportCubit),
         };
         QVERIFY(l.constructionOrder() == eagerInOrder);
 

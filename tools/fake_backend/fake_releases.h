@@ -43,6 +43,11 @@ public:
     std::optional<Json> release(const QString &product) const;
 
     void setArtifact(const QString &name, FakeArtifact artifact) { m_artifacts.insert(name, std::move(artifact)); }
+    // A release of `product` ("bot" or "launcher") whose artefact is `artifact`,
+    // served as `name`: its record carries the address, SHA-256 and size of those
+    // bytes. Gives the record.
+    Json offer(const QString &baseUrl, const QString &product, const QString &version, const QString &name,
+               FakeArtifact artifact);
     const FakeArtifact *artifact(const QString &name) const;
     // base + "/artifacts/" + name
     static QString artifactUrl(const QString &baseUrl, const QString &name);

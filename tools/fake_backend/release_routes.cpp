@@ -2,6 +2,7 @@
 // go wrong (no length, slow, stalled, cut off).
 #include "fake_backend.h"
 
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -22,6 +23,18 @@ const FakeArtifact *FakeReleases::artifact(const QString &name) const
 {
     auto it = m_artifacts.constFind(name);
     return it == m_artifacts.constEnd() ? nullptr : &*it;
+}
+
+Json FakeReleases::offer(const QString &baseUrl, const QString &product, const QString &version, const QString &name,
+                         FakeArtifact artifact)
+{
+    Json record{{"version", version.toStdString()},
+                {"artifact_url", artifactUrl(baseUrl, name).toStdString()},
+                {"sha256", QCryptographicHash::hash(artifact.bytes, QCryptographicHash::Sha256).toHex().toStdString()},
+                {"size_bytes", artifact.bytes.size()}};
+    setRelease(product, record);
+    setArtifact(name, std::move(artifact));
+    return record;
 }
 
 QString FakeReleases::artifactUrl(const QString &baseUrl, const QString &name)

@@ -1,0 +1,510 @@
+# The launcher update helper (POSIX shell). Started as
+#   /bin/sh -c "<this text>" quenvale-update
+# with every setting in its environment:
+#   BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP
+#   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
+# BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
+# LOG and RESULT are needed then). Every path is quoted, never a pattern, and
+# nothing is deleted through a link.
+PATH=/usr/bin:/bin
+export PATH
+umask 077
+# No word of a path is ever taken as a pattern.
+set -f
+LC_ALL=C
+export LC_ALL
+nl='
+'
+cr=$(printf '\r')
+step_count=0
+wait_limit=${BF_UPD_WAIT_SECONDS:-60}
+retry_pause=${BF_UPD_RETRY_PAUSE:-0.5}
+
+log() {
+    if [ -n "${BF_UPD_LOG:-}" ]; then
+        # One line per event, whatever the message holds.
+        case $1 in
+        *"$nl"* | *"$cr"*) message=$(printf '%s' "$1" | tr '\n\r' '  ') ;;
+        *) message=$1 ;;
+        esac
+        printf '%s %s\n' "$(date '+%Y-%m-%d %H:%M:%S.%3N')" "$message" >>"$BF_UPD_LOG" 2>/dev/null && return 0
+    fi
+    printf 'launcher-update log: cannot append to %s\n' "${BF_UPD_LOG:-}" >&2
+}
+
+# A disk change is about to happen; tests end the helper at the Nth one.
+step() {
+    step_count=$((step_count + 1))
+    if [ "${BF_UPD_STOP_AT_STEP:-0}" = "$step_count" ]; then
+        kill -KILL $$
+    fi
+}
+
+json_text() {
+    printf '%s' "$1" | tr '\n\r\t' '   ' | tr -d '\000-\037' | sed -e 's/\\/\\\\/g' -e 's/"/\\"/g'
+}
+
+write_result() { # ok stage message
+    [ -n "${BF_UPD_RESULT:-}" ] || return 0
+    if [ "$1" = true ]; then
+        body=$(printf '{"ok":true,"version":"%s"}' "$(json_text "$BF_UPD_VERSION")")
+    else
+        body=$(printf '{"ok":false,"version":"%s","stage":"%s","error":"%s"}' "$(json_text "$BF_UPD_VERSION")" \
+            "$2" "$(json_text "$(printf '%s' "$3" | cut -c1-300)")")
+    fi
+    tmp="$BF_UPD_RESULT.tmp.$$"
+    mkdir -p -- "${BF_UPD_RESULT%/*}" 2>/dev/null
+    rm -f -- "$tmp"
+    if printf '%s' "$body" >"$tmp" && sync -- "$tmp" && mv -f -- "$tmp" "$BF_UPD_RESULT"; then
+        sync -- "${BF_UPD_RESULT%/*}" 2>/dev/null
+        log "result: $body"
+    else
+        rm -f -- "$tmp"
+        log "result not written: $BF_UPD_RESULT"
+    fi
+}
+
+absolute() { case $1 in /*) return 0 ;; esac; return 1; }
+
+# $1 inside $2, or the same folder (both resolved).
+inside() {
+    case "$1/" in "$2/"*) return 0 ;; esac
+    return 1
+}
+
+same_content() { # a b
+    [ -f "$2" ] || return 1
+    cmp -s -- "$1" "$2"
+}
+
+# A copy that replaces the target by a rename: a reader of the old file (a
+# running program) keeps it, and no file is ever half written.
+copy_retry() { # from to [mode-reference]
+    attempt=1
+    while :; do
+        tmp="$2.upd-tmp"
+        if err=$(rm -f -- "$tmp" 2>&1 && cp -- "$1" "$tmp" 2>&1 \
+            && { [ -z "${3:-}" ] || chmod --reference="$3" -- "$tmp" 2>&1; } \
+            && sync -- "$tmp" 2>&1 && mv -f -- "$tmp" "$2" 2>&1); then
+            return 0
+        fi
+        rm -f -- "$tmp"
+        if [ "$attempt" -ge 20 ]; then
+            copy_error="$err"
+            return 1
+        fi
+        log "retry $attempt $2: $err"
+        attempt=$((attempt + 1))
+        sleep "$retry_pause"
+    done
+}
+
+journal_add() {
+    printf '%s\n' "$1" >>"$J" && sync -- "$J"
+}
+
+# Undoes the copy that the journal records, newest change first. Sets
+# restore_errors; keeps the backup and the journal when any remain.
+roll_back() {
+    restore_errors=0
+    j=$J
+    tac -- "$j" | while IFS= read -r line; do
+        kind=${line%% *}
+        rel=${line#* }
+        rm -f -- "$BF_UPD_INSTALL/$rel.upd-tmp"
+        case $kind in
+        B)
+            if same_content "$BF_UPD_BACKUP/$rel" "$BF_UPD_INSTALL/$rel"; then
+                log "unchanged $rel"
+            elif copy_retry "$BF_UPD_BACKUP/$rel" "$BF_UPD_INSTALL/$rel"; then
+                log "restored $rel"
+            else
+                log "NOT restored $rel: $copy_error"
+                echo x
+            fi
+            ;;
+        N)
+            if [ -e "$BF_UPD_INSTALL/$rel" ] || [ -L "$BF_UPD_INSTALL/$rel" ]; then
+                if err=$(rm -f -- "$BF_UPD_INSTALL/$rel" 2>&1); then
+                    log "removed new file $rel"
+                else
+                    log "new file not removed $rel: $err"
+                    echo x
+                fi
+            fi
+            ;;
+        D)
+            if [ -d "$rel" ] && [ ! -L "$rel" ]; then
+                err=$(rmdir -- "$rel" 2>&1) || log "new folder not removed $rel: $err"
+            fi
+            ;;
+        esac
+    done >"$j.errors"
+    restore_errors=$(wc -l <"$j.errors" | tr -d ' ')
+    rm -f -- "$j.errors"
+    sync -f -- "$BF_UPD_INSTALL" 2>/dev/null
+    if [ "$restore_errors" -gt 0 ]; then
+        return 1
+    fi
+    log "rollback done"
+    step
+    rm -f -- "$j"
+    drop_backup
+    return 0
+}
+
+drop_backup() {
+    if [ -e "$BF_UPD_BACKUP" ] || [ -L "$BF_UPD_BACKUP" ]; then
+        err=$(rm -rf -- "$BF_UPD_BACKUP" 2>&1) || log "backup not removed: $err"
+    fi
+}
+
+# A journal left by a helper that was ended mid-copy: finish what it committed,
+# undo what it did not. 0 when nothing is left to undo.
+recover_journal() {
+    j=$J
+    if [ ! -f "$j" ]; then
+        # A backup without its journal holds nothing to restore: the journal
+        # goes only after a complete copy, and comes before the first change.
+        drop_backup
+        return 0
+    fi
+    journal_version=$(sed -n 's/^V //p' -- "$j" | head -n 1)
+    if grep -qx 'C' -- "$j"; then
+        log "previous update $journal_version was complete"
+        rm -f -- "$j"
+        drop_backup
+        return 0
+    fi
+    log "interrupted update $journal_version found, rolling back"
+    saved_version=${BF_UPD_VERSION:-}
+    BF_UPD_VERSION=$journal_version
+    if roll_back; then
+        write_result false copy "interrupted while copying, rolled back"
+        BF_UPD_VERSION=$saved_version
+        return 0
+    fi
+    write_result false restore "rollback incomplete ($restore_errors), backup kept: interrupted while copying"
+    BF_UPD_VERSION=$saved_version
+    return 1
+}
+
+exe_of() { readlink "/proc/$1/exe" 2>/dev/null | sed 's/ (deleted)$//'; }
+
+wait_for_launcher() {
+    target=$launcher_target
+    waited=0
+    # The process is the launcher only while it still runs our executable: a
+    # reused id names another program.
+    while [ "$(exe_of "$BF_UPD_PID")" = "$target" ]; do
+        if [ "$waited" -ge $((wait_limit * 10)) ]; then
+            log "launcher pid $BF_UPD_PID still running after ${wait_limit} s, going on"
+            return 0
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+    log "launcher exited, extracting"
+}
+
+close_other_launchers() {
+    target=$launcher_target
+    others=
+    # One listing of every process's executable (a program per process would
+    # take seconds on a busy system).
+    running=$(find /proc -mindepth 2 -maxdepth 2 -name exe -printf '%h %l\n' 2>/dev/null)
+    while IFS= read -r line; do
+        pid=${line%% *}
+        pid=${pid#/proc/}
+        link=${line#* }
+        link=${link% (deleted)}
+        case $pid in '' | *[!0-9]*) continue ;; esac
+        [ "$pid" = "$BF_UPD_PID" ] && continue
+        [ "$pid" = "$$" ] && continue
+        [ "$link" = "$target" ] || continue
+        log "closing other launcher pid $pid"
+        kill -TERM "$pid" 2>/dev/null || log "close request failed $pid"
+        others="$others $pid"
+    done <<EOF
+$running
+EOF
+    for pid in $others; do
+        n=0
+        while [ "$(exe_of "$pid")" = "$target" ] && [ "$n" -lt 200 ]; do
+            sleep 0.1
+            n=$((n + 1))
+        done
+        if [ "$(exe_of "$pid")" != "$target" ]; then
+            log "other launcher closed $pid"
+            continue
+        fi
+        kill -KILL "$pid" 2>/dev/null
+        n=0
+        while [ "$(exe_of "$pid")" = "$target" ] && [ "$n" -lt 50 ]; do
+            sleep 0.1
+            n=$((n + 1))
+        done
+        if [ "$(exe_of "$pid")" = "$target" ]; then
+            log "other launcher not stopped $pid"
+        else
+            log "other launcher killed $pid"
+        fi
+    done
+}
+
+lock_dir() { printf '%s\n' "$BF_UPD_INSTALL/.quenvale-update.lock"; }
+
+take_lock() {
+    l=$(lock_dir)
+    if [ -L "$l" ]; then
+        rm -f -- "$l"
+    fi
+    mkdir -- "$l" 2>/dev/null || [ -d "$l" ]
+    printf '%s\n' "$$" >"$l/pid.tmp" && mv -f -- "$l/pid.tmp" "$l/pid"
+}
+
+drop_lock() { rm -rf -- "$(lock_dir)"; }
+
+top_is_bot() {
+    case ${1%%/*} in
+    [bB][oO][tT] | [bB][oO][tT].[sS][tT][aA][gG][iI][nN][gG] | [bB][oO][tT].[bB][aA][cC][kK][uU][pP]) return 0 ;;
+    esac
+    return 1
+}
+
+extract() {
+    stage=extract
+    work=$(mktemp -d -- "${TMPDIR:-/tmp}/quenvale-update.XXXXXX") || { failure="no work folder"; return 1; }
+    # The digest is taken of the very copy that is unpacked.
+    if ! cat -- "$BF_UPD_ZIP" >"$work/update.zip" 2>/dev/null; then
+        failure="archive not readable: $BF_UPD_ZIP"
+        return 1
+    fi
+    digest=$(sha256sum -b <"$work/update.zip" | cut -d' ' -f1)
+    expected=$(printf '%s' "$BF_UPD_SHA256" | tr '[:upper:]' '[:lower:]')
+    if [ "$digest" != "$expected" ]; then
+        failure="archive sha256 $digest differs from $expected"
+        return 1
+    fi
+    if [ -e "$BF_UPD_EXTRACT" ] || [ -L "$BF_UPD_EXTRACT" ]; then
+        rm -rf -- "$BF_UPD_EXTRACT" || { failure="extract folder not cleared"; return 1; }
+    fi
+    mkdir -- "$BF_UPD_EXTRACT" || { failure="extract folder not created"; return 1; }
+    if ! err=$(cd -- "$work" && unzip -qq update.zip -d "$BF_UPD_EXTRACT" 2>&1); then
+        failure="unzip failed: $err"
+        return 1
+    fi
+    if [ -n "$(cd -- "$BF_UPD_EXTRACT" && find . ! -type f ! -type d | head -n 1)" ]; then
+        failure="the archive holds links or special files"
+        return 1
+    fi
+    if [ -n "$(cd -- "$BF_UPD_EXTRACT" && find . -name "*$nl*" | head -n 1)" ]; then
+        failure="the archive holds a name with a line break"
+        return 1
+    fi
+    return 0
+}
+
+copy_files() {
+    stage=copy
+    if [ -e "$BF_UPD_BACKUP" ] || [ -L "$BF_UPD_BACKUP" ]; then
+        step
+        rm -rf -- "$BF_UPD_BACKUP" || { failure="old backup not removed"; return 1; }
+    fi
+    mkdir -p -- "${BF_UPD_BACKUP%/*}" && mkdir -- "$BF_UPD_BACKUP" || { failure="backup folder not created"; return 1; }
+    step
+    printf 'V %s\n' "$BF_UPD_VERSION" >"$J" && sync -- "$J" || { failure="journal not written"; return 1; }
+    list="$work/files"
+    folders=
+    (cd -- "$BF_UPD_EXTRACT" && find . -type f | sed 's|^\./||' | sort) >"$list"
+    count=$(wc -l <"$list" | tr -d ' ')
+    log "copying $count files to $BF_UPD_INSTALL"
+    while IFS= read -r rel; do
+        if top_is_bot "$rel"; then
+            log "skipped $rel"
+            continue
+        fi
+        target="$BF_UPD_INSTALL/$rel"
+        folder=${target%/*}
+        case $nl$folders$nl in *"$nl$folder$nl"*) ;; *) folders="$folders$nl$folder" ;; esac
+        missing=
+        f=$folder
+        while [ ! -d "$f" ]; do
+            missing="$f$nl$missing"
+            f=${f%/*}
+        done
+        if [ -n "$missing" ]; then
+            printf '%s' "$missing" | while IFS= read -r d; do
+                [ -n "$d" ] && journal_add "D $d"
+            done
+            step
+            mkdir -p -- "$folder" || { failure="folder not created: $folder"; return 1; }
+        fi
+        if [ -L "$target" ] || { [ -e "$target" ] && [ ! -f "$target" ]; }; then
+            failure="not a file: $target"
+            return 1
+        fi
+        if [ -f "$target" ]; then
+            step
+            kept="$BF_UPD_BACKUP/$rel"
+            mkdir -p -- "${kept%/*}" || { failure="backup folder not created"; return 1; }
+            copy_retry "$target" "$BF_UPD_BACKUP/$rel" "$target" || { failure="backup of $rel: $copy_error"; return 1; }
+            # The backup's name is on the disk before the journal counts on it.
+            sync -- "${kept%/*}" 2>/dev/null
+            step
+            journal_add "B $rel" || { failure="journal not written"; return 1; }
+            step
+            copy_retry "$BF_UPD_EXTRACT/$rel" "$target" "$target" || { failure="copy of $rel: $copy_error"; return 1; }
+        else
+            step
+            journal_add "N $rel" || { failure="journal not written"; return 1; }
+            step
+            copy_retry "$BF_UPD_EXTRACT/$rel" "$target" || { failure="copy of $rel: $copy_error"; return 1; }
+        fi
+    done <"$list"
+    [ -f "$BF_UPD_INSTALL/$BF_UPD_EXE" ] && chmod u+x -- "$BF_UPD_INSTALL/$BF_UPD_EXE"
+    # Every copied file and its backup are on the disk (each was synced before
+    # its rename) and so are the renames, before the result says so.
+    while IFS= read -r f; do
+        [ -n "$f" ] && sync -- "$f" 2>/dev/null
+    done <<EOF
+$folders
+EOF
+    sync -- "$BF_UPD_BACKUP" 2>/dev/null
+    step
+    journal_add "C" || { failure="journal not written"; return 1; }
+    return 0
+}
+
+start_launcher() {
+    exe="$BF_UPD_INSTALL/$BF_UPD_EXE"
+    if [ ! -f "$exe" ] || [ ! -x "$exe" ]; then
+        log "launcher not started: $exe is not an executable file"
+        return
+    fi
+    (cd -- "$BF_UPD_INSTALL" && exec "$exe" </dev/null >/dev/null 2>&1) &
+    log "launcher started"
+}
+
+clean_up() {
+    if [ -n "${work:-}" ]; then rm -rf -- "$work"; fi
+    if [ -e "$BF_UPD_EXTRACT" ] || [ -L "$BF_UPD_EXTRACT" ]; then
+        err=$(rm -rf -- "$BF_UPD_EXTRACT" 2>&1) || log "extract folder not removed: $err"
+    fi
+    if [ -e "$BF_UPD_ZIP" ] || [ -L "$BF_UPD_ZIP" ]; then
+        err=$(rm -f -- "$BF_UPD_ZIP" 2>&1) || log "zip not removed: $err"
+    fi
+}
+
+# ---- settings
+refused=
+check_path() { # name value
+    if [ -z "$2" ]; then
+        refused="$refused $1 is empty;"
+    elif ! absolute "$2"; then
+        refused="$refused $1 is not absolute;"
+    else
+        case $2 in *"$nl"*) refused="$refused $1 holds a line break;" ;; esac
+        p=$2
+        while [ "${p%/}" != "$p" ] || [ "${p%/.}" != "$p" ]; do p=${p%/}; p=${p%/.}; done
+        [ -n "$p" ] || refused="$refused $1 is the root folder;"
+    fi
+}
+check_path BF_UPD_INSTALL "${BF_UPD_INSTALL:-}"
+check_path BF_UPD_BACKUP "${BF_UPD_BACKUP:-}"
+check_path BF_UPD_LOG "${BF_UPD_LOG:-}"
+check_path BF_UPD_RESULT "${BF_UPD_RESULT:-}"
+if [ -n "${BF_UPD_LOG:-}" ] && absolute "$BF_UPD_LOG"; then
+    mkdir -p -- "${BF_UPD_LOG%/*}" 2>/dev/null
+fi
+J="${BF_UPD_BACKUP:-}.journal"
+if [ "${BF_UPD_MODE:-}" = recover ]; then
+    if [ -n "$refused" ]; then
+        log "recovery refused:$refused"
+        exit 2
+    fi
+    log "update helper started"
+    recover_journal
+    exit $?
+fi
+check_path BF_UPD_ZIP "${BF_UPD_ZIP:-}"
+check_path BF_UPD_EXTRACT "${BF_UPD_EXTRACT:-}"
+case ${BF_UPD_EXE:-} in
+'' | . | .. | */*) refused="$refused BF_UPD_EXE is not a file name;" ;;
+esac
+case ${BF_UPD_VERSION:-} in
+'' | *[!0-9.]*) refused="$refused BF_UPD_VERSION is not a version;" ;;
+esac
+case ${BF_UPD_SHA256:-} in
+'' | *[!0-9a-fA-F]*) refused="$refused BF_UPD_SHA256 is not a digest;" ;;
+esac
+case ${BF_UPD_PID:-} in
+'' | *[!0-9]*) refused="$refused BF_UPD_PID is not a process id;" ;;
+esac
+if [ -z "$refused" ]; then
+    # One call resolves the three folders (none holds a line break).
+    resolved=$(realpath -m -- "$BF_UPD_EXTRACT" "$BF_UPD_INSTALL" "$BF_UPD_BACKUP")
+    {
+        IFS= read -r x_path
+        IFS= read -r i_path
+        IFS= read -r b_path
+    } <<EOF
+$resolved
+EOF
+    if inside "$x_path" "$i_path" || inside "$i_path" "$x_path"; then
+        refused="$refused BF_UPD_EXTRACT and BF_UPD_INSTALL overlap;"
+    fi
+    if inside "$b_path" "$i_path" || inside "$i_path" "$b_path"; then
+        refused="$refused BF_UPD_BACKUP and BF_UPD_INSTALL overlap;"
+    fi
+    if inside "$x_path" "$b_path" || inside "$b_path" "$x_path"; then
+        refused="$refused BF_UPD_EXTRACT and BF_UPD_BACKUP overlap;"
+    fi
+fi
+log "update helper started"
+if [ -n "$refused" ]; then
+    log "FAILED at extract: settings refused:$refused"
+    BF_UPD_VERSION=${BF_UPD_VERSION:-}
+    write_result false extract "settings refused:$refused"
+    case ${BF_UPD_INSTALL:-} in /*) case ${BF_UPD_EXE:-} in '' | . | .. | */*) ;; *) start_launcher ;; esac ;; esac
+    exit 1
+fi
+
+# ---- the run
+launcher_target=$(realpath -m -- "$BF_UPD_INSTALL/$BF_UPD_EXE")
+log "update to $BF_UPD_VERSION: waiting for launcher pid $BF_UPD_PID"
+wait_for_launcher
+close_other_launchers
+take_lock
+stage=extract
+failure=
+work=
+ok=false
+if ! recover_journal; then
+    stage=restore
+    failure="an earlier update is not rolled back, backup kept"
+elif extract && copy_files; then
+    ok=true
+fi
+if [ "$ok" = true ]; then
+    log "files copied"
+    write_result true
+    step
+    rm -f -- "$J"
+    drop_backup
+else
+    log "FAILED at $stage: $failure"
+    if [ "$stage" = copy ]; then
+        if roll_back; then
+            :
+        else
+            stage=restore
+            failure="rollback incomplete ($restore_errors), backup kept: $failure"
+        fi
+    fi
+    write_result false "$stage" "$failure"
+fi
+drop_lock
+start_launcher
+clean_up
+exit 0

@@ -1,0 +1,427 @@
+// The Linux launcher update helper, run as the launcher runs it (the shell
+// text from its environment): the order of its work, its result and log, the
+// rollback of a failed copy, the checks of its settings and archive, paths
+// that a shell could misread, and a helper killed at every disk change.
+#include "platform/launcher_update_helper.h"
+
+#include "support/bot_release_fixture.h"
+#include "support/zip_writer.h"
+
+#include <QDirIterator>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace bf;
+using namespace bf::test;
+
+namespace {
+
+const QByteArray kOldLauncher = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\necho old >> \"$BF_TEST_STARTED\"\n";
+const QByteArray kNewLauncher = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\necho new >> \"$BF_TEST_STARTED\"\n";
+
+struct HelperRun {
+    int code = -1;
+    bool killed = false;
+};
+
+// One installation, one archive and the helper's settings, below one folder
+// whose every name holds characters a shell would misread.
+struct Install {
+    QTemporaryDir root;
+    QString base;
+    QString install;
+    QString exe = QStringLiteral("launcher_bf");
+    QString zip;
+    QString extract;
+    QString backup;
+    QString log;
+    QString result;
+    QString started;
+    QString sha256;
+    QMap<QString, QString> overrides;
+
+    explicit Install(const QString &oddName = QStringLiteral("plain"))
+    {
+        base = root.filePath(oddName);
+        install = base + QStringLiteral("/install");
+        zip = base + QStringLiteral("/tmp/quenvale_launcher_1.2.0-a.zip");
+        extract = base + QStringLiteral("/tmp/extract");
+        backup = base + QStringLiteral("/data/Quenvale/updates/launcher-backup");
+        log = base + QStringLiteral("/data/Quenvale/logs/launcher-update.log");
+        result = base + QStringLiteral("/data/Quenvale/updates/launcher-update-result.json");
+        started = root.filePath(QStringLiteral("started.txt"));
+        QDir().mkpath(base + QStringLiteral("/tmp"));
+        QDir().mkpath(extract);
+    }
+
+    void installFiles(const FileTree &tree)
+    {
+        writeTree(install, tree);
+        if (tree.contains(exe))
+            QFile::setPermissions(install + QLatin1Char('/') + exe,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void archive(const QByteArray &bytes)
+    {
+        QFile file(zip);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        sha256 = sha256Hex(bytes);
+    }
+
+    QProcessEnvironment environment(qint64 pid) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QList<QPair<QString, QString>> settings{
+            {"BF_UPD_PID", QString::number(pid)}, {"BF_UPD_ZIP", zip},         {"BF_UPD_EXTRACT", extract},
+            {"BF_UPD_INSTALL", install},          {"BF_UPD_EXE", exe},         {"BF_UPD_BACKUP", backup},
+            {"BF_UPD_LOG", log},                  {"BF_UPD_RESULT", result},   {"BF_UPD_VERSION", "1.2.0"},
+            {"BF_UPD_SHA256", sha256},            {"BF_TEST_STARTED", started}, {"BF_UPD_RETRY_PAUSE", "0.01"},
+            {"TMPDIR", base + QStringLiteral("/tmp")}};
+        for (const auto &[name, value] : settings)
+            env.insert(name, value);
+        for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
+            env.insert(it.key(), it.value());
+        return env;
+    }
+
+    std::unique_ptr<QProcess> start(const QMap<QString, QString> &extra = {}, qint64 pid = 999999999) const
+    {
+        QProcessEnvironment env = environment(pid);
+        for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+            env.insert(it.key(), it.value());
+        auto helper = std::make_unique<QProcess>();
+        helper->setProcessEnvironment(env);
+        helper->setWorkingDirectory(root.path());
+        helper->start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        return helper;
+    }
+    static HelperRun finish(QProcess &helper)
+    {
+        HelperRun out;
+        if (!helper.waitForFinished(60000)) {
+            helper.kill();
+            helper.waitForFinished();
+            return out;
+        }
+        out.killed = helper.exitStatus() == QProcess::CrashExit;
+        out.code = helper.exitCode();
+        return out;
+    }
+    HelperRun run(const QMap<QString, QString> &extra = {}, qint64 pid = 999999999) const
+    {
+        return finish(*start(extra, pid));
+    }
+
+    QByteArray resultBytes() const
+    {
+        QFile file(result);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QStringList logMessages() const
+    {
+        QFile file(log);
+        QStringList out;
+        if (file.open(QIODevice::ReadOnly))
+            for (const QByteArray &line : file.readAll().split('\n'))
+                if (line.size() > 24)
+                    out.append(QString::fromUtf8(line.mid(24)));
+        return out;
+    }
+    // What the restarted launcher wrote: its working folder and its version.
+    QStringList launcherStart() const
+    {
+        QFile file(started);
+        for (int i = 0; i < 200 && !file.exists(); ++i)
+            QTest::qWait(20);
+        QTest::qWait(50);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    FileTree installed() const { return without(readTree(install), {".quenvale-update.lock"}); }
+};
+
+FileTree oldInstall()
+{
+    return {{"launcher_bf", kOldLauncher}, {"data/", {}}, {"data/app.so", "old app"}, {"readme.txt", "old readme"}};
+}
+
+FileTree newFiles()
+{
+    return {{"launcher_bf", kNewLauncher}, {"data/app.so", "new app"}, {"data/extra/plugin.so", "new plugin"}};
+}
+
+QByteArray zipOfFiles(const FileTree &files, const QList<ZipEntry> &more = {})
+{
+    QList<ZipEntry> entries;
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        if (!it.key().endsWith(QLatin1Char('/')))
+            entries.append(zipFile(it.key().toUtf8(), it.value()));
+    entries.append(more);
+    return buildZip(entries);
+}
+
+FileTree newInstall()
+{
+    FileTree tree = merged(oldInstall(), newFiles());
+    tree.insert("data/extra/", {});
+    return tree;
+}
+
+// Runs one helper per installation, a few at a time.
+QList<HelperRun> runAll(const std::vector<std::unique_ptr<Install>> &installs,
+                        const std::function<QMap<QString, QString>(int)> &extra)
+{
+    constexpr int kParallel = 4;
+    QList<HelperRun> runs(qsizetype(installs.size()));
+    for (size_t first = 0; first < installs.size(); first += kParallel) {
+        std::vector<std::unique_ptr<QProcess>> batch;
+        for (size_t i = first; i < std::min(installs.size(), first + kParallel); ++i)
+            batch.push_back(installs[i]->start(extra(int(i))));
+        for (size_t i = 0; i < batch.size(); ++i)
+            runs[qsizetype(first + i)] = Install::finish(*batch[i]);
+    }
+    return runs;
+}
+
+int indexAfter(const QStringList &lines, const QString &prefix, int from)
+{
+    for (int i = from; i < lines.size(); ++i)
+        if (lines[i].startsWith(prefix))
+            return i;
+    return -1;
+}
+
+bool noTemporaryFiles(const QString &folder)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (it.next().endsWith(QLatin1String(".upd-tmp")))
+            return false;
+    return true;
+}
+
+} // namespace
+
+class TstLauncherUpdateHelper : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void installsLogsAndStartsTheLauncher()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles(), {zipFile("bot/x", "not for the launcher")}));
+        QCOMPARE(t.run().code, 0);
+
+        QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+        QCOMPARE(t.installed(), newInstall());
+        const QStringList lines = t.logMessages();
+        int at = 0;
+        for (const QString &expected :
+             {QStringLiteral("update helper started"), QStringLiteral("update to 1.2.0: waiting for launcher pid 999999999"),
+              QStringLiteral("launcher exited, extracting"), QStringLiteral("copying 4 files to ") + t.install,
+              QStringLiteral("skipped bot/x"), QStringLiteral("files copied"),
+              QStringLiteral(R"(result: {"ok":true,"version":"1.2.0"})"), QStringLiteral("launcher started")}) {
+            at = indexAfter(lines, expected, at);
+            QVERIFY2(at >= 0, qPrintable(expected + QStringLiteral(" missing in order:\n") + lines.join('\n')));
+        }
+        QCOMPARE(t.launcherStart(), QStringList({t.install, "new"}));
+        QVERIFY(!QFile::exists(t.zip));
+        QVERIFY(!QFile::exists(t.extract));
+        QVERIFY(!QFile::exists(t.backup));
+        QVERIFY(!QFile::exists(t.backup + ".journal"));
+    }
+
+    void aFailedCopyRestoresEveryByte()
+    {
+        Install t;
+        FileTree old{{"launcher_bf", kOldLauncher}, {"f01.txt", "old one"}, {"f03.txt/", {}},
+                     {"f03.txt/kept", "a folder where a file goes"}};
+        t.installFiles(old);
+        FileTree files;
+        files.insert("f01.txt", "new one");
+        files.insert("f02/new.txt", "new two");
+        for (int i = 3; i <= 9; ++i)
+            files.insert(QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0')), "new");
+        files.insert("launcher_bf", kNewLauncher);
+        t.archive(zipOfFiles(files));
+        QCOMPARE(t.run().code, 0);
+
+        const auto parsed = parseJson(t.resultBytes());
+        QVERIFY2(parsed && parsed->is_object(), qPrintable(t.logMessages().join('\n')));
+        const Json result = *parsed;
+        QCOMPARE(result["ok"], false);
+        QCOMPARE(result["stage"], "copy");
+        QVERIFY(QString::fromStdString(result["error"]).contains("f03.txt"));
+        QCOMPARE(t.installed(), old);
+        const QStringList lines = t.logMessages();
+        QVERIFY(lines.contains("restored f01.txt"));
+        QVERIFY(lines.contains("removed new file f02/new.txt"));
+        QVERIFY(lines.contains("rollback done"));
+        QCOMPARE(t.launcherStart(), QStringList({t.install, "old"}));
+        QVERIFY(!QFile::exists(t.backup));
+        QVERIFY(noTemporaryFiles(t.install));
+    }
+
+    void refusesWhatItMustNotInstall_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("corrupt archive") << 0 << "unzip failed";
+        QTest::newRow("digest differs") << 1 << "archive sha256";
+        QTest::newRow("relative install") << 2 << "BF_UPD_INSTALL is not absolute";
+        QTest::newRow("empty archive path") << 3 << "BF_UPD_ZIP is empty";
+        QTest::newRow("extract inside install") << 4 << "BF_UPD_EXTRACT and BF_UPD_INSTALL overlap";
+        QTest::newRow("executable with a path") << 5 << "BF_UPD_EXE is not a file name";
+    }
+    void refusesWhatItMustNotInstall()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, error);
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(kind == 0 ? QByteArray("PK\x03\x04 this is no archive") : zipOfFiles(newFiles()));
+        if (kind == 1)
+            t.sha256 = QString(64, QLatin1Char('0'));
+        else if (kind == 2)
+            t.overrides.insert("BF_UPD_INSTALL", "install");
+        else if (kind == 3)
+            t.overrides.insert("BF_UPD_ZIP", "");
+        else if (kind == 4)
+            t.overrides.insert("BF_UPD_EXTRACT", t.install + "/sub");
+        else if (kind == 5)
+            t.overrides.insert("BF_UPD_EXE", "../launcher_bf");
+        t.run();
+        const auto parsed = parseJson(t.resultBytes());
+        QVERIFY2(parsed && parsed->is_object(), qPrintable(t.logMessages().join('\n')));
+        const Json result = *parsed;
+        QCOMPARE(result["ok"], false);
+        QCOMPARE(result["stage"], "extract");
+        QVERIFY2(QString::fromStdString(result["error"]).contains(error), result.dump().c_str());
+        QCOMPARE(t.installed(), oldInstall());
+        if (kind != 2 && kind != 5)
+            QCOMPARE(t.launcherStart(), QStringList({t.install, "old"}));
+    }
+
+    void oddPathsNeverRunAnything()
+    {
+        const QString odd = QStringLiteral("-q'u\"o$(touch PWNED)`touch PWNED2`;touch PWNED3;$HOME*");
+        Install t(odd);
+        t.exe = QStringLiteral("-la'un\"ch;$(touch PWNED4)`x`");
+        FileTree old = oldInstall();
+        old.insert(t.exe, old.take("launcher_bf"));
+        t.installFiles(old);
+        FileTree files = newFiles();
+        files.insert(t.exe, files.take("launcher_bf"));
+        t.archive(zipOfFiles(files));
+        QCOMPARE(t.run().code, 0);
+        QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+        QCOMPARE(t.launcherStart(), QStringList({t.install, "new"}));
+        QDirIterator it(t.root.path(), {"PWNED*"}, QDir::AllEntries | QDir::Hidden, QDirIterator::Subdirectories);
+        QVERIFY2(!it.hasNext(), qPrintable(it.hasNext() ? it.next() : QString()));
+        QVERIFY(!QFile::exists(QDir::current().filePath("PWNED")));
+    }
+
+    void waitsForTheLauncherAtMostItsLimit()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles()));
+        // The "launcher" is a program that never ends by itself.
+        QFile::remove(t.install + "/launcher_bf");
+        QVERIFY(QFile::copy("/bin/sleep", t.install + "/launcher_bf"));
+        QFile::setPermissions(t.install + "/launcher_bf", QFile::permissions("/bin/sleep"));
+        QProcess launcher;
+        launcher.start(t.install + "/launcher_bf", {"60"});
+        QVERIFY(launcher.waitForStarted());
+        QCOMPARE(t.run({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId()).code, 0);
+        QVERIFY(t.logMessages().contains(
+            QStringLiteral("launcher pid %1 still running after 1 s, going on").arg(launcher.processId())));
+        QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+        launcher.kill();
+        launcher.waitForFinished();
+    }
+
+    void closesOtherLaunchersFirst()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles()));
+        QFile::remove(t.install + "/launcher_bf");
+        QVERIFY(QFile::copy("/bin/sleep", t.install + "/launcher_bf"));
+        QFile::setPermissions(t.install + "/launcher_bf", QFile::permissions("/bin/sleep"));
+        QProcess other;
+        other.start(t.install + "/launcher_bf", {"60"});
+        QVERIFY(other.waitForStarted());
+        const qint64 pid = other.processId();
+        QCOMPARE(t.run().code, 0);
+        QVERIFY(other.waitForFinished(5000));
+        const QStringList lines = t.logMessages();
+        const int closing = lines.indexOf(QStringLiteral("closing other launcher pid %1").arg(pid));
+        const int closed = lines.indexOf(QStringLiteral("other launcher closed %1").arg(pid));
+        const int copying = indexAfter(lines, QStringLiteral("copying "), 0);
+        QVERIFY2(closing >= 0 && closing < closed && closed < copying, qPrintable(lines.join('\n')));
+    }
+
+    // Ended at each disk change, then recovered by a fresh helper: the
+    // installation is wholly old or wholly new, and a later run installs.
+    void aHelperKilledMidCopyIsRolledBack()
+    {
+        constexpr int kSteps = 16;
+        std::vector<std::unique_ptr<Install>> installs;
+        for (int i = 0; i < kSteps; ++i) {
+            installs.push_back(std::make_unique<Install>());
+            installs.back()->installFiles(oldInstall());
+            installs.back()->archive(zipOfFiles(newFiles()));
+        }
+        const QList<HelperRun> killed = runAll(
+            installs, [](int i) { return QMap<QString, QString>{{"BF_UPD_STOP_AT_STEP", QString::number(i + 1)}}; });
+        const qsizetype steps = std::find_if(killed.begin(), killed.end(), [](const HelperRun &r) { return !r.killed; })
+                                - killed.begin();
+        QVERIFY2(steps > 6 && steps < kSteps, qPrintable(QString::number(steps)));
+        QCOMPARE(installs[steps]->installed(), newInstall());
+        installs.resize(size_t(steps));
+
+        const QList<HelperRun> recovered =
+            runAll(installs, [](int) { return QMap<QString, QString>{{"BF_UPD_MODE", "recover"}}; });
+        int rolledBack = 0;
+        for (qsizetype i = 0; i < steps; ++i) {
+            const Install &t = *installs[size_t(i)];
+            QVERIFY(killed[i].killed);
+            QCOMPARE(recovered[i].code, 0);
+            const FileTree now = t.installed();
+            QVERIFY2(now == oldInstall() || now == newInstall(), qPrintable(QStringLiteral("step %1").arg(i + 1)));
+            if (now == oldInstall()) {
+                ++rolledBack;
+                QVERIFY(!QFile::exists(t.install + "/data/extra"));
+            }
+            QVERIFY(!QFile::exists(t.backup + ".journal"));
+            QVERIFY(!QFile::exists(t.backup));
+            QVERIFY(noTemporaryFiles(t.install));
+        }
+        QVERIFY(rolledBack >= 6);
+    }
+
+    void theNextRunRollsBackBeforeItInstalls()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles()));
+        QVERIFY(t.run({{"BF_UPD_STOP_AT_STEP", "8"}}).killed);
+        QVERIFY(QFile::exists(t.backup + ".journal"));
+        QCOMPARE(t.run().code, 0);
+        QVERIFY(t.logMessages().contains("interrupted update 1.2.0 found, rolling back"));
+        QCOMPARE(t.installed(), newInstall());
+        QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstLauncherUpdateHelper)
+#include "tst_launcher_update_helper.moc"
