@@ -7,8 +7,8 @@
 
 #include <QQuickWindow>
 
-// The root screen's hook after its first frame: the start-up update flow runs
-// there once, signed in or not. `screenShown` marks the first frame of a
+// The root screen's hook after its first frame: `firstFrameShown` tells the
+// gate to run the start-up update flow, signed in or not. `screenShown` marks the first frame of a
 // screen for the start-up benchmark (category quenvale.startup, debug).
 class AuthGateModel : public QObject {
     Q_OBJECT
@@ -25,6 +25,8 @@ public:
 
 Q_SIGNALS:
     void windowChanged();
+    // Once, after the first frame that shows the gate.
+    void firstFrameShown();
 
 private:
     void afterFirstFrame();
