@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Quenvale
 
 // "Check for updates": busy, disabled and "Checking…" while the check runs.

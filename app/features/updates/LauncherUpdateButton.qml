@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Quenvale
 
 // The bot screen's top-bar button while a launcher release is postponed.

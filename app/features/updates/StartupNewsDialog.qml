@@ -48,18 +48,16 @@ AppDialog {
         }
 
         ScrollView {
-            id: scroll
             Layout.topMargin: 8
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: card.implicitHeight
+            Layout.preferredHeight: contentHeight
             contentWidth: availableWidth
             clip: true
             ScrollBar.vertical: AppScrollBar {}
 
             NewsCard {
-                id: card
-                width: scroll.availableWidth
+                width: dialog.availableWidth
                 post: dialog.post
                 margin: 0
                 backdrop: Theme.palette.surfaceHigh

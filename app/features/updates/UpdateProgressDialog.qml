@@ -23,45 +23,37 @@ AppDialog {
             textStyle: Theme.text.titleMedium
             wrapMode: Text.Wrap
         }
-        ProgressBar {
-            id: bar
+        // Indeterminate while the progress is 0 or less.
+        Rectangle {
             objectName: "updateProgressBar"
+            readonly property bool indeterminate: dialog.progress <= 0
             Layout.topMargin: 20
             Layout.fillWidth: true
-            indeterminate: dialog.progress <= 0
-            value: Math.min(1, Math.max(0, dialog.progress))
+            implicitHeight: 6
+            radius: 3
+            color: Theme.palette.border
+            clip: true
 
-            background: Rectangle {
-                implicitHeight: 6
+            Rectangle {
+                visible: !parent.indeterminate
+                width: parent.width * Math.min(1, Math.max(0, dialog.progress))
+                height: parent.height
                 radius: 3
-                color: Theme.palette.border
+                color: Theme.palette.accent
             }
-            contentItem: Item {
-                implicitHeight: 6
-                clip: true
+            Rectangle {
+                visible: parent.indeterminate
+                width: dialog.availableWidth * 0.3
+                height: parent.height
+                radius: 3
+                color: Theme.palette.accent
 
-                Rectangle {
-                    visible: !bar.indeterminate
-                    width: bar.visualPosition * parent.width
-                    height: parent.height
-                    radius: 3
-                    color: Theme.palette.accent
-                }
-                Rectangle {
-                    id: runner
-                    visible: bar.indeterminate
-                    width: parent.width * 0.3
-                    height: parent.height
-                    radius: 3
-                    color: Theme.palette.accent
-
-                    XAnimator on x {
-                        running: bar.indeterminate && dialog.visible
-                        loops: Animation.Infinite
-                        from: -runner.width
-                        to: bar.width
-                        duration: 1200
-                    }
+                XAnimator on x {
+                    running: dialog.progress <= 0 && dialog.visible
+                    loops: Animation.Infinite
+                    from: -dialog.availableWidth * 0.3
+                    to: dialog.availableWidth
+                    duration: 1200
                 }
             }
         }
