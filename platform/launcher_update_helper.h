@@ -19,6 +19,14 @@ inline const QString kHelperStartedLine = QStringLiteral("update helper started"
 // helper's process id; throws std::runtime_error when it cannot be started.
 qint64 startLauncherUpdateHelper(const HelperEnvironment &environment);
 
+// Ends a helper that `startLauncherUpdateHelper` started, when `pid` still is one.
+void stopLauncherUpdateHelper(qint64 pid);
+
+// The environment variable that makes the helper only roll back an
+// interrupted copy (with BF_UPD_INSTALL, BF_UPD_BACKUP, BF_UPD_LOG, BF_UPD_RESULT).
+inline const QString kHelperModeVariable = QStringLiteral("BF_UPD_MODE");
+inline const QString kHelperRecoverMode = QStringLiteral("recover");
+
 // The helper's program and arguments on this system (the script text inside).
 QString launcherUpdateHelperProgram();
 QStringList launcherUpdateHelperArguments();

@@ -5,7 +5,9 @@
 #   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
 # BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
 # LOG and RESULT are needed then). Every path is quoted, never a pattern, and
-# nothing is deleted through a link.
+# nothing is deleted through a link. For tests only: BF_UPD_WAIT_SECONDS (the
+# wait for the launcher, 60), BF_UPD_RETRY_PAUSE (0.5) and BF_UPD_STOP_AT_STEP
+# (the helper ends itself before its Nth disk change, as a crash would).
 PATH=/usr/bin:/bin
 export PATH
 umask 077
@@ -21,7 +23,7 @@ wait_limit=${BF_UPD_WAIT_SECONDS:-60}
 retry_pause=${BF_UPD_RETRY_PAUSE:-0.5}
 
 log() {
-    if [ -n "${BF_UPD_LOG:-}" ]; then
+    if absolute "${BF_UPD_LOG:-}"; then
         # One line per event, whatever the message holds.
         case $1 in
         *"$nl"* | *"$cr"*) message=$(printf '%s' "$1" | tr '\n\r' '  ') ;;
@@ -45,7 +47,7 @@ json_text() {
 }
 
 write_result() { # ok stage message
-    [ -n "${BF_UPD_RESULT:-}" ] || return 0
+    absolute "${BF_UPD_RESULT:-}" || return 0
     if [ "$1" = true ]; then
         body=$(printf '{"ok":true,"version":"%s"}' "$(json_text "$BF_UPD_VERSION")")
     else
@@ -382,7 +384,11 @@ start_launcher() {
         log "launcher not started: $exe is not an executable file"
         return
     fi
-    (cd -- "$BF_UPD_INSTALL" && exec "$exe" </dev/null >/dev/null 2>&1) &
+    # The launcher gets the environment the helper got, without the helper's settings.
+    (cd -- "$BF_UPD_INSTALL" \
+        && unset BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP BF_UPD_LOG \
+            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_MODE BF_UPD_STOP_AT_STEP \
+        && exec "$exe" </dev/null >/dev/null 2>&1) &
     log "launcher started"
 }
 

@@ -3,8 +3,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
+
+#include <signal.h>
 
 #include <stdexcept>
 
@@ -20,26 +20,6 @@ QStringList launcherUpdateHelperArguments()
     return {QStringLiteral("-c"), QString::fromUtf8(kLauncherUpdateShellScript), QStringLiteral("quenvale-update")};
 }
 
-qint64 startLauncherUpdateHelper(const HelperEnvironment &environment)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : environment)
-        env.insert(name, value);
-    QProcess process;
-    process.setProgram(launcherUpdateHelperProgram());
-    process.setArguments(launcherUpdateHelperArguments());
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QDir::rootPath());
-    // The launcher exits at once: nothing of the helper may hang on its pipes.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw std::runtime_error("помощник обновления не запущен: " + process.errorString().toStdString());
-    return pid;
-}
-
 bool launcherUpdateHelperAlive(qint64 pid)
 {
     QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(pid));
@@ -53,9 +33,10 @@ bool launcherUpdateHelperAlive(qint64 pid)
     return args.endsWith(name);
 }
 
-QString launcherUpdateLockPath(const QString &installFolder)
+void stopLauncherUpdateHelper(qint64 pid)
 {
-    return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
+    if (launcherUpdateHelperAlive(pid))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 } // namespace bf::platform

@@ -4,13 +4,9 @@
 #include "platform/win32/powershell_text.h"
 #include "platform/win32/system_program.h"
 
-#include <QDir>
-#include <QProcess>
-#include <QProcessEnvironment>
-
 #include <windows.h>
 
-#include <stdexcept>
+#include <iterator>
 
 namespace bf::platform {
 
@@ -27,28 +23,6 @@ QStringList launcherUpdateHelperArguments()
     return arguments;
 }
 
-qint64 startLauncherUpdateHelper(const HelperEnvironment &environment)
-{
-    const QString program = launcherUpdateHelperProgram();
-    if (program.isEmpty())
-        throw std::runtime_error("PowerShell не найден");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : environment)
-        env.insert(name, value);
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(launcherUpdateHelperArguments());
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(QDir::tempPath());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    qint64 pid = 0;
-    if (!process.startDetached(&pid))
-        throw std::runtime_error("помощник обновления не запущен: " + process.errorString().toStdString());
-    return pid;
-}
-
 bool launcherUpdateHelperAlive(qint64 pid)
 {
     HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
@@ -63,9 +37,14 @@ bool launcherUpdateHelperAlive(qint64 pid)
            && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0;
 }
 
-QString launcherUpdateLockPath(const QString &installFolder)
+void stopLauncherUpdateHelper(qint64 pid)
 {
-    return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
+    if (!launcherUpdateHelperAlive(pid))
+        return;
+    if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+        ::TerminateProcess(process, 1);
+        ::CloseHandle(process);
+    }
 }
 
 } // namespace bf::platform

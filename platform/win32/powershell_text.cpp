@@ -109,6 +109,10 @@ function Check-Settings {
 }
 
 Log 'update helper started'
+if ($env:BF_UPD_MODE -eq 'recover') {
+  foreach ($p in @($install, $backup)) { if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p)) { exit 2 } }
+  if (Recover-Journal) { exit 0 } else { exit 1 }
+}
 $stage = 'extract'; $failure = $null
 $target = Join-Path $install $exeName
 $lock = Join-Path $install '.quenvale-update.lock'

@@ -144,6 +144,17 @@ struct Install {
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
+    // The installed executable becomes a program that waits, started with `process`.
+    bool startSleepingLauncher(QProcess &process) const
+    {
+        const QString path = install + QLatin1Char('/') + exe;
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral("/bin/sleep"), path))
+            return false;
+        QFile::setPermissions(path, QFile::permissions(QStringLiteral("/bin/sleep")));
+        process.start(path, {QStringLiteral("60")});
+        return process.waitForStarted();
+    }
     FileTree installed() const { return without(readTree(install), {".quenvale-update.lock"}); }
 };
 
@@ -335,12 +346,8 @@ private Q_SLOTS:
         t.installFiles(oldInstall());
         t.archive(zipOfFiles(newFiles()));
         // The "launcher" is a program that never ends by itself.
-        QFile::remove(t.install + "/launcher_bf");
-        QVERIFY(QFile::copy("/bin/sleep", t.install + "/launcher_bf"));
-        QFile::setPermissions(t.install + "/launcher_bf", QFile::permissions("/bin/sleep"));
         QProcess launcher;
-        launcher.start(t.install + "/launcher_bf", {"60"});
-        QVERIFY(launcher.waitForStarted());
+        QVERIFY(t.startSleepingLauncher(launcher));
         QCOMPARE(t.run({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId()).code, 0);
         QVERIFY(t.logMessages().contains(
             QStringLiteral("launcher pid %1 still running after 1 s, going on").arg(launcher.processId())));
@@ -354,12 +361,8 @@ private Q_SLOTS:
         Install t;
         t.installFiles(oldInstall());
         t.archive(zipOfFiles(newFiles()));
-        QFile::remove(t.install + "/launcher_bf");
-        QVERIFY(QFile::copy("/bin/sleep", t.install + "/launcher_bf"));
-        QFile::setPermissions(t.install + "/launcher_bf", QFile::permissions("/bin/sleep"));
         QProcess other;
-        other.start(t.install + "/launcher_bf", {"60"});
-        QVERIFY(other.waitForStarted());
+        QVERIFY(t.startSleepingLauncher(other));
         const qint64 pid = other.processId();
         QCOMPARE(t.run().code, 0);
         QVERIFY(other.waitForFinished(5000));

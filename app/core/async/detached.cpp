@@ -18,6 +18,15 @@ QString currentExceptionText()
     }
 }
 
+QString exceptionText(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (...) {
+        return currentExceptionText();
+    }
+}
+
 namespace {
 QCoro::Task<> guarded(QCoro::Task<> task, QString what, LogCategory category)
 {

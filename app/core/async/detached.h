@@ -5,6 +5,8 @@
 
 #include <QCoroTask>
 
+#include <exception>
+
 namespace bf {
 
 // Starts a task nobody awaits. Whatever it throws is caught and written as one
@@ -17,5 +19,7 @@ void runDetached(QCoro::Task<> task, QString what, LogCategory category);
 
 // The error text of the exception in flight, for a console line.
 QString currentExceptionText();
+// The same for a caught exception kept for later.
+QString exceptionText(const std::exception_ptr &error);
 
 } // namespace bf

@@ -22,15 +22,6 @@ using platform::FileOpError;
 
 namespace {
 
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (...) {
-        return currentExceptionText();
-    }
-}
-
 QString nameOf(const fs::path &path)
 {
     return pathText(path.filename());
@@ -205,7 +196,7 @@ QCoro::Task<> BotFolderUpdater::swapIn()
         failed = std::current_exception();
     }
     if (failed)
-        throw BotUpdateException(QStringLiteral("подмена отменена, старая версия на месте: ") + errorText(failed));
+        throw BotUpdateException(QStringLiteral("подмена отменена, старая версия на месте: ") + exceptionText(failed));
 
     QStringList moved;
     try {
@@ -233,8 +224,8 @@ QCoro::Task<> BotFolderUpdater::swapIn()
         }
         if (undoFailed)
             throw BotUpdateException(QStringLiteral("подмена прервана, прежняя версия в bot.backup (вернёт восстановление): ")
-                + errorText(failed) + QStringLiteral("; ") + errorText(undoFailed));
-        throw BotUpdateException(QStringLiteral("подмена отменена, старая версия на месте: ") + errorText(failed));
+                + exceptionText(failed) + QStringLiteral("; ") + exceptionText(undoFailed));
+        throw BotUpdateException(QStringLiteral("подмена отменена, старая версия на месте: ") + exceptionText(failed));
     }
 
     // The backup goes only once the new names are on the disk.
@@ -402,8 +393,8 @@ QCoro::Task<> BotFolderUpdater::replaceBotExe(fs::path newExe, QString version)
         }
         if (undoFailed)
             throw BotUpdateException(QStringLiteral("bot.exe не подменён, старый в bot.exe.bak (вернёт восстановление): ")
-                + errorText(failed) + QStringLiteral("; ") + errorText(undoFailed));
-        throw BotUpdateException(QStringLiteral("bot.exe не подменён, старый на месте: ") + errorText(failed));
+                + exceptionText(failed) + QStringLiteral("; ") + exceptionText(undoFailed));
+        throw BotUpdateException(QStringLiteral("bot.exe не подменён, старый на месте: ") + exceptionText(failed));
     }
     try {
         if (m_ops.exists(bak))

@@ -18,6 +18,9 @@
 #include "services/web/backend_api.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+
+#include <QCoroProcess>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,15 +41,6 @@ const QString kDeferredWhileDownloading = QStringLiteral("бот запущен 
 const QString kBotRunsFromFolder = QStringLiteral("bot.exe уже работает из папки бота — обновление отложено");
 
 void console(const QString &line) { qCWarning(lcUpdate).noquote() << line; }
-
-QString errorText(const std::exception_ptr &error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (...) {
-        return currentExceptionText();
-    }
-}
 
 void removeQuietly(platform::FileOps &ops, const fs::path &path)
 {
@@ -76,26 +70,6 @@ private:
     }
 };
 
-class FileZipSource final : public ZipSource {
-public:
-    explicit FileZipSource(const fs::path &path) : m_file(pathText(path))
-    {
-        if (!m_file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("не удалось открыть " + pathText(path).toStdString() + ": "
-                                     + m_file.errorString().toStdString());
-    }
-    qint64 size() const override { return m_file.size(); }
-    qint64 read(qint64 offset, char *buffer, qint64 n) override
-    {
-        if (!m_file.seek(offset))
-            return 0;
-        return m_file.read(buffer, n);
-    }
-
-private:
-    QFile m_file;
-};
-
 } // namespace
 
 platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolder, const QString &exeName,
@@ -120,9 +94,8 @@ platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolde
 
 void checkLauncherArchive(const fs::path &archive)
 {
-    FileZipSource source(archive);
     EntryCheck sink;
-    extractZip(source, sink);
+    extractZip(archive, sink);
 }
 
 struct UpdateService::BotRun {
@@ -137,6 +110,8 @@ UpdateService::UpdateService(UpdateApi &api, StorageService &storage, BotProcess
 {
     if (!m_options.helperStart)
         m_options.helperStart = platform::startLauncherUpdateHelper;
+    if (!m_options.helperStop)
+        m_options.helperStop = platform::stopLauncherUpdateHelper;
     if (m_options.tempFolder.isEmpty())
         m_options.tempFolder = QDir::tempPath();
     if (m_options.executablePath.isEmpty())
@@ -333,7 +308,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QStr
         failed = std::current_exception();
     }
     if (failed) {
-        outcome = BotUpdateFailed{errorText(failed)};
+        outcome = BotUpdateFailed{exceptionText(failed)};
         std::exception_ptr undoFailed;
         try {
             co_await updater.recoverInterrupted();
@@ -341,7 +316,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QStr
             undoFailed = std::current_exception();
         }
         if (undoFailed)
-            console(QStringLiteral("[update] папка бота не восстановлена: ") + errorText(undoFailed));
+            console(QStringLiteral("[update] папка бота не восстановлена: ") + exceptionText(undoFailed));
     }
     m_botSwapInProgress.set(false);
     removeQuietly(ops, download);
@@ -381,7 +356,7 @@ QCoro::Task<bool> UpdateService::_stopStrayBotProcesses(QString botDir)
         failed = std::current_exception();
     }
     if (failed) {
-        console(QStringLiteral("[update] процессы из папки бота не остановлены: ") + errorText(failed));
+        console(QStringLiteral("[update] процессы из папки бота не остановлены: ") + exceptionText(failed));
         co_return false;
     }
     co_return botRuns;
@@ -405,7 +380,7 @@ QCoro::Task<> UpdateService::_recoverBotFolder()
         failed = std::current_exception();
     }
     if (failed)
-        console(QStringLiteral("[update] восстановить папку бота не удалось: ") + errorText(failed));
+        console(QStringLiteral("[update] восстановить папку бота не удалось: ") + exceptionText(failed));
 }
 
 // ---------------------------------------------------------------- launcher
@@ -518,6 +493,47 @@ QCoro::Task<bool> UpdateService::_waitHelperStarted(QString logFile, qint64 logS
     }
 }
 
+QCoro::Task<bool> UpdateService::recoverLauncherInstall()
+{
+    const LauncherUpdatePaths paths = launcherUpdatePaths();
+    const QString journal = paths.backupFolder + QStringLiteral(".journal");
+    if (!QFileInfo::exists(journal))
+        co_return false;
+    const QString installFolder = QFileInfo(m_options.executablePath).absolutePath();
+    // A helper at work finishes (or rolls back) by itself.
+    if (!platform::waitForLauncherUpdateLock(installFolder, 0))
+        co_return false;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(platform::kHelperModeVariable, platform::kHelperRecoverMode);
+    env.insert(QStringLiteral("BF_UPD_INSTALL"), installFolder);
+    env.insert(QStringLiteral("BF_UPD_BACKUP"), paths.backupFolder);
+    env.insert(QStringLiteral("BF_UPD_LOG"), paths.logFile);
+    env.insert(QStringLiteral("BF_UPD_RESULT"), paths.resultFile);
+    QProcess helper;
+    helper.setProgram(platform::launcherUpdateHelperProgram());
+    helper.setArguments(platform::launcherUpdateHelperArguments());
+    helper.setProcessEnvironment(env);
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setStandardOutputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
+    helper.start();
+    const int limit = int(m_options.recoveryLimit.count());
+    const bool started = co_await qCoro(helper).waitForStarted(limit);
+    bool finished = false;
+    if (started)
+        finished = co_await qCoro(helper).waitForFinished(limit);
+    if (!finished) {
+        helper.kill();
+        console(QStringLiteral("[update] прерванное обновление лаунчера не откачено: ") + helper.errorString());
+        co_return false;
+    }
+    const bool repaired = helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0
+                          && !QFileInfo::exists(journal);
+    console(repaired ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
+                     : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
+    co_return repaired;
+}
+
 QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progress progress)
 {
     if (!isAllowedUpdateUrl(release.artifactUrl)) {
@@ -581,9 +597,10 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
             paths.resultFile, release.version, archivePath, release.sha256);
         const qint64 logSize = QFileInfo(paths.logFile).size();
         std::exception_ptr startFailed;
+        qint64 helperPid = 0;
         try {
             helperMayRun = true;
-            m_options.helperStart(environment);
+            helperPid = m_options.helperStart(environment);
         } catch (...) {
             helperMayRun = false;
             startFailed = std::current_exception();
@@ -591,8 +608,11 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
         bool started = false;
         if (!startFailed) {
             started = co_await _waitHelperStarted(paths.logFile, logSize);
-            if (!started)
+            if (!started) {
+                // A helper that goes on later would install under a running launcher.
+                m_options.helperStop(helperPid);
                 startFailed = std::make_exception_ptr(std::runtime_error("помощник не отметился о запуске"));
+            }
         }
         if (startFailed) {
             co_await restorePendingLauncherUpdate(previous);
@@ -602,7 +622,7 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
     } catch (...) {
         failed = std::current_exception();
     }
-    console(QStringLiteral("[update] Лаунчер: обновление сорвалось: ") + errorText(failed));
+    console(QStringLiteral("[update] Лаунчер: обновление сорвалось: ") + exceptionText(failed));
     // Files a helper may still be reading stay; the helper removes them.
     if (!helperMayRun) {
         removeQuietly(ops, archive);

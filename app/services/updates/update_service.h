@@ -44,12 +44,15 @@ struct UpdateServiceOptions {
     // True when the folder's own bot runs; throws when the stop failed.
     using StrayStop = std::function<QCoro::Task<bool>(QString botFolder)>;
     using HelperStart = std::function<qint64(const platform::HelperEnvironment &)>;
+    using HelperStop = std::function<void(qint64 pid)>;
 
     // The bot folder; the running executable's folder joined with "bot".
     Folder botFolder;
     // LOCALAPPDATA, else the system temporary folder.
     Folder localDataFolder;
     HelperStart helperStart;
+    // Ends a helper whose start is judged failed, so that it cannot install later.
+    HelperStop helperStop;
     StrayStop strayStop;
     // The backend base URL; the storage's by default.
     Folder backendUrl;
@@ -66,6 +69,8 @@ struct UpdateServiceOptions {
     Millis strayStopLimit{20'000};
     // How long the helper has to log that it started.
     Millis helperStartLimit{5'000};
+    // How long the start-up rollback of an interrupted copy may take.
+    Millis recoveryLimit{60'000};
 };
 
 // The update subsystem's one service: the installed bot version, the bot
@@ -109,6 +114,11 @@ public:
     // The previous update's verdict from the record and the helper's result.
     QCoro::Task<PendingLauncherVerdict> previousLauncherUpdateVerdict();
     std::optional<UpdateInfo> deferLauncherUpdate(std::optional<UpdateInfo> release);
+    // At start-up: rolls back a launcher update whose helper was ended
+    // mid-copy (its journal is still there and no helper runs). True when the
+    // installation was rolled back; the running launcher should then restart.
+    // Never throws.
+    QCoro::Task<bool> recoverLauncherInstall();
     LauncherUpdatePaths launcherUpdatePaths() const;
 
     static QString _launcherBotDir();

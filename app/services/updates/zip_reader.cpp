@@ -319,6 +319,12 @@ void extractZip(ZipSource &source, ZipSink &sink)
     }
 }
 
+void extractZip(const std::filesystem::path &archive, ZipSink &sink)
+{
+    FileZipSource source(archive);
+    extractZip(source, sink);
+}
+
 void extractZip(const std::filesystem::path &archive, const std::filesystem::path &target)
 {
     FileZipSource source(archive);

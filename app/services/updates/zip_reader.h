@@ -49,6 +49,9 @@ public:
 // failures unchanged.
 void extractZip(ZipSource &source, ZipSink &sink);
 
+// An archive file into a sink.
+void extractZip(const std::filesystem::path &archive, ZipSink &sink);
+
 // An archive file into a folder on disk (created with its parents).
 void extractZip(const std::filesystem::path &archive, const std::filesystem::path &target);
 

@@ -14,6 +14,7 @@
 #include "support/temp_storage.h"
 #include "support/zip_writer.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ struct Rig {
     std::unique_ptr<UpdateService> service;
     QString install;
     QList<platform::HelperEnvironment> started;
+    QList<qint64> stopped;
     // What the stand-in helper does: log its start (true) or stay silent.
     std::optional<bool> helperLogs = true;
 
@@ -66,6 +68,8 @@ struct Rig {
         options.processId = 999999999;
         options.runningVersion = "1.1.17";
         options.helperStartLimit = realHelper ? 10000ms : 300ms;
+        if (!realHelper)
+            options.helperStop = [this](qint64 pid) { stopped.append(pid); };
         if (!realHelper)
             options.helperStart = [this](const platform::HelperEnvironment &env) -> qint64 {
                 started.append(env);
@@ -360,11 +364,50 @@ private Q_SLOTS:
         QCOMPARE(r.storedRecord(), stored);
         QCOMPARE(log.countContaining(kCategory, console), 1);
         QCOMPARE(r.started.size(), helperStarts);
+        // A helper that did not report its start is ended: it must not install later.
+        QCOMPARE(r.stopped, kind == 5 ? QList<qint64>{4242} : QList<qint64>());
         if (kind == 0)
             QCOMPARE(r.backend.requests().size(), 0);
         // Nothing of a refused attempt is left behind, except for a helper that may run.
         if (kind != 5)
             QCOMPARE(QDir(r.temp.filePath("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    void aCopyCutShortIsRolledBackAtTheNextStart()
+    {
+        Rig r;
+        const FileTree old{{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/", {}}, {"data/app.so", "old app"}, {"readme", "old"}};
+        writeTree(r.install, old);
+        QVERIFY(!await(r.service->recoverLauncherInstall()));
+
+        const QByteArray zip = launcherZip();
+        const QString archive = r.temp.filePath("tmp/a.zip");
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(zip);
+        file.close();
+        QDir().mkpath(r.temp.filePath("tmp/x"));
+        const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] : launcherUpdateEnvironment(paths.backupFolder, "launcher_bf",
+                                                                   r.temp.filePath("tmp/x"), r.install, 999999999,
+                                                                   paths.logFile, paths.resultFile, "1.2.0", archive,
+                                                                   sha256Hex(zip)))
+            env.insert(name, value);
+        // Ended after the first file is replaced.
+        env.insert("BF_UPD_STOP_AT_STEP", "5");
+        QProcess helper;
+        helper.setProcessEnvironment(env);
+        helper.start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        QVERIFY(helper.waitForFinished(30000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(readTree(r.install + "/data"), FileTree({{"app.so", "new app"}}));
+
+        LogCapture log;
+        QVERIFY(await(r.service->recoverLauncherInstall(), 30000));
+        QCOMPARE(without(readTree(r.install), {".quenvale-update.lock"}), old);
+        QCOMPARE(log.count(kCategory, "[update] прерванное обновление лаунчера откачено"), 1);
+        QVERIFY(!await(r.service->recoverLauncherInstall()));
     }
 
     void theRealHelperInstallsAndRestarts()

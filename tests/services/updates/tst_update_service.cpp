@@ -253,8 +253,12 @@ private Q_SLOTS:
         const QString program = r.harness.installBundledBot();
         std::optional<QCoro::Task<LaunchResult>> launch;
         connect(&r.backend, &FakeBackend::requestLogged, this, [&](int index) {
-            if (!launch && r.backend.requests()[index].path.startsWith("/artifacts/"))
-                launch.emplace(r.process->launchExe(program, r.botDir, r.harness.environment()));
+            if (launch || !r.backend.requests()[index].path.startsWith("/artifacts/"))
+                return;
+            const QString exe = program;
+            const QString workDir = r.botDir;
+            const BotEnvironment environment = r.harness.environment();
+            launch.emplace(r.process->launchExe(exe, workDir, environment));
         });
         QSignalSpy swap(&r.service->botSwapInProgress(), &BoolNotifier::changed);
 
