@@ -276,13 +276,16 @@ private Q_SLOTS:
         news().add(QStringLiteral("en"), QStringLiteral("skewed"), minutesAgo(-24 * 60));
         test::await(cubit().start());
         cubit().setVisible(true);
-        QTRY_VERIFY(cubit().state().seenAt.has_value());
+        // Joins the tab's refresh: its marking is over before the clock moves.
+        test::await(cubit().refresh());
+        QVERIFY(cubit().state().seenAt.has_value());
         QCOMPARE(cubit().state().seenAt->micros, minutesAgo(0));
 
-        // An hour later a new post arrives: it counts.
+        // The tab is left (the half-hourly refresh meanwhile would mark it
+        // seen); an hour later a new post arrives: it counts.
+        cubit().setVisible(false);
         m_clock->advance(60min);
         news().add(QStringLiteral("en"), QStringLiteral("later"), minutesAgo(-30));
-        cubit().setVisible(false);
         test::await(cubit().refresh());
         QCOMPARE(cubit().state().unread(), 2);
     }

@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/quick_items.h"
+#include "support/screenshot_rows.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -270,14 +271,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
-    void screenshots_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("language");
-        for (const char *mode : { "light", "dark" })
-            for (const char *language : { "en", "ru" })
-                QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
-    }
+    void screenshots_data() { test::addScreenshotRows({ "en", "ru" }); }
     void screenshots()
     {
         QFETCH(QString, mode);

@@ -6,6 +6,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/quick_items.h"
+#include "support/screenshot_rows.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -287,14 +288,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the screens light and dark.
-    void screenshots_data()
-    {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("language");
-        for (const char *mode : { "light", "dark" })
-            for (const char *language : { "en", "de" })
-                QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
-    }
+    void screenshots_data() { test::addScreenshotRows({ "en", "de" }); }
     void screenshots()
     {
         QFETCH(QString, mode);
