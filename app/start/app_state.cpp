@@ -2,6 +2,7 @@
 
 #include "core/async/detached.h"
 #include "core/log.h"
+#include "features/updates/startup_update_flow.h"
 
 #include <QPointer>
 
@@ -20,6 +21,8 @@ void AppState::initState()
         return;
     m_window->addListener(this);
     m_listening = true;
+    // A launcher update ends the launcher through the same close.
+    setOrderlyClose([this] { return onWindowClose(); });
 }
 
 void AppState::dispose()
@@ -28,6 +31,7 @@ void AppState::dispose()
         return;
     m_window->removeListener(this);
     m_listening = false;
+    setOrderlyClose({});
 }
 
 void AppState::onWindowEvent(const std::string &eventName)

@@ -4,12 +4,19 @@ import Quenvale
 // The root screen: the splash until the start-up restore has finished, then the
 // home shell with a session and the sign-in page without. It switches only when
 // a session comes or goes, so a renewed token keeps the home shell as it is.
+// After its first frame it runs the start-up update flow.
 Item {
     id: gate
 
     AuthGateModel {
         id: model
         window: gate.Window.window
+        onFirstFrameShown: updates.model.runStartupFlow()
+    }
+
+    UpdateDialogs {
+        id: updates
+        z: 1
     }
 
     // The home shell is loaded by URL, so that none of its screens is read

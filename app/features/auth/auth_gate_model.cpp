@@ -38,8 +38,7 @@ void AuthGateModel::afterFirstFrame()
     if (m_firstFrameSeen)
         return;
     m_firstFrameSeen = true;
-    // The start-up update flow runs here once it exists; its news dialog opens
-    // all news with: bf::homeTabRequest().set(bf::HomeTab::news).
+    Q_EMIT firstFrameShown();
 }
 
 void AuthGateModel::screenShown(const QString &screen)

@@ -7,10 +7,11 @@
 
 #include <QQuickWindow>
 
-// The root screen's hook after its first frame: the start-up update flow runs
-// there once, signed in or not. `screenShown` marks the first frame of a
-// screen: for the start-up benchmark (category quenvale.startup, debug), and
-// the first one for the work that waits on firstScreenDrawn().
+// The root screen's hook after its first frame: `firstFrameShown` tells the
+// gate to run the start-up update flow, signed in or not. `screenShown` marks
+// the first frame of a screen: for the start-up benchmark (category
+// quenvale.startup, debug), and the first one for the work that waits on
+// firstScreenDrawn().
 class AuthGateModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +27,8 @@ public:
 
 Q_SIGNALS:
     void windowChanged();
+    // Once, after the first frame that shows the gate.
+    void firstFrameShown();
 
 private:
     void afterFirstFrame();

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quenvale
 
-// The site's name as a link on the left, the channel status on the right.
+// The site's name as a link on the left, the launcher update button while a
+// launcher release is postponed, the channel status on the right.
 RowLayout {
     id: bar
 
@@ -36,6 +37,11 @@ RowLayout {
             cursorShape: Qt.PointingHandCursor
             onClicked: bar.siteRequested()
         }
+    }
+
+    LauncherUpdateButton {
+        Layout.leftMargin: -bar.spacing
+        Layout.rightMargin: -bar.spacing
     }
 
     Item { Layout.fillWidth: true }

@@ -38,5 +38,8 @@ ColumnLayout {
         wrapMode: Text.WrapAnywhere
         onActivated: about.openSite()
     }
-    // The check-for-updates button joins here with the update flows.
+    CheckUpdatesButton {
+        visible: about.hasUpdateService
+        Layout.topMargin: 10
+    }
 }

@@ -9,6 +9,7 @@
 #include "core/service_locator.h"
 #include "services/web/site_links.h"
 #include "core/storage/storage_service.h"
+#include "services/updates/update_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 
@@ -21,8 +22,27 @@ QString registryBackendUrl()
     return l.isRegistered<StorageService>() ? l.get<StorageService>().getBackendUrl() : backendBaseUrl();
 }
 
-// No bot folder is installed by the launcher yet, so none is shown.
-AboutSectionState::BotVersion registryBotVersion() { return {}; }
+UpdateService *registryUpdateService()
+{
+    auto &l = serviceLocator();
+    return l.isRegistered<UpdateService>() ? &l.get<UpdateService>() : nullptr;
+}
+
+QCoro::Task<QString> registryInstalledBotVersion()
+{
+    UpdateService *service = registryUpdateService();
+    if (!service)
+        co_return QStringLiteral("0.0.0");
+    co_return co_await service->installedBotVersion();
+}
+
+// Not set without an UpdateService: the section then shows no bot version and no check button.
+AboutSectionState::BotVersion registryBotVersion()
+{
+    if (!registryUpdateService())
+        return {};
+    return registryInstalledBotVersion;
+}
 } // namespace
 
 AboutSectionModel::AboutSectionModel(QObject *parent)
@@ -30,6 +50,10 @@ AboutSectionModel::AboutSectionModel(QObject *parent)
 {
     connect(m_state.get(), &AboutSectionState::infoChanged, this, &AboutSectionModel::changed);
     connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &AboutSectionModel::changed);
+    // A successful bot update elsewhere changes the bot line in place; the
+    // subscription ends with the section.
+    if (UpdateService *service = registryUpdateService())
+        connect(&service->botVersionChanges(), &IntNotifier::changed, this, &AboutSectionModel::reload);
     reload();
 }
 

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quenvale
 
-// A Basic button in one of the theme's kinds: "filled" (the default),
-// "elevated", "outlined" or "text"; or "solid", on a fill of its own, which
+// A Basic button in one of the theme's kinds: "filled" (the default), "tonal"
+// (the secondary container's fill), "elevated", "outlined" or "text"; or "solid", on a fill of its own, which
 // shows a disabled state by its fill at 22 % (and its label at 50 %, see
 // ActionButton) in place of the whole button at 38 %.
 Button {
@@ -15,15 +15,19 @@ Button {
     property color accentColor: "transparent"
     // The fill of a solid button.
     property color fill: Theme.palette.startButton
+    // The compact density: a lower button for bars.
+    property bool compact: false
 
     readonly property color foregroundColor: kind !== "filled" && kind !== "elevated" && accentColor.a > 0 ? accentColor
         : kind === "outlined" ? Theme.components.outlinedButtonForeground
         : kind === "text" ? Theme.components.textButtonForeground
         : kind === "elevated" ? Theme.components.elevatedButtonForeground
         : kind === "solid" ? Theme.palette.onSolid
+        : kind === "tonal" ? Theme.scheme.onSecondaryContainer
         : Theme.components.filledButtonForeground
     readonly property color fillColor: kind === "filled" ? Theme.components.filledButtonBackground
         : kind === "elevated" ? Theme.components.elevatedButtonBackground
+        : kind === "tonal" ? Theme.scheme.secondaryContainer
         : kind === "solid" ? Theme.withAlpha(fill, enabled ? 1 : 0.22)
         : "transparent"
 
@@ -31,10 +35,11 @@ Button {
         : kind === "elevated" ? Theme.components.elevatedButtonPaddingH
         : kind === "solid" ? 20
         : Theme.components.buttonPaddingH
-    verticalPadding: kind === "filled" || kind === "outlined" ? Theme.components.buttonPaddingV
+    verticalPadding: compact ? 4
+        : kind === "filled" || kind === "tonal" || kind === "outlined" ? Theme.components.buttonPaddingV
         : kind === "solid" ? 6
         : 0
-    implicitHeight: Math.max(kind === "solid" ? 44 : Theme.components.buttonMinHeight,
+    implicitHeight: Math.max(kind === "solid" ? 44 : compact ? 32 : Theme.components.buttonMinHeight,
                              implicitContentHeight + topPadding + bottomPadding)
     font: Theme.components.buttonLabelFont
     opacity: enabled || kind === "solid" ? 1 : 0.38

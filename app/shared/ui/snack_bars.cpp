@@ -16,3 +16,9 @@ void SnackBars::replaceAll(const QString &text, const QColor &background, const 
     Q_EMIT cleared();
     Q_EMIT requestedColored(text, durationMs > 0 ? durationMs : kDefaultMs, background, foreground);
 }
+
+void SnackBars::replace(const QString &text, int durationMs)
+{
+    Q_EMIT cleared();
+    Q_EMIT requested(text, durationMs > 0 ? durationMs : kDefaultMs);
+}

@@ -18,6 +18,8 @@ public:
     static SnackBars &instance();
 
     Q_INVOKABLE void show(const QString &text, int durationMs = kDefaultMs);
+    // In place of every message shown or waiting: this one.
+    Q_INVOKABLE void replace(const QString &text, int durationMs = kDefaultMs);
     // In place of every message shown or waiting: this one, on its own colours.
     Q_INVOKABLE void replaceAll(const QString &text, const QColor &background, const QColor &foreground,
                                 int durationMs = kDefaultMs);
