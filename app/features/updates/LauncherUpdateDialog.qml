@@ -55,11 +55,9 @@ AppDialog {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
         }
-        Flow {
+        DialogActions {
             Layout.topMargin: 24
             Layout.fillWidth: true
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
 
             ActionButton {
                 objectName: "launcherUpdateNow"

@@ -28,11 +28,9 @@ AppDialog {
             text: dialog.content.body
             wrapMode: Text.Wrap
         }
-        Flow {
+        DialogActions {
             Layout.topMargin: 24
             Layout.fillWidth: true
-            layoutDirection: Qt.RightToLeft
-            spacing: 8
 
             ActionButton {
                 objectName: "launcherFailedRetry"
