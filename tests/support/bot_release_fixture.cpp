@@ -112,6 +112,14 @@ QByteArray zipOf(const FileTree &tree)
     return buildZip(entries);
 }
 
+QByteArray launcherZip(const QList<ZipEntry> &more)
+{
+    QList<ZipEntry> entries{zipFile("launcher_bf", "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\n"),
+                            zipFile("data/app.so", "new app")};
+    entries.append(more);
+    return buildZip(entries);
+}
+
 FileTree userData()
 {
     return FileTree {

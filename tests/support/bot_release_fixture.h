@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "zip_writer.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -30,6 +31,10 @@ Json releaseManifest(const QString &version, const FileTree &files);
 FileTree withManifest(const QString &version, const FileTree &files);
 // A ZIP archive (deflated entries) of the tree.
 QByteArray zipOf(const FileTree &tree);
+
+// A launcher release archive: launcher_bf (a script that writes its working
+// folder to $BF_TEST_STARTED) and data/app.so, then `more`.
+QByteArray launcherZip(const QList<ZipEntry> &more = {});
 
 // User data as a bot folder holds it.
 FileTree userData();

@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -18,6 +20,12 @@ int main(int argc, char **argv)
     QCommandLineOption portOption(QStringList { QStringLiteral("p"), QStringLiteral("port") },
         QStringLiteral("Port to listen on (0 picks a free one)."), QStringLiteral("port"), QStringLiteral("18081"));
     parser.addOption(portOption);
+    QCommandLineOption botReleaseOption(QStringLiteral("bot-release"),
+        QStringLiteral("Offer this file as the bot release (with --bot-version)."), QStringLiteral("archive"));
+    parser.addOption(botReleaseOption);
+    QCommandLineOption botVersionOption(QStringLiteral("bot-version"),
+        QStringLiteral("The version of the offered bot release."), QStringLiteral("version"));
+    parser.addOption(botVersionOption);
     parser.process(app);
 
     bool ok = false;
@@ -27,6 +35,23 @@ int main(int argc, char **argv)
         return 2;
     }
 
+    QByteArray botArchive;
+    const QString botRelease = parser.value(botReleaseOption);
+    const QString botVersion = parser.value(botVersionOption);
+    if (!botRelease.isEmpty() || !botVersion.isEmpty()) {
+        QFile file(botRelease);
+        if (botRelease.isEmpty() || botVersion.isEmpty()) {
+            std::fprintf(stderr, "fake_backend: --bot-release and --bot-version go together\n");
+            return 2;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "fake_backend: cannot read %s: %s\n", qPrintable(botRelease),
+                qPrintable(file.errorString()));
+            return 2;
+        }
+        botArchive = file.readAll();
+    }
+
     bf::fake::FakeBackend backend;
     backend.setConsoleLog(true);
     backend.news().seedDemo();
@@ -34,6 +59,12 @@ int main(int argc, char **argv)
     if (!backend.listen(static_cast<quint16>(port))) {
         std::fprintf(stderr, "fake_backend: cannot listen on 127.0.0.1:%u\n", port);
         return 1;
+    }
+    if (!botRelease.isEmpty()) {
+        backend.releases().offer(backend.baseUrl(), QStringLiteral("bot"), botVersion,
+            QFileInfo(botRelease).fileName(), { botArchive });
+        std::printf("fake_backend: offering bot %s (%lld bytes)\n", qPrintable(botVersion),
+            static_cast<long long>(botArchive.size()));
     }
     using bf::fake::FakeAccounts;
     std::printf("fake_backend: listening on %s\n", qPrintable(backend.baseUrl()));

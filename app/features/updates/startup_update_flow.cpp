@@ -10,6 +10,12 @@
 #include "services/updates/update_check_failure.h"
 #include "services/updates/update_service.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <stdexcept>
+
 namespace bf {
 
 namespace {
@@ -50,6 +56,18 @@ QCoro::Task<> closeLauncher(UpdateFlowHooks hooks)
             co_await closeForLauncherUpdate();
     } catch (...) {
         stepFailed("закрытие лаунчера");
+    }
+}
+
+QCoro::Task<> restartLauncher(UpdateFlowHooks hooks)
+{
+    try {
+        if (hooks.restartLauncher)
+            co_await hooks.restartLauncher();
+        else
+            co_await restartForRecoveredInstall();
+    } catch (...) {
+        stepFailed("перезапуск лаунчера");
     }
 }
 
@@ -124,6 +142,19 @@ QCoro::Task<> runStartupUpdateFlow(ScreenPtr screen, UpdateService *service, Sta
         co_return;
     const QString tag = screen->languageTag();
     if (service) {
+        bool rolledBack = false;
+        try {
+            rolledBack = co_await service->recoverLauncherInstall();
+        } catch (...) {
+            stepFailed("откат обновления лаунчера");
+        }
+        // The running files are the rolled-back ones now: nothing more runs on them.
+        if (rolledBack) {
+            co_await restartLauncher(hooks);
+            co_return;
+        }
+        if (!shown(screen))
+            co_return;
         try {
             co_await service->recoverBotFolder();
         } catch (...) {
@@ -400,6 +431,16 @@ QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit
 }
 
 void setOrderlyClose(OrderlyClose close) { orderlyClose() = std::move(close); }
+
+QCoro::Task<> restartForRecoveredInstall()
+{
+    const QString program = QCoreApplication::applicationFilePath();
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (!QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath()))
+        throw std::runtime_error("лаунчер не перезапущен: " + program.toStdString());
+    console(QStringLiteral("[update] лаунчер перезапускается после отката"));
+    co_await closeForLauncherUpdate();
+}
 
 QCoro::Task<> closeForLauncherUpdate()
 {

@@ -23,6 +23,8 @@ struct UpdateFlowHooks {
     std::function<QCoro::Task<bool>(SitePage)> openSite;
     // closeForLauncherUpdate when not set.
     std::function<QCoro::Task<>()> closeLauncher;
+    // restartForRecoveredInstall when not set.
+    std::function<QCoro::Task<>()> restartLauncher;
     // The system clock when not set.
     Clock *clock = nullptr;
 };
@@ -35,7 +37,8 @@ using ScreenPtr = std::shared_ptr<UpdateScreen>;
 // How long a launcher close waits for a running bot folder swap.
 inline constexpr Millis kBotSwapWaitLimit{120'000};
 
-// Once after the root screen's first frame: repair an interrupted bot update,
+// Once after the root screen's first frame: roll back an interrupted launcher
+// install (then restart and stop here), repair an interrupted bot update,
 // judge the previous launcher update, offer a launcher release, update the bot
 // in the background, then show the start-up news post. Never throws.
 QCoro::Task<> runStartupUpdateFlow(ScreenPtr screen, UpdateService *service, StartupPost startupPost,
@@ -70,6 +73,10 @@ void setOrderlyClose(OrderlyClose close);
 // Ends the launcher so that the update helper can go on: the orderly close of
 // the window. Without a registered close only the bot is stopped.
 QCoro::Task<> closeForLauncherUpdate();
+
+// After a rolled-back launcher install: starts the launcher's executable anew,
+// then closes this one, whose files the rollback replaced.
+QCoro::Task<> restartForRecoveredInstall();
 
 // "You have the latest ..." for the installed bot version ("0.0.0": none).
 QString upToDateText(const QString &botVersion);

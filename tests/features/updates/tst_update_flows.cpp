@@ -85,11 +85,6 @@ private:
     int m_dialogs = 0;
 };
 
-QByteArray launcherZip()
-{
-    return buildZip({zipFile("launcher_bf", "#!/bin/sh\n"), zipFile("data/app.so", "new app")});
-}
-
 struct Rig {
     std::unique_ptr<FakeBotHarness> harness;
     fake::FakeBackend backend;
@@ -154,6 +149,11 @@ struct Rig {
     {
         outside << QStringLiteral("site %1").arg(int(page));
         co_return true;
+    }
+    QCoro::Task<> restarted()
+    {
+        outside << QStringLiteral("restart");
+        co_return;
     }
     QCoro::Task<> closed()
     {
@@ -381,6 +381,49 @@ private Q_SLOTS:
         await(runStartupUpdateFlow(rig.screen, rig.service.get(), startupPostOf, open, rig.hooks()), 20000);
         QCOMPARE(rig.screen->events, events);
         QCOMPARE(openAll, 1);
+    }
+
+    // An interrupted bot swap (the folder moved aside, the new one not yet in
+    // place) is repaired before the flow sends its first request.
+    void botFolderRecoveredBeforeAnyRequest()
+    {
+        Rig rig;
+        writeTree(rig.install + "/bot.backup", withManifest("1.0.0", releaseFiles("1.0.0")));
+        QStringList botFolderAtRequest;
+        QObject::connect(&rig.backend, &fake::FakeBackend::requestLogged, &rig.backend, [&](int index) {
+            botFolderAtRequest << rig.backend.requests().at(index).path + " "
+                    + (QFileInfo::exists(rig.install + "/bot/version.txt") ? "bot" : "no bot");
+        });
+        await(runStartupUpdateFlow(rig.screen, rig.service.get(), startupPostOf, {}, rig.hooks()), 20000);
+        QVERIFY(!botFolderAtRequest.isEmpty());
+        QCOMPARE(botFolderAtRequest.first(), "/api/v1/updates/launcher bot");
+        QVERIFY(!botFolderAtRequest.filter("no bot").size());
+        QVERIFY(!QFileInfo::exists(rig.install + "/bot.backup"));
+        QCOMPARE(readTree(rig.install + "/bot"), withManifest("1.0.0", releaseFiles("1.0.0")));
+    }
+
+    // A launcher install rolled back at start means the running files were
+    // replaced: the launcher restarts, and nothing else of the flow runs.
+    void rolledBackInstallRestarts()
+    {
+        Rig rig;
+        writeTree(rig.install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}});
+        rig.offerLauncher("1.2.0");
+        const LauncherUpdatePaths paths = rig.service->launcherUpdatePaths();
+        QDir().mkpath(paths.backupFolder);
+        QFile journal(paths.backupFolder + ".journal");
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        journal.write("V 1.2.0\n");
+        journal.close();
+        UpdateFlowHooks hooks = rig.hooks();
+        hooks.restartLauncher = [&rig]() -> QCoro::Task<> { return rig.restarted(); };
+
+        await(runStartupUpdateFlow(rig.screen, rig.service.get(), startupPostOf, {}, hooks), 30000);
+
+        QCOMPARE(rig.outside, QStringList{"restart"});
+        QCOMPARE(rig.screen->events, QStringList{});
+        QCOMPARE(rig.backend.requests().size(), 0);
+        QVERIFY(!QFileInfo::exists(paths.backupFolder + ".journal"));
     }
 
     // Without the server nothing is shown but the news post.

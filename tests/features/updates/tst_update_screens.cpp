@@ -6,6 +6,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/quick_items.h"
+#include "support/screenshot_rows.h"
 #include "support/zip_writer.h"
 
 #include "l10n/localization_scope.h"
@@ -272,11 +273,7 @@ private Q_SLOTS:
     // Not a check: with BF_SCREENSHOT_DIR set it saves each part light and dark.
     void screenshots_data()
     {
-        QTest::addColumn<QString>("mode");
-        QTest::addColumn<QString>("language");
-        for (const char *mode : {"light", "dark"})
-            for (const char *language : {"en", "de"})
-                QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
+        test::addScreenshotRows({"en", "de"});
     }
     void screenshots()
     {

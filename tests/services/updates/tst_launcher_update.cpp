@@ -27,14 +27,6 @@ namespace {
 const QString kCategory = QStringLiteral("quenvale.update");
 const QDateTime kNow = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
 
-QByteArray launcherZip(const QList<ZipEntry> &more = {})
-{
-    QList<ZipEntry> entries{zipFile("launcher_bf", "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\n"),
-                            zipFile("data/app.so", "new app")};
-    entries.append(more);
-    return buildZip(entries);
-}
-
 // The service over a launcher installed in a temporary folder, the fake
 // backend's launcher release, and a helper start that can be replaced.
 struct Rig {
