@@ -59,7 +59,7 @@ QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
         out += stored;
 
         put32(dir, 0x02014b50);
-        put16(dir, 20);
+        put16(dir, entry.unixMode ? quint16(0x0300 | 20) : 20);
         put16(dir, 20);
         put16(dir, entry.flags);
         put16(dir, entry.method);
@@ -73,7 +73,7 @@ QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
         put16(dir, 0);
         put16(dir, 0);
         put16(dir, 0);
-        put32(dir, 0);
+        put32(dir, entry.unixMode ? quint32(*entry.unixMode) << 16 : 0);
         put32(dir, entry.localOffset.value_or(offset));
         dir += entry.name;
     }

@@ -23,6 +23,8 @@ struct ZipEntry {
     std::optional<QByteArray> rawData;
     // Replaces the local header's signature.
     std::optional<quint32> localSignature;
+    // A Unix mode in the central header (made by host 3), as Unix zip tools write it.
+    std::optional<quint16> unixMode;
 };
 
 struct ZipEndOverrides {

@@ -202,6 +202,23 @@ public:
                 "zip: cannot write " + m_file.fileName().toStdString() + ": " + m_file.errorString().toStdString());
     }
 
+    void markExecutable(const QStringList &segments) override
+    {
+#ifndef Q_OS_WIN
+        // The bot program of a release made on Unix must stay runnable.
+        std::error_code error;
+        std::filesystem::permissions(pathOf(segments),
+                                     std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec
+                                         | std::filesystem::perms::others_exec,
+                                     std::filesystem::perm_options::add,
+                                     error);
+        if (error)
+            throw platform::FileOpError("chmod", pathOf(segments), error);
+#else
+        Q_UNUSED(segments)
+#endif
+    }
+
 private:
     std::filesystem::path pathOf(const QStringList &segments) const
     {
@@ -279,6 +296,9 @@ void extractZip(ZipSource &source, ZipSink &sink)
         const quint16 extraLength = u16(h + 30);
         const quint16 commentLength = u16(h + 32);
         const quint32 localOffset = u32(h + 42);
+        // Made by a Unix host: the upper half of the external attributes is the mode.
+        const bool unixHost = (u16(h + 4) >> 8) == 3;
+        const bool executable = unixHost && ((u32(h + 38) >> 16) & 0111) != 0;
         if (d + kCentralHeaderSize + nameLength > dirLength)
             throw damaged();
 
@@ -314,6 +334,8 @@ void extractZip(ZipSource &source, ZipSink &sink)
             if (written != qint64(uncompressed))
                 throw zipError(QStringLiteral("размер ") + quoted(name)
                     + QStringLiteral(" не совпал (%1 вместо %2)").arg(written).arg(uncompressed));
+            if (executable)
+                sink.markExecutable(segments);
         }
         d += kCentralHeaderSize + nameLength + extraLength + commentLength;
     }

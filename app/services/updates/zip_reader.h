@@ -36,6 +36,9 @@ public:
     virtual void openFile(const QStringList &segments, qint64 announcedSize) = 0;
     virtual void write(const char *data, qsizetype size) = 0;
     virtual void closeFile() = 0;
+    // The closed file was stored executable by a Unix tool; only where the
+    // system has such a bit does it mean anything.
+    virtual void markExecutable(const QStringList &segments) { Q_UNUSED(segments) }
 };
 
 // A failure of the deflate decoder.

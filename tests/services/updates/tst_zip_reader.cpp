@@ -75,6 +75,7 @@ private Q_SLOTS:
     void readsWhatTheFormatAllows_data();
     void readsWhatTheFormatAllows();
     void undecodableUtf8NameIsNotAFormatRefusal();
+    void unixExecutableStaysExecutable();
     void unsafeNamesWriteNothingOutside_data();
     void unsafeNamesWriteNothingOutside();
     void safeArchivePathSegments_data();
@@ -222,6 +223,21 @@ void TstZipReader::readsWhatTheFormatAllows()
     QCOMPARE(extract(dir, archive), QString());
     QVERIFY(QFileInfo(dir.filePath("out")).isDir());
     QCOMPARE(tree(dir.filePath("out")), expected);
+}
+
+// A release made on Unix keeps its program runnable; nothing else gains the bit.
+void TstZipReader::unixExecutableStaysExecutable()
+{
+    ZipEntry program = zipFile("bot", "#!/bin/sh\n");
+    program.unixMode = 0100755;
+    ZipEntry data = zipFile("version.txt", "2.0.1");
+    data.unixMode = 0100644;
+    const ZipEntry plain = zipFile("manifest.json", "{}");
+    QTemporaryDir dir;
+    QCOMPARE(extract(dir, buildZip({ program, data, plain })), QString());
+    QVERIFY(QFileInfo(dir.filePath("out/bot")).isExecutable());
+    QVERIFY(!QFileInfo(dir.filePath("out/version.txt")).isExecutable());
+    QVERIFY(!QFileInfo(dir.filePath("out/manifest.json")).isExecutable());
 }
 
 void TstZipReader::undecodableUtf8NameIsNotAFormatRefusal()
