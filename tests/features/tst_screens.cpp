@@ -418,9 +418,9 @@ private Q_SLOTS:
     void settingsDialogOfTheSignInPageClosesTheUsualWays()
     {
         startSignedOut();
+        click(find(QStringLiteral("settingsButton")));
         auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
         QVERIFY(dialog);
-        click(find(QStringLiteral("settingsButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -498,8 +498,9 @@ private Q_SLOTS:
         const AppPalette &p = theme == QLatin1String("light") ? set.light : set.dark;
         chooseLook(theme, palette);
         startSignedOut();
-        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
         click(find(QStringLiteral("settingsButton")));
+        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto *surface = dialog->property("background").value<QQuickItem *>();
         QCOMPARE(colorOf(surface).alpha(), 255);
@@ -633,8 +634,9 @@ private Q_SLOTS:
         save(QStringLiteral("sign-in"));
         // Its settings dialog, then the language drop-down with the entry
         // below the current one highlighted by the keyboard.
-        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
         click(find(QStringLiteral("settingsButton")));
+        auto *dialog = find<QObject>(QStringLiteral("settingsDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         save(QStringLiteral("sign-in-settings"));
         QVERIFY(openByKeyboard(findIn(dialog, QStringLiteral("languageSelector"))));

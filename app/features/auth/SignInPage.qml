@@ -11,6 +11,8 @@ Rectangle {
     // Read once when the page is made: a new page reads it again.
     property string reloginEmail: ""
     readonly property bool hasRelogin: page.reloginEmail.length > 0
+    // Made when first opened: the page's first frame does not build it.
+    property AppDialog settingsDialog: null
 
     function submit() {
         if (Auth.loading)
@@ -177,31 +179,39 @@ Rectangle {
         kind: "text"
         iconName: "language"
         text: L10n.signInSettings
-        onClicked: settingsDialog.open()
+        onClicked: {
+            if (!page.settingsDialog)
+                page.settingsDialog = settingsDialogComponent.createObject(page, { parent: page });
+            page.settingsDialog.open();
+        }
     }
 
-    AppDialog {
-        id: settingsDialog
-        objectName: "settingsDialog"
-        width: Math.min(560, page.width - 32)
-        height: Math.min(480, page.height - 32)
-        padding: 0
+    Component {
+        id: settingsDialogComponent
 
-        contentItem: Item {
-            // Built, and read, when first opened: the sign-in page itself starts faster.
-            Loader {
-                anchors.fill: parent
-                active: settingsDialog.visible
-                source: Qt.resolvedUrl("../settings/SettingsPage.qml")
-            }
-            AppIconButton {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.topMargin: 8
-                anchors.rightMargin: 8
-                iconName: "close"
-                label: L10n.btnClose
-                onClicked: settingsDialog.close()
+        AppDialog {
+            id: settingsDialog
+            objectName: "settingsDialog"
+            width: Math.min(560, page.width - 32)
+            height: Math.min(480, page.height - 32)
+            padding: 0
+
+            contentItem: Item {
+                // Built, and read, when first opened: the sign-in page itself starts faster.
+                Loader {
+                    anchors.fill: parent
+                    active: settingsDialog.visible
+                    source: Qt.resolvedUrl("../settings/SettingsPage.qml")
+                }
+                AppIconButton {
+                    anchors.top: parent.top
+                    anchors.right: parent.right
+                    anchors.topMargin: 8
+                    anchors.rightMargin: 8
+                    iconName: "close"
+                    label: L10n.btnClose
+                    onClicked: settingsDialog.close()
+                }
             }
         }
     }

@@ -14,6 +14,10 @@ Item {
     required property string iconColorRole
     required property string textColorRole
     required property bool highlighted
+    // Shared by every line, so that making a line asks the theme for nothing.
+    property font timeFont: Theme.monoFont(11)
+    property font messageFont: Theme.monoFont(12)
+    property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
 
     readonly property int timeLength: line.time.length
     readonly property int lineLength: line.timeLength + 1 + line.message.length
@@ -85,9 +89,9 @@ Item {
         persistentSelection: true
         textFormat: TextEdit.PlainText
         text: line.time
-        font: Theme.monoFont(11)
+        font: line.timeFont
         color: Theme.palette.logMuted
-        selectionColor: Theme.withAlpha(Theme.palette.logText, 0.30)
+        selectionColor: line.selectionTint
         selectedTextColor: color
         topPadding: 1
     }
@@ -113,9 +117,9 @@ Item {
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
         text: line.message
-        font: Theme.monoFont(12)
+        font: line.messageFont
         color: Theme.palette[line.textColorRole]
-        selectionColor: Theme.withAlpha(Theme.palette.logText, 0.30)
+        selectionColor: line.selectionTint
         selectedTextColor: color
     }
 }

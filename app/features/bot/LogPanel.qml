@@ -160,9 +160,16 @@ Rectangle {
                 focus: true
                 ScrollBar.vertical: scrollBar
 
+                readonly property font timeFont: Theme.monoFont(11)
+                readonly property font messageFont: Theme.monoFont(12)
+                readonly property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
+
                 delegate: LogLine {
                     width: list.width - scrollBar.width - 4
                     page: panel.page
+                    timeFont: list.timeFont
+                    messageFont: list.messageFont
+                    selectionTint: list.selectionTint
                 }
 
                 Keys.onPressed: (event) => {
