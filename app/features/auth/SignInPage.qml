@@ -192,8 +192,9 @@ Rectangle {
         AppDialog {
             id: settingsDialog
             objectName: "settingsDialog"
-            width: Math.min(560, page.width - 32)
-            height: Math.min(480, page.height - 32)
+            // Made with the page as its parent.
+            width: Math.min(560, (settingsDialog.parent ? settingsDialog.parent.width : 592) - 32)
+            height: Math.min(480, (settingsDialog.parent ? settingsDialog.parent.height : 512) - 32)
             padding: 0
 
             contentItem: Item {

@@ -509,6 +509,8 @@ private Q_SLOTS:
         QVERIFY(waitForFrames(2));
         QVERIFY(frames().last().contains(QLatin1String(R"("lighthouse":{"watch_ad":false,"watch_ad_on_loss":false})")));
         QTRY_COMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::Unchecked));
+        // A box sends the opposite of what it shows: click once it shows the bot's answer.
+        QTRY_VERIFY(!find(QStringLiteral("place_arena_watch_ad"))->property("checked").toBool());
         click(QStringLiteral("place_arena_watch_ad"));
         QVERIFY(waitForFrames(3));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"watch_ad":true}})"));
