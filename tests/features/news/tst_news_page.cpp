@@ -6,6 +6,7 @@
 #include "support/coro_test.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/harness_view.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -71,18 +72,9 @@ class TestNewsPage : public QObject {
 
     void show(const QString &mode = QStringLiteral("dark"))
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        if (m_images)
-            m_view->engine()->setNetworkAccessManagerFactory(m_images.get());
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({ { QStringLiteral("mode"), mode } });
-        m_view->resize(812, 900);
-        m_view->setSource(QUrl::fromLocalFile(
-            qEnvironmentVariable("BF_SOURCE_DIR") + QStringLiteral("/tests/features/news/NewsPageHarness.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = test::showHarness(QStringLiteral("tests/features/news/NewsPageHarness.qml"), mode, QSize(812, 900),
+                                   m_images.get());
+        QVERIFY(m_view);
     }
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
     bool shown(const QString &name) const

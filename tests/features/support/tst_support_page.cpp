@@ -7,6 +7,7 @@
 #include "support/coro_test.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/harness_view.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -31,16 +32,8 @@ class TestSupportPage : public QObject {
 
     void show(const QString &mode = QStringLiteral("dark"))
     {
-        m_view = std::make_unique<QQuickView>();
-        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-        m_view->setInitialProperties({ { QStringLiteral("mode"), mode } });
-        m_view->resize(812, 760);
-        m_view->setSource(QUrl::fromLocalFile(
-            qEnvironmentVariable("BF_SOURCE_DIR") + QStringLiteral("/tests/features/support/SupportPageHarness.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
-        m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        m_view = test::showHarness(QStringLiteral("tests/features/support/SupportPageHarness.qml"), mode, QSize(812, 760));
+        QVERIFY(m_view);
     }
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
     bool shown(const QString &name) const

@@ -13,6 +13,7 @@
 #include "support/log_capture.h"
 #include "support/temp_storage.h"
 #include "support/zip_writer.h"
+#include "support/update_service_options.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -48,17 +49,7 @@ struct Rig {
         install = temp.filePath("install");
         QDir().mkpath(install);
         process = std::make_unique<BotProcessService>(store.storage);
-        UpdateServiceOptions options;
-        const QString base = backend.baseUrl();
-        const QString data = temp.filePath("data");
-        options.backendUrl = [base] { return base; };
-        options.localDataFolder = [data] { return data; };
-        options.botFolder = [this] { return install + "/bot"; };
-        options.tempFolder = temp.filePath("tmp");
-        QDir().mkpath(options.tempFolder);
-        options.executablePath = install + "/launcher_bf";
-        options.processId = 999999999;
-        options.runningVersion = "1.1.17";
+        UpdateServiceOptions options = test::updateServiceOptions(backend.baseUrl(), install, temp.path());
         options.helperStartLimit = realHelper ? 10000ms : 300ms;
         if (!realHelper)
             options.helperStop = [this](qint64 pid) { stopped.append(pid); };
