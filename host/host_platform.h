@@ -13,9 +13,17 @@ class QWindow;
 // host/linux/host_platform_linux.cpp.
 namespace bf::hostos {
 
-// First thing in main. Windows: libraries only from the system folder and the
-// application folder.
-void prepareProcess();
+// First thing in main. Work it starts beside the start-up is waited for when
+// the returned holder ends: keep it for the life of main. Windows: libraries
+// only from the system folder and the application folder. Linux: fontconfig's
+// configuration is built on a thread of its own.
+std::shared_ptr<void> prepareProcess();
+
+// Right after the application object. The returned holder waits for the work
+// this lets go on: end it before the application object. Linux: Qt's font
+// database is read on that thread while the window and the root element are
+// made. Windows: nothing.
+std::shared_ptr<void> warmUp();
 
 // The per-user data folder's names. Windows: read from the executable's version
 // resource, each missing or empty one replaced by the build constant; Linux: the

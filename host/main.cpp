@@ -3,6 +3,7 @@
 #include "app_loader.h"
 #include "host_platform.h"
 #include "host_plugins.h"
+#include "module_preload.h"
 #include "single_instance.h"
 #include "window_control.h"
 
@@ -10,6 +11,7 @@
 #include "platform/secure_store.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -19,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 // Start-up milestones for the start-up benchmark (debug, off unless asked for).
@@ -42,13 +45,14 @@ QString perUserDataDir()
 int main(int argc, char *argv[])
 {
     qCDebug(lcStartup, "host: main");
-    bf::hostos::prepareProcess();
+    const std::shared_ptr<void> prepared = bf::hostos::prepareProcess();
     const bf::hostos::DataFolderNames names = bf::hostos::dataFolderNames();
     QCoreApplication::setOrganizationName(names.company);
     QCoreApplication::setApplicationName(names.product);
     QCoreApplication::setApplicationVersion(QStringLiteral(BF_HOST_VERSION));
     QGuiApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(BF_PRODUCT_NAME));
+    const std::shared_ptr<void> warm = bf::hostos::warmUp();
     qCDebug(lcStartup, "host: application object");
 
     // An update helper replacing this installation holds its lock: a launcher
@@ -59,14 +63,6 @@ int main(int argc, char *argv[])
     if (instance.claim() == SingleInstance::Claim::HandedOver)
         return 0;
     const std::shared_ptr<void> session = bf::hostos::startSession();
-
-    QString error;
-    const BfAppEntry entry = loadApplication(QCoreApplication::applicationDirPath(), &error);
-    if (!entry) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
-    qCDebug(lcStartup, "host: application library loaded");
 
     // Hidden until the application has put its root element in and the first
     // frame is drawn, so nobody sees an empty window.
@@ -84,6 +80,29 @@ int main(int argc, char *argv[])
     });
 
     qCDebug(lcStartup, "host: window");
+    // The engine's loader thread reads the Qt Quick modules while the
+    // application library loads.
+    preloadQtQuickModules(view->engine());
+
+    QString error;
+    BfAppEntry entry = nullptr;
+    {
+        // On a thread of its own: this thread serves the engine's loader thread
+        // meanwhile, which waits on it for some steps of reading the modules.
+        QEventLoop loaded;
+        std::thread loader([&] {
+            entry = loadApplication(QCoreApplication::applicationDirPath(), &error);
+            QMetaObject::invokeMethod(&loaded, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        loaded.exec();
+        loader.join();
+    }
+    if (!entry) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        delete view;
+        return 1;
+    }
+    qCDebug(lcStartup, "host: application library loaded");
     auto secureStore = bf::platform::createSecureStore(perUserDataDir());
     qCDebug(lcStartup, "host: secure store");
     ScreenGeometryPlugin screenGeometry(view);

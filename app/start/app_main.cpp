@@ -6,11 +6,14 @@
 #include "catalogue_follows_language.h"
 #include "dependencies.h"
 #include "core/async/detached.h"
+#include "core/async/await_within.h"
 #include "core/async/first_screen_drawn.h"
 #include "host_bridge.h"
 #include "core/language/localization_cubit.h"
 #include "core/log.h"
+#include "core/time/clock.h"
 #include "core/theme/palette_cubit.h"
+#include "core/theme/theme_faces.h"
 #include "core/service_locator.h"
 #include "core/storage/storage_service.h"
 #include "services/account/auth_service.h"
@@ -27,6 +30,10 @@
 namespace bf {
 
 namespace {
+
+// The latest the root waits for the loader thread's read of its QML; then the
+// root's own load finishes the read.
+constexpr std::chrono::milliseconds kRootReadLimit{3000};
 
 // The latest the background services wait for the first screen's frame: a
 // window that draws nothing (hidden, or on a platform that reports no frames)
@@ -77,15 +84,33 @@ QCoro::Task<> startUp(const host::HostServices &host)
     locator.get<BotLanguageSync>().start();
     locator.get<BotTokenSync>().start();
     co_await locator.get<StorageService>().dropStaleBackendUrl();
-    // The root screen waits on AuthService.ready, not on this.
+    // The root screen waits on AuthService.ready, not on this. Started before
+    // the faces and the root's read, so that a quick answer (no stored
+    // sign-in) lets the root show the first screen without the splash.
     runDetached(locator.get<AuthService>().restore(), QStringLiteral("Восстановление сессии не удалось: "), lcAuth);
-    if (!host.view || !host.view->setRootUrl("qrc:/qt/qml/Quenvale/App.qml"))
+    // While the engine's loader thread reads the root's QML, the faces of the
+    // first screen are made here, one per turn of the event loop: the loader
+    // thread waits on this thread for some of its steps.
+    for (const QFont &face : themeFaces(localization.state())) {
+        loadFace(face);
+        co_await systemClock().sleep(Millis(0));
+    }
+    qCDebug(lcStartup, "app: faces loaded");
+    co_await waitWithin(rootQmlRead(), kRootReadLimit, systemClock());
+    qCDebug(lcStartup, "app: root read");
+    if (!host.view || !host.view->setRootUrl(kRootQmlUrl))
         throw std::runtime_error("root element could not be loaded");
     qCDebug(lcStartup, "app: root element created");
     runAfterFirstScreen(firstScreenDrawn(), startBackgroundServices, kBackgroundStartLimit);
 }
 
 } // namespace
+
+ReadySignal &rootQmlRead()
+{
+    static ReadySignal signal;
+    return signal;
+}
 
 QCoro::Task<> appMain()
 {

@@ -1,6 +1,13 @@
 #include "host_platform.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
 
 namespace bf::hostos {
 
@@ -33,9 +40,60 @@ void installFontRules()
         return; // the fonts as fontconfig lists them: slower, still right
     }
 }
+
+// Fontconfig's configuration, then Qt's font database, read beside the
+// start-up: before the first text they are the longest work of the process.
+class FontWarmUp {
+public:
+    FontWarmUp() : m_thread([this] { run(); }) {}
+    ~FontWarmUp()
+    {
+        release(false);
+        m_thread.join();
+    }
+
+    // Qt's application object exists (the database may be read), or never will.
+    void release(bool qtReady)
+    {
+        std::call_once(m_released, [&] { m_qtReady.set_value(qtReady); });
+    }
+    // Before the application object goes: Qt's part is over.
+    void waitDone() { m_done.wait(); }
+
+private:
+    void run()
+    {
+        installFontRules();
+        if (m_qtReady.get_future().get())
+            (void)QFontDatabase::families(); // the first text waits on its lock for what is left
+        m_donePromise.set_value();
+    }
+
+    std::promise<bool> m_qtReady;
+    std::once_flag m_released;
+    std::promise<void> m_donePromise;
+    std::shared_future<void> m_done = m_donePromise.get_future().share();
+    std::thread m_thread; // last: starts once the members above exist
+};
+
+std::weak_ptr<FontWarmUp> g_fonts;
 } // namespace
 
-void prepareProcess() { installFontRules(); }
+std::shared_ptr<void> prepareProcess()
+{
+    auto fonts = std::make_shared<FontWarmUp>();
+    g_fonts = fonts;
+    return fonts;
+}
+
+std::shared_ptr<void> warmUp()
+{
+    const std::shared_ptr<FontWarmUp> fonts = g_fonts.lock();
+    if (!fonts)
+        return {};
+    fonts->release(true);
+    return std::shared_ptr<void>(nullptr, [fonts](void *) { fonts->waitDone(); });
+}
 
 DataFolderNames dataFolderNames() { return {QStringLiteral(BF_COMPANY_NAME), QStringLiteral(BF_PRODUCT_NAME)}; }
 

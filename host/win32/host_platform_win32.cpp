@@ -18,7 +18,13 @@
 
 namespace bf::hostos {
 
-void prepareProcess() { win32::restrictDllSearch(); }
+std::shared_ptr<void> prepareProcess()
+{
+    win32::restrictDllSearch();
+    return {};
+}
+
+std::shared_ptr<void> warmUp() { return {}; }
 
 DataFolderNames dataFolderNames()
 {

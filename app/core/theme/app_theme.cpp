@@ -2,6 +2,9 @@
 
 #include "app_palettes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace bf {
 
 namespace {
@@ -119,6 +122,16 @@ TextStyle AppTheme::mono(const std::optional<AppLocale> &locale, quint32 color, 
     s.height = 1.4;
     s.color = color;
     return s;
+}
+
+QString AppTheme::iconFontFamily() { return QStringLiteral("Material Icons"); }
+
+QFont AppTheme::iconFont(double size)
+{
+    QFont font(iconFontFamily());
+    font.setPixelSize(std::max(1, int(std::lround(size))));
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
 }
 
 ThemeData AppTheme::build(const AppPalette &palette, const std::optional<AppLocale> &locale)

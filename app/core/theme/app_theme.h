@@ -29,6 +29,12 @@ public:
     // with the system.
     static QStringList platformFontFallback(const std::optional<AppLocale> &locale);
     static QStringList platformMonoFallback(const std::optional<AppLocale> &locale);
+
+    // The icon font's family, and the font at a pixel size. An icon is a
+    // ligature of that font or nothing: no fallback faces are merged in (and
+    // none are looked up).
+    static QString iconFontFamily();
+    static QFont iconFont(double size);
 };
 
 } // namespace bf

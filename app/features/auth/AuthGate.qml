@@ -11,10 +11,12 @@ Item {
     AuthGateModel {
         id: model
         window: gate.Window.window
-        onFirstFrameShown: updates.model.runStartupFlow()
+        onFirstFrameShown: updates.setSource(Qt.resolvedUrl("../updates/UpdateDialogs.qml"), { runsStartupFlow: true })
     }
 
-    UpdateDialogs {
+    // The update flows' dialogs, read when the start-up flow begins: the first
+    // frame needs none of them.
+    Loader {
         id: updates
         z: 1
     }

@@ -38,7 +38,9 @@ void AuthGateModel::afterFirstFrame()
     if (m_firstFrameSeen)
         return;
     m_firstFrameSeen = true;
-    Q_EMIT firstFrameShown();
+    // Queued behind the screen's own first-frame work (its console line and
+    // firstScreenDrawn()), so that what the hook starts never comes before it.
+    QMetaObject::invokeMethod(this, &AuthGateModel::firstFrameShown, Qt::QueuedConnection);
 }
 
 void AuthGateModel::screenShown(const QString &screen)

@@ -7,6 +7,8 @@ Item {
     id: host
 
     readonly property UpdateScreenModel model: screenModel
+    // Set by the root screen: the start-up update flow runs through these dialogs.
+    property bool runsStartupFlow: false
     // The progress dialogs open now, by request number.
     property var progressDialogs: ({})
 
@@ -33,6 +35,11 @@ Item {
             if (popup)
                 popup.close();
         }
+    }
+
+    Component.onCompleted: {
+        if (host.runsStartupFlow)
+            screenModel.runStartupFlow();
     }
 
     function open(component, dialog, properties) {

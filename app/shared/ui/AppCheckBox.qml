@@ -31,8 +31,7 @@ CheckBox {
             anchors.centerIn: parent
             visible: control.checkState !== Qt.Unchecked
             text: control.checkState === Qt.PartiallyChecked ? "remove" : "check"
-            font.family: Theme.iconFontFamily
-            font.pixelSize: 16
+            font: Theme.iconFont(16)
             color: control.checkColor
         }
     }

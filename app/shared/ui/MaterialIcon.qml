@@ -10,8 +10,7 @@ Text {
 
     text: icon.name
     color: Theme.palette.text
-    font.family: Theme.iconFontFamily
-    font.pixelSize: icon.size
+    font: Theme.iconFont(icon.size)
     textFormat: Text.PlainText
     renderType: Text.QtRendering
     horizontalAlignment: Text.AlignHCenter

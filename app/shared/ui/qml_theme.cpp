@@ -65,7 +65,7 @@ QmlTheme::~QmlTheme() = default;
 QString QmlTheme::iconFontFamily()
 {
     static const QString family = [] {
-        const QString name = QStringLiteral("Material Icons");
+        const QString name = AppTheme::iconFontFamily();
         if (!QFontDatabase::hasFamily(name))
             qCWarning(lcUi).noquote() << QStringLiteral("Шрифт значков не найден: ") + name;
         return name;
@@ -123,6 +123,8 @@ QStringList QmlTheme::paletteIds() const
 }
 
 QFont QmlTheme::monoFont(qreal size) const { return AppTheme::mono(locale(), 0, size).toFont(); }
+
+QFont QmlTheme::iconFont(qreal size) const { return AppTheme::iconFont(size); }
 
 QColor QmlTheme::withAlpha(const QColor &color, qreal alpha) const
 {

@@ -74,6 +74,8 @@ public:
 
     // The log's monospace face at a pixel size, with the locale's fallbacks.
     Q_INVOKABLE QFont monoFont(qreal size) const;
+    // The icon font at a pixel size (AppTheme::iconFont).
+    Q_INVOKABLE QFont iconFont(qreal size) const;
     // The colour with its alpha replaced (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor &color, qreal alpha) const;
     // The font at another pixel size, keeping its faces and weight (QML cannot
