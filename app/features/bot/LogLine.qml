@@ -18,10 +18,14 @@ Item {
     property font timeFont: Theme.monoFont(11)
     property font messageFont: Theme.monoFont(12)
     property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
+    property font iconFont: Theme.iconFont(14)
 
     readonly property int timeLength: line.time.length
     readonly property int lineLength: line.timeLength + 1 + line.message.length
-    readonly property point range: line.page.selectionRange(line.identity, line.lineLength, line.page.selectionRevision)
+    // No call into C++ for a line while nothing is selected: a flood makes and
+    // re-binds dozens of lines a frame.
+    readonly property point range: line.page.hasSelection
+        ? line.page.selectionRange(line.identity, line.lineLength, line.page.selectionRevision) : Qt.point(-1, -1)
     readonly property real padding: Math.round(messageText.font.pixelSize * 0.2)
     // Whether the texts hold a selection: a flood re-binds every shown line
     // each frame, and a line with none to show or clear costs no calls.
@@ -78,7 +82,9 @@ Item {
         color: line.highlighted ? Theme.withAlpha(Theme.palette[line.textColorRole], 0.10) : "transparent"
     }
 
-    TextEdit {
+    // One line of plain text: a text input costs a line far less than a text
+    // edit's document, which only the wrapping message needs.
+    TextInput {
         id: timeText
         x: 8
         y: line.padding
@@ -87,7 +93,6 @@ Item {
         selectByMouse: false
         activeFocusOnPress: false
         persistentSelection: true
-        textFormat: TextEdit.PlainText
         text: line.time
         font: line.timeFont
         color: Theme.palette.logMuted
@@ -102,6 +107,7 @@ Item {
         y: line.padding + 1
         name: line.levelIcon
         size: 14
+        font: line.iconFont
         color: Theme.palette[line.iconColorRole]
     }
 

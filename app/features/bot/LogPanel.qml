@@ -155,6 +155,10 @@ Rectangle {
                 visible: !panel.page.logEmpty
                 model: panel.page.logModel
                 reuseItems: true
+                // Lines only where they show: while the log follows a flood every
+                // shown line is new each frame, and lines kept above the view
+                // would be made and bound for nothing.
+                cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
                 flickableDirection: Flickable.VerticalFlick
                 focus: true
@@ -163,6 +167,7 @@ Rectangle {
                 readonly property font timeFont: Theme.monoFont(11)
                 readonly property font messageFont: Theme.monoFont(12)
                 readonly property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
+                readonly property font iconFont: Theme.iconFont(14)
 
                 delegate: LogLine {
                     width: list.width - scrollBar.width - 4
@@ -170,6 +175,7 @@ Rectangle {
                     timeFont: list.timeFont
                     messageFont: list.messageFont
                     selectionTint: list.selectionTint
+                    iconFont: list.iconFont
                 }
 
                 Keys.onPressed: (event) => {
