@@ -5,7 +5,8 @@
 // with rendering on the UI thread), the events that arrived, and the resident
 // memory along the way.
 //
-//   xvfb-run -a build/release/bench/bot_screen_flood [--rate N] [--seconds S]
+//   xvfb-run -a build/flood/bench/bot_screen_flood [--rate N] [--seconds S]
+// (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "core/language/localization_cubit.h"
 #include "core/service_locator.h"
 #include "services/account/auth_api.h"
