@@ -48,6 +48,8 @@ extern "C" Q_DECL_EXPORT int quenvale_app_main(const bf::host::HostServices *ser
     if (QQmlEngine *engine = services->view->engine()) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         preloadRoot(engine);
+    } else {
+        bf::rootQmlRead().set(); // nothing to read; setting the root fails and says so
     }
     bf::runDetached(bf::appMain(), QStringLiteral("Запуск: ошибка"), lcApp);
     return 0;
