@@ -187,6 +187,9 @@ private Q_SLOTS:
         QQuickItem *emailField = waitFor(QStringLiteral("emailField"));
         QTRY_VERIFY(!find(QStringLiteral("splash")));
         QTRY_VERIFY(emailField->hasActiveFocus());
+        // Its keyboard: e-mail characters, no capital first.
+        QCOMPARE(emailField->property("inputMethodHints").value<Qt::InputMethodHints>(),
+                 Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
         QVERIFY(rig().backend.requests().isEmpty());
     }
 

@@ -105,7 +105,7 @@ Rectangle {
                 Layout.topMargin: 24
                 Layout.fillWidth: true
                 label: L10n.authEmail
-                inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
+                inputMethodHints: Auth.emailInputHints
                 enabled: !Auth.loading
                 KeyNavigation.tab: passwordField
                 onAccepted: passwordField.forceActiveFocus()

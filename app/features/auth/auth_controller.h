@@ -28,6 +28,10 @@ class AuthController : public QObject {
     Q_PROPERTY(bool showVerifyPrompt READ showVerifyPrompt NOTIFY stateChanged)
     // Read once by a new sign-in page; empty when none.
     Q_PROPERTY(QString reloginEmail READ reloginEmail NOTIFY stateChanged)
+    // The e-mail field's keyboard hints: e-mail characters, no capital first.
+    // A typed constant here, because a binding that joins two flags in QML is
+    // left to the interpreter, whose first look-up of a Qt enum costs ~2 ms.
+    Q_PROPERTY(Qt::InputMethodHints emailInputHints READ emailInputHints CONSTANT)
 public:
     explicit AuthController(bf::AuthCubit *cubit, QObject *parent = nullptr);
     static AuthController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
@@ -41,6 +45,7 @@ public:
     bool offline() const;
     bool showVerifyPrompt() const;
     QString reloginEmail() const;
+    static Qt::InputMethodHints emailInputHints() { return Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase; }
 
     Q_INVOKABLE void login(const QString &email, const QString &password);
     Q_INVOKABLE void refresh();
