@@ -1,6 +1,8 @@
 #include "app_loader.h"
+#include "module_preload.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLibrary>
 
@@ -45,4 +47,50 @@ BfAppEntry loadApplication(const QString &hostDir, QString *error)
         return nullptr;
     }
     return entry;
+}
+
+BackgroundLoad::BackgroundLoad(const QString &hostDir) : m_thread([this, hostDir] { run(hostDir); }) {}
+
+BackgroundLoad::~BackgroundLoad()
+{
+    setModuleDirectories({}); // no engine came: nothing more to load
+    m_thread.join();
+}
+
+void BackgroundLoad::setModuleDirectories(const QStringList &directories)
+{
+    std::call_once(m_directoriesSet, [&] { m_directories.set_value(directories); });
+}
+
+BfAppEntry BackgroundLoad::waitForEntry(QString *error)
+{
+    QEventLoop loop;
+    bool loaded;
+    {
+        std::lock_guard lock(m_mutex);
+        loaded = m_loaded;
+        if (!loaded)
+            m_waiting = &loop;
+    }
+    if (!loaded)
+        loop.exec(); // the thread's queued quit ends it, even one sent before this line
+    std::lock_guard lock(m_mutex);
+    m_waiting = nullptr;
+    *error = m_error;
+    return m_entry;
+}
+
+void BackgroundLoad::run(const QString &hostDir)
+{
+    QString error;
+    const BfAppEntry entry = loadApplication(hostDir, &error);
+    {
+        std::lock_guard lock(m_mutex);
+        m_loaded = true;
+        m_entry = entry;
+        m_error = error;
+        if (m_waiting)
+            QMetaObject::invokeMethod(m_waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+    loadQtQuickPlugins(m_directories.get_future().get());
 }

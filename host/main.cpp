@@ -11,7 +11,6 @@
 #include "platform/secure_store.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QQmlEngine>
@@ -21,7 +20,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 // Start-up milestones for the start-up benchmark (debug, off unless asked for).
@@ -80,23 +78,17 @@ int main(int argc, char *argv[])
     });
 
     qCDebug(lcStartup, "host: window");
-    // The engine's loader thread reads the Qt Quick modules while the
-    // application library loads.
+    // From here the library, then the plug-ins of the first screens, load on a
+    // thread. Not earlier: a thread started, or a library loaded, while another
+    // library loads waits for that load to end, and the window starts the
+    // engine's loader thread and opens the instance's socket.
+    BackgroundLoad loading(QCoreApplication::applicationDirPath());
+    // The engine's loader thread reads the Qt Quick modules meanwhile.
     preloadQtQuickModules(view->engine());
+    loading.setModuleDirectories(moduleDirectories(view->engine()));
 
     QString error;
-    BfAppEntry entry = nullptr;
-    {
-        // On a thread of its own: this thread serves the engine's loader thread
-        // meanwhile, which waits on it for some steps of reading the modules.
-        QEventLoop loaded;
-        std::thread loader([&] {
-            entry = loadApplication(QCoreApplication::applicationDirPath(), &error);
-            QMetaObject::invokeMethod(&loaded, &QEventLoop::quit, Qt::QueuedConnection);
-        });
-        loaded.exec();
-        loader.join();
-    }
+    const BfAppEntry entry = loading.waitForEntry(&error);
     if (!entry) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         delete view;

@@ -53,6 +53,11 @@ void startBackgroundServices()
     runDetached(locator.get<NewsCubit>().start(), QStringLiteral("Новости: запуск не удался: "), lcNews);
 }
 
+// One turn of the event loop. The engine's loader thread, reading the root's
+// modules meanwhile, has this thread run some of its steps (a plug-in's engine
+// set-up): start-up work that runs on without a turn keeps it waiting.
+QCoro::Task<> nextTurn() { co_await systemClock().sleep(Millis(0)); }
+
 QCoro::Task<> startUp(const host::HostServices &host)
 {
     // The UI binding exists with the host's application object; the window
@@ -69,6 +74,7 @@ QCoro::Task<> startUp(const host::HostServices &host)
     window->setPreventClose(true);
     configureDependencies();
     qCDebug(lcStartup, "app: registry built");
+    co_await nextTurn();
     auto &locator = serviceLocator();
     // The palette and the language are known before the root is shown, so the
     // first frame has the user's choices.
@@ -78,6 +84,7 @@ QCoro::Task<> startUp(const host::HostServices &host)
     qCDebug(lcStartup, "app: palette and language read");
     // The catalogue, Qt's own translations and the default QLocale follow the
     // language in place; views read them through bindings.
+    co_await nextTurn();
     catalogueFollowsLanguage(localization);
     // The syncs listen before the channel connects, so the first connect sends
     // the language and the token.
@@ -88,12 +95,16 @@ QCoro::Task<> startUp(const host::HostServices &host)
     // the faces and the root's read, so that a quick answer (no stored
     // sign-in) lets the root show the first screen without the splash.
     runDetached(locator.get<AuthService>().restore(), QStringLiteral("Восстановление сессии не удалось: "), lcAuth);
+    co_await nextTurn();
     // While the engine's loader thread reads the root's QML, the faces of the
-    // first screen are made here, one per turn of the event loop: the loader
-    // thread waits on this thread for some of its steps.
+    // first screen are made here, one per turn of the event loop (the loader
+    // thread waits on this thread for some of its steps), until the read ends:
+    // a face not made by then is made by the first text that needs it.
     for (const QFont &face : themeFaces(localization.state())) {
+        if (rootQmlRead().isSet())
+            break;
         loadFace(face);
-        co_await systemClock().sleep(Millis(0));
+        co_await nextTurn();
     }
     qCDebug(lcStartup, "app: faces loaded");
     co_await waitWithin(rootQmlRead(), kRootReadLimit, systemClock());

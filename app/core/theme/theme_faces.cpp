@@ -14,16 +14,29 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
     const ThemeData theme = AppTheme::build(AppPalettes::mono().dark, locale);
     const TextTheme &t = theme.text;
     const ComponentThemes &c = theme.components;
+    // Set in QML by family and size rather than by style, so their faces are
+    // others than the styles' (one family instead of the style's list): a text
+    // field's floating label at rest and floated, and the sign-in wordmark.
+    const auto familyFace = [](const TextStyle &style, int size, QFont::Weight weight) {
+        QFont font;
+        font.setFamily(style.families().value(0));
+        font.setPixelSize(size);
+        font.setWeight(weight);
+        return font;
+    };
+    // The sign-in page's and the splash's first, then the home shell's.
     QList<QFont> all;
-    for (const TextStyle *style : {&t.bodyMedium, &t.bodySmall, &t.bodyLarge, &t.labelLarge, &t.labelMedium,
-                                   &t.labelSmall, &t.headlineSmall, &t.titleLarge, &t.titleMedium, &t.titleSmall,
-                                   &c.input.hint, &c.input.helper})
+    for (const TextStyle *style : {&t.bodyMedium, &t.bodyLarge, &t.headlineSmall, &t.bodySmall, &t.labelLarge})
         all << style->toFont();
     for (const ButtonTheme *button : {&c.filledButton, &c.textButton, &c.outlinedButton, &c.elevatedButton})
         if (button->label)
             all << button->label->toFont();
-    for (int size : {18, 24})
-        all << AppTheme::iconFont(size);
+    all << familyFace(t.bodyMedium, 15, QFont::Normal) << familyFace(t.bodyMedium, 11, QFont::Normal)
+        << familyFace(t.headlineSmall, 28, QFont::Bold) << AppTheme::iconFont(18);
+    for (const TextStyle *style : {&c.input.hint, &c.input.helper, &t.labelMedium, &t.labelSmall, &t.titleLarge,
+                                   &t.titleMedium, &t.titleSmall})
+        all << style->toFont();
+    all << AppTheme::iconFont(24);
     QList<QFont> faces;
     QSet<QString> keys;
     for (const QFont &font : all) {
@@ -35,6 +48,14 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
     return faces;
 }
 
-void loadFace(const QFont &face) { (void)QFontMetricsF(face).height(); }
+void loadFace(const QFont &face)
+{
+    // Shaping a line once makes the face's shaper and the metrics of its
+    // common glyphs too, which the first layout of a text would otherwise make.
+    static const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789.,");
+    const QFontMetricsF metrics(face);
+    (void)metrics.height(); // the face's engine for text of no script (a line's height)
+    (void)metrics.horizontalAdvance(sample);
+}
 
 } // namespace bf

@@ -11,7 +11,7 @@ namespace bf {
 
 // The faces of the theme's text styles for a locale (they depend on nothing
 // else) and of the icon font at its usual sizes, each once, the ones every
-// screen shows first.
+// screen shows first; those of the sign-in page and the splash come first.
 QList<QFont> themeFaces(const std::optional<AppLocale> &locale);
 
 // Makes the font engine of a face before any text asks for it: a new engine

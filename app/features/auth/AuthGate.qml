@@ -21,24 +21,22 @@ Item {
         z: 1
     }
 
-    // The home shell is loaded by URL, so that none of its screens is read
-    // before the first frame of the splash or the sign-in page.
+    // The home shell and the splash are loaded by URL, so that none of the home
+    // shell's screens is read before the first frame of the splash or the
+    // sign-in page, and the splash's busy indicator not before the sign-in page's.
     Loader {
         id: screen
         readonly property string screenName: !Auth.ready ? "splash" : (Auth.signedIn ? "home" : "sign-in")
         anchors.fill: parent
-        sourceComponent: screen.screenName === "splash" ? splash : (screen.screenName === "sign-in" ? signIn : null)
-        source: screen.screenName === "home" ? Qt.resolvedUrl("../home/HomePage.qml") : ""
+        sourceComponent: screen.screenName === "sign-in" ? signIn : null
+        source: screen.screenName === "home" ? Qt.resolvedUrl("../home/HomePage.qml")
+            : screen.screenName === "splash" ? Qt.resolvedUrl("Splash.qml") : ""
         onLoaded: {
             if (screen.screenName !== "splash")
                 model.screenShown(screen.screenName);
         }
     }
 
-    Component {
-        id: splash
-        Splash {}
-    }
     Component {
         id: signIn
         SignInPage {}

@@ -180,40 +180,12 @@ Rectangle {
         iconName: "language"
         text: L10n.signInSettings
         onClicked: {
-            if (!page.settingsDialog)
-                page.settingsDialog = settingsDialogComponent.createObject(page, { parent: page });
-            page.settingsDialog.open();
-        }
-    }
-
-    Component {
-        id: settingsDialogComponent
-
-        AppDialog {
-            id: settingsDialog
-            objectName: "settingsDialog"
-            // Made with the page as its parent.
-            width: Math.min(560, (settingsDialog.parent ? settingsDialog.parent.width : 592) - 32)
-            height: Math.min(480, (settingsDialog.parent ? settingsDialog.parent.height : 512) - 32)
-            padding: 0
-
-            contentItem: Item {
-                // Built, and read, when first opened: the sign-in page itself starts faster.
-                Loader {
-                    anchors.fill: parent
-                    active: settingsDialog.visible
-                    source: Qt.resolvedUrl("../settings/SettingsPage.qml")
-                }
-                AppIconButton {
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.topMargin: 8
-                    anchors.rightMargin: 8
-                    iconName: "close"
-                    label: L10n.btnClose
-                    onClicked: settingsDialog.close()
-                }
+            if (!page.settingsDialog) {
+                // Read by address on first use: the page's first frame reads none of it.
+                const component = Qt.createComponent(Qt.resolvedUrl("SignInSettingsDialog.qml"));
+                page.settingsDialog = component.createObject(page, { parent: page });
             }
+            page.settingsDialog.open();
         }
     }
 }
