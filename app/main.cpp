@@ -74,13 +74,15 @@ extern "C" Q_DECL_EXPORT int quenvale_app_main(const bf::host::HostServices *ser
     bf::host::HostServices withView = *services;
     withView.view = &view;
     bf::setHostServices(withView);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     if (QQmlEngine *engine = services->view->engine()) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         preloadRoot(engine);
     } else {
         bf::rootQmlRead().set(); // nothing to read; setting the root fails and says so
     }
+    // After the read is asked for: the style's look-up waits for the loader
+    // thread's type registrations, and the files import the Basic style by name.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     bf::runDetached(bf::appMain(), QStringLiteral("Запуск: ошибка"), lcApp);
     return 0;
 }

@@ -24,19 +24,15 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
         font.setWeight(weight);
         return font;
     };
-    // The sign-in page's and the splash's first, then the home shell's.
+    // The sign-in page's and the splash's: the home shell's come with it, after the splash.
     QList<QFont> all;
     for (const TextStyle *style : {&t.bodyMedium, &t.bodyLarge, &t.headlineSmall, &t.bodySmall, &t.labelLarge})
         all << style->toFont();
-    for (const ButtonTheme *button : {&c.filledButton, &c.textButton, &c.outlinedButton, &c.elevatedButton})
+    for (const ButtonTheme *button : {&c.filledButton, &c.textButton})
         if (button->label)
             all << button->label->toFont();
     all << familyFace(t.bodyMedium, 15, QFont::Normal) << familyFace(t.bodyMedium, 11, QFont::Normal)
         << familyFace(t.headlineSmall, 28, QFont::Bold) << AppTheme::iconFont(18);
-    for (const TextStyle *style : {&c.input.hint, &c.input.helper, &t.labelMedium, &t.labelSmall, &t.titleLarge,
-                                   &t.titleMedium, &t.titleSmall})
-        all << style->toFont();
-    all << AppTheme::iconFont(24);
     QList<QFont> faces;
     QSet<QString> keys;
     for (const QFont &font : all) {
@@ -50,9 +46,9 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
 
 void loadFace(const QFont &face)
 {
-    // Shaping a line once makes the face's shaper and the metrics of its
-    // common glyphs too, which the first layout of a text would otherwise make.
-    static const QString sample = QStringLiteral("AaBbCcDdEeFfGgHhIiJjKkLlMmNnOoPpQqRrSsTtUuVvWwXxYyZz0123456789.,");
+    // Shaping a few letters once makes the face's shaper, which the first
+    // layout of a text would otherwise make.
+    static const QString sample = QStringLiteral("Aa");
     const QFontMetricsF metrics(face);
     (void)metrics.height(); // the face's engine for text of no script (a line's height)
     (void)metrics.horizontalAdvance(sample);

@@ -9,9 +9,8 @@
 
 namespace bf {
 
-// The faces of the theme's text styles for a locale (they depend on nothing
-// else) and of the icon font at its usual sizes, each once, the ones every
-// screen shows first; those of the sign-in page and the splash come first.
+// The faces of the first screen (the sign-in page or the splash) for a locale,
+// each once: the theme's text styles they show and the icon font at its size.
 QList<QFont> themeFaces(const std::optional<AppLocale> &locale);
 
 // Makes the font engine of a face before any text asks for it: a new engine
