@@ -9,7 +9,12 @@ Shape {
 
     property real reach: Math.max(glow.width * 0.55, 420)
 
-    anchors.fill: parent
+    // Only as tall as the glow reaches below the top edge: below it the fill
+    // is transparent, and a fill the size of the window is most of a frame.
+    anchors.left: parent.left
+    anchors.right: parent.right
+    anchors.top: parent.top
+    height: Math.min(parent.height, glow.reach * 0.75)
 
     ShapePath {
         strokeWidth: -1
