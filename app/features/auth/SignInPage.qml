@@ -12,7 +12,7 @@ Rectangle {
     property string reloginEmail: ""
     readonly property bool hasRelogin: page.reloginEmail.length > 0
     // Made when first opened: the page's first frame does not build it.
-    property AppDialog settingsDialog: null
+    property QtObject settingsDialog: null
 
     function submit() {
         if (Auth.loading)
