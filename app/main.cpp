@@ -9,7 +9,6 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QQuickStyle>
 
 #include <cstdio>
 
@@ -80,9 +79,6 @@ extern "C" Q_DECL_EXPORT int quenvale_app_main(const bf::host::HostServices *ser
     } else {
         bf::rootQmlRead().set(); // nothing to read; setting the root fails and says so
     }
-    // After the read is asked for: the style's look-up waits for the loader
-    // thread's type registrations, and the files import the Basic style by name.
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     bf::runDetached(bf::appMain(), QStringLiteral("Запуск: ошибка"), lcApp);
     return 0;
 }
