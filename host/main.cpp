@@ -78,10 +78,6 @@ int main(int argc, char *argv[])
     });
 
     qCDebug(lcStartup, "host: window");
-    // Before the background load: it starts a thread, and a thread started
-    // while a library loads waits for the load to end.
-    auto secureStore = bf::platform::createSecureStore(perUserDataDir());
-    qCDebug(lcStartup, "host: secure store");
     // From here the library, then the plug-ins of the first screens, load on a
     // thread. Not earlier: a thread started, or a library loaded, while another
     // library loads waits for that load to end, and the window starts the
@@ -99,6 +95,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     qCDebug(lcStartup, "host: application library loaded");
+    auto secureStore = bf::platform::createSecureStore(perUserDataDir());
+    qCDebug(lcStartup, "host: secure store");
     ScreenGeometryPlugin screenGeometry(view);
     UrlOpeningPlugin urlOpening;
     auto *windowControl = new WindowControlPlugin(view);
