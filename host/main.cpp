@@ -79,9 +79,8 @@ int main(int argc, char *argv[])
 
     qCDebug(lcStartup, "host: window");
     // From here the library, then the plug-ins of the first screens, load on a
-    // thread. Not earlier: a thread started, or a library loaded, while another
-    // library loads waits for that load to end, and the window starts the
-    // engine's loader thread and opens the instance's socket.
+    // thread. Not earlier: a thread started while a library loads waits for the
+    // load to end, and making the window starts the engine's loader thread.
     BackgroundLoad loading(QCoreApplication::applicationDirPath());
     // The engine's loader thread reads the Qt Quick modules meanwhile.
     preloadQtQuickModules(view->engine());

@@ -52,7 +52,7 @@ QStringList pluginNames(const QString &qmldirPath)
         const QList<QByteArray> words = file.readLine().simplified().split(' ');
         const qsizetype at = words.indexOf("plugin");
         // Only the plain form: a plug-in in a directory of its own is left to the engine.
-        if (at >= 0 && at <= 1 && (at == 0 || words[0] == "optional") && words.size() == at + 2)
+        if ((at == 0 || (at == 1 && words[0] == "optional")) && words.size() == at + 2)
             names << QString::fromUtf8(words[at + 1]);
     }
     return names;
