@@ -2,17 +2,16 @@
 
 #include "core/storage/storage_service.h"
 
-#include <openssl/evp.h>
+#include <QCryptographicHash>
 
 namespace bf {
 
 QString hardwareIdFor(const QString &source)
 {
     const QByteArray bytes = source.toUtf8();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(bytes.constData(), static_cast<size_t>(bytes.size()), digest, &length, EVP_sha256(), nullptr);
-    const QByteArray hex = QByteArray(reinterpret_cast<const char *>(digest), static_cast<qsizetype>(length)).toHex();
+    // A few bytes once a session: Qt's own SHA-256, so that a session's restore
+    // at start-up does not load libcrypto for it.
+    const QByteArray hex = QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
     return QStringLiteral("hw_") + QString::fromLatin1(hex.left(32));
 }
 

@@ -1,6 +1,6 @@
 #include "bot_environment.h"
 
-#include <openssl/rand.h>
+#include "core/crypto/lib_crypto.h"
 
 #include <QProcessEnvironment>
 
@@ -41,10 +41,11 @@ BotEnvironment botEnvironment(const BotEnvironment &launcherEnv, const QString &
 QString newWsToken()
 {
     unsigned char bytes[32];
-    if (RAND_bytes(bytes, sizeof bytes) != 1)
+    const LibCrypto &crypto = libCrypto();
+    if (crypto.randBytes(bytes, sizeof bytes) != 1)
         throw std::runtime_error("secure random source failed");
     const QByteArray raw(reinterpret_cast<const char *>(bytes), sizeof bytes);
-    OPENSSL_cleanse(bytes, sizeof bytes);
+    crypto.cleanse(bytes, sizeof bytes);
     return QString::fromLatin1(raw.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 

@@ -1,6 +1,6 @@
 #include "sha256_file.h"
 
-#include <openssl/evp.h>
+#include "core/crypto/lib_crypto.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,8 +19,9 @@ namespace bf {
 
 namespace {
 struct DigestContext {
-    EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-    ~DigestContext() { EVP_MD_CTX_free(ctx); }
+    const LibCrypto &crypto = libCrypto();
+    EVP_MD_CTX *ctx = crypto.mdCtxNew();
+    ~DigestContext() { crypto.mdCtxFree(ctx); }
 };
 
 std::runtime_error readError(const std::filesystem::path &file)
@@ -49,7 +50,7 @@ QString _sha256File(const std::filesystem::path &file)
     ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif
     DigestContext digest;
-    if (!digest.ctx || EVP_DigestInit_ex(digest.ctx, EVP_sha256(), nullptr) != 1)
+    if (!digest.ctx || digest.crypto.digestInit(digest.ctx, digest.crypto.sha256(), nullptr) != 1)
         throw std::runtime_error("sha256: EVP init failed");
     std::vector<unsigned char> buffer(1 << 20);
     for (;;) {
@@ -65,11 +66,11 @@ QString _sha256File(const std::filesystem::path &file)
         }
         if (n == 0)
             break;
-        EVP_DigestUpdate(digest.ctx, buffer.data(), static_cast<size_t>(n));
+        digest.crypto.digestUpdate(digest.ctx, buffer.data(), static_cast<size_t>(n));
     }
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_DigestFinal_ex(digest.ctx, out, &length);
+    digest.crypto.digestFinal(digest.ctx, out, &length);
     static const char hex[] = "0123456789abcdef";
     QString text(int(length) * 2, Qt::Uninitialized);
     for (unsigned i = 0; i < length; ++i) {
