@@ -36,10 +36,7 @@ QStringList moduleDirectories(const QQmlEngine *engine)
 namespace {
 // The modules of the preload file and those their own files import, in the
 // order the loader thread reaches them.
-constexpr const char *kModules[] = {
-    "QtQml/WorkerScript", "QtQuick/Controls/Basic", "QtQuick/Layouts",
-    "QtQuick/Shapes",     "QtQuick/Templates",      "QtQuick/Controls/Basic/impl",
-};
+constexpr const char *kModules[] = {"QtQml/WorkerScript", "QtQuick/Templates", "QtQuick/Layouts"};
 
 // The plug-in names a module's qmldir file lists ("[optional] plugin <name> [<path>]").
 QStringList pluginNames(const QString &qmldirPath)

@@ -1,17 +1,10 @@
-// The Qt Quick modules that the application's first screens import, and the
-// Basic style's controls they show. The host loads this file asynchronously
-// and never creates it: the engine's loader thread loads the modules' plug-ins,
-// registers their types and reads the controls' files while the application
-// library loads.
+// The Qt Quick modules that the application's first screens import. The host
+// loads this file asynchronously and never creates it: the engine's loader
+// thread loads the modules' plug-ins and registers their types while the
+// application library loads. The first screens' controls draw themselves on
+// the controls' templates, so no style is read for them.
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates
 import QtQuick.Layouts
-import QtQuick.Shapes
 
-QtObject {
-    // Named, never made: naming a type is what has its file read.
-    property TextField textField
-    property Button button
-    property ScrollBar scrollBar
-    property BusyIndicator busyIndicator
-}
+QtObject {}

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Quenvale
 
@@ -48,7 +48,7 @@ Rectangle {
         contentHeight: Math.max(height, column.implicitHeight + 48)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: AppScrollBar {}
+        T.ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column

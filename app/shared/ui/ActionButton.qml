@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quenvale
 
@@ -25,12 +24,14 @@ AppButton {
             visible: control.centred
             Layout.fillWidth: true
         }
-        BusyIndicator {
+        // Read by address once a button is first busy: a screen of idle
+        // buttons reads no busy indicator, nor the style it comes from.
+        Loader {
+            active: control.busy
             visible: control.busy
-            running: control.busy
+            source: Qt.resolvedUrl("ButtonSpinner.qml")
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
-            padding: 0
         }
         MaterialIcon {
             visible: !control.busy && control.iconName.length > 0

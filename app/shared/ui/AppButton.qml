@@ -1,12 +1,14 @@
 import QtQuick
-import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Quenvale
 
-// A Basic button in one of the theme's kinds: "filled" (the default), "tonal"
+// A button in one of the theme's kinds: "filled" (the default), "tonal"
 // (the secondary container's fill), "elevated", "outlined" or "text"; or "solid", on a fill of its own, which
 // shows a disabled state by its fill at 22 % (and its label at 50 %, see
 // ActionButton) in place of the whole button at 38 %.
-Button {
+// It draws itself in full, so it stands on the controls' template with the
+// Basic style's sizing: a screen of these buttons loads no style at all.
+T.Button {
     id: control
 
     property string kind: "filled"
@@ -31,6 +33,10 @@ Button {
         : kind === "solid" ? Theme.withAlpha(fill, enabled ? 1 : 0.22)
         : "transparent"
 
+    implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                            implicitContentWidth + leftPadding + rightPadding)
+    padding: 6
+    spacing: 6
     horizontalPadding: kind === "text" ? Theme.components.textButtonPaddingH
         : kind === "elevated" ? Theme.components.elevatedButtonPaddingH
         : kind === "solid" ? 20
