@@ -1,60 +1,42 @@
 #include "lib_crypto.h"
 
 #include <stdexcept>
-#include <string>
 
 #ifndef _WIN32
-#include <dlfcn.h>
+#include <QLibrary>
+#include <openssl/opensslv.h>
 #endif
 
 namespace bf {
 
 namespace {
 
-struct Loaded {
-    LibCrypto functions;
-    std::string error; // empty when every function was found
-};
-
 #ifdef _WIN32
 // Linked as usual: the DLL's search rules are the application's own.
-Loaded load()
+const LibCrypto *load()
 {
-    Loaded l;
-    l.functions = {&EVP_MD_CTX_new,   &EVP_MD_CTX_free,    &EVP_sha256, &EVP_DigestInit_ex,
-                   &EVP_DigestUpdate, &EVP_DigestFinal_ex, &RAND_bytes, &OPENSSL_cleanse};
-    return l;
+    static const LibCrypto linked{&EVP_MD_CTX_new,   &EVP_MD_CTX_free,    &EVP_sha256, &EVP_DigestInit_ex,
+                                  &EVP_DigestUpdate, &EVP_DigestFinal_ex, &RAND_bytes, &OPENSSL_cleanse};
+    return &linked;
 }
 #else
-template <typename F>
-void resolve(void *library, const char *name, F *out, std::string *error)
+const LibCrypto *load()
 {
-    *out = reinterpret_cast<F>(::dlsym(library, name));
-    if (!*out && error->empty())
-        *error = std::string("libcrypto: missing ") + name;
-}
-
-Loaded load()
-{
-    Loaded l;
-    // By the soname the build linked against, as the dynamic linker would have
-    // found it as a dependency. Never closed.
-    void *library = ::dlopen(BF_LIBCRYPTO_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (!library) {
-        const char *why = ::dlerror();
-        l.error = std::string("libcrypto: cannot load " BF_LIBCRYPTO_SONAME ": ") + (why ? why : "unknown error");
-        return l;
-    }
-    LibCrypto &f = l.functions;
-    resolve(library, "EVP_MD_CTX_new", &f.mdCtxNew, &l.error);
-    resolve(library, "EVP_MD_CTX_free", &f.mdCtxFree, &l.error);
-    resolve(library, "EVP_sha256", &f.sha256, &l.error);
-    resolve(library, "EVP_DigestInit_ex", &f.digestInit, &l.error);
-    resolve(library, "EVP_DigestUpdate", &f.digestUpdate, &l.error);
-    resolve(library, "EVP_DigestFinal_ex", &f.digestFinal, &l.error);
-    resolve(library, "RAND_bytes", &f.randBytes, &l.error);
-    resolve(library, "OPENSSL_cleanse", &f.cleanse, &l.error);
-    return l;
+    // The major version of the headers built against, as the dynamic linker
+    // would have found it as a dependency (libcrypto.so.3). Never unloaded.
+    auto *library = new QLibrary(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+    if (!library->load())
+        return nullptr;
+    auto *lib = new LibCrypto;
+    const auto resolve = [library](auto &fn, const char *name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library->resolve(name));
+        return fn != nullptr;
+    };
+    const bool all = resolve(lib->mdCtxNew, "EVP_MD_CTX_new") && resolve(lib->mdCtxFree, "EVP_MD_CTX_free")
+        && resolve(lib->sha256, "EVP_sha256") && resolve(lib->digestInit, "EVP_DigestInit_ex")
+        && resolve(lib->digestUpdate, "EVP_DigestUpdate") && resolve(lib->digestFinal, "EVP_DigestFinal_ex")
+        && resolve(lib->randBytes, "RAND_bytes") && resolve(lib->cleanse, "OPENSSL_cleanse");
+    return all ? lib : nullptr;
 }
 #endif
 
@@ -62,10 +44,10 @@ Loaded load()
 
 const LibCrypto &libCrypto()
 {
-    static const Loaded loaded = load();
-    if (!loaded.error.empty())
-        throw std::runtime_error(loaded.error);
-    return loaded.functions;
+    static const LibCrypto *loaded = load();
+    if (!loaded)
+        throw std::runtime_error("libcrypto could not be loaded");
+    return *loaded;
 }
 
 } // namespace bf

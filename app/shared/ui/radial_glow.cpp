@@ -23,20 +23,15 @@ void RadialGlow::setColor(const QColor &color)
     Q_EMIT colorChanged();
 }
 
-void RadialGlow::setCenterX(qreal x)
-{
-    if (qFuzzyCompare(x, m_center.x()))
-        return;
-    m_center.setX(x);
-    update();
-    Q_EMIT centerChanged();
-}
+void RadialGlow::setCenterX(qreal x) { setCenter(QPointF(x, m_center.y())); }
 
-void RadialGlow::setCenterY(qreal y)
+void RadialGlow::setCenterY(qreal y) { setCenter(QPointF(m_center.x(), y)); }
+
+void RadialGlow::setCenter(const QPointF &center)
 {
-    if (qFuzzyCompare(y, m_center.y()))
+    if (center == m_center)
         return;
-    m_center.setY(y);
+    m_center = center;
     update();
     Q_EMIT centerChanged();
 }

@@ -41,6 +41,8 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    void setCenter(const QPointF &center);
+
     QColor m_color = Qt::transparent;
     QPointF m_center;
     qreal m_radius = 0;
