@@ -1,6 +1,7 @@
 #include "secret_service_store.h"
 
 #include "file_secure_store.h"
+#include "platform/library_symbol.h"
 #include "platform/secure_store.h"
 #include "platform/secure_store_log.h"
 
@@ -40,10 +41,7 @@ const LibSecret &libSecret()
         if (!library->load())
             return nullptr;
         auto *lib = new LibSecret;
-        const auto resolve = [library](auto &fn, const char *name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library->resolve(name));
-            return fn != nullptr;
-        };
+        const auto resolve = [library](auto &fn, const char *name) { return resolveSymbol(*library, fn, name); };
         const bool all = resolve(lib->schemaNew, "secret_schema_new") && resolve(lib->schemaUnref, "secret_schema_unref")
             && resolve(lib->lookup, "secret_password_lookup_sync") && resolve(lib->passwordFree, "secret_password_free")
             && resolve(lib->store, "secret_password_store_sync") && resolve(lib->clear, "secret_password_clear_sync")

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #ifndef _WIN32
-#include <QLibrary>
+#include "platform/library_symbol.h"
+
 #include <openssl/opensslv.h>
 #endif
 
@@ -28,10 +29,7 @@ const LibCrypto *load()
     if (!library->load())
         return nullptr;
     auto *lib = new LibCrypto;
-    const auto resolve = [library](auto &fn, const char *name) {
-        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(library->resolve(name));
-        return fn != nullptr;
-    };
+    const auto resolve = [library](auto &fn, const char *name) { return platform::resolveSymbol(*library, fn, name); };
     const bool all = resolve(lib->mdCtxNew, "EVP_MD_CTX_new") && resolve(lib->mdCtxFree, "EVP_MD_CTX_free")
         && resolve(lib->sha256, "EVP_sha256") && resolve(lib->digestInit, "EVP_DigestInit_ex")
         && resolve(lib->digestUpdate, "EVP_DigestUpdate") && resolve(lib->digestFinal, "EVP_DigestFinal_ex")
