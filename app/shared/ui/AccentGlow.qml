@@ -8,12 +8,8 @@ RadialGlow {
 
     property real reach: Math.max(glow.width * 0.55, 420)
 
-    // Only as tall as the glow reaches below the top edge: below it the fill
-    // is transparent, and a fill the size of the window is most of a frame.
-    anchors.left: parent.left
-    anchors.right: parent.right
-    anchors.top: parent.top
-    height: Math.min(parent.height, glow.reach * 0.75)
+    // The glow draws only where its circle is: the page's top, to 0.75 reach.
+    anchors.fill: parent
 
     color: Theme.palette.accentGlow
     centerX: glow.width / 2

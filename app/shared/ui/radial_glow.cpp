@@ -9,6 +9,20 @@ namespace {
 // Texels across the circle: bilinear filtering of a linear fall-off is exact
 // but at the centre, which a glow keeps above the window's edge.
 constexpr int kTextureSide = 64;
+
+// The circle's texture: `color` at the centre of a square of `side` pixels,
+// transparent at its inscribed circle and beyond.
+QImage glowImage(const QColor &color, int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QRadialGradient gradient(QPointF(side / 2.0, side / 2.0), side / 2.0);
+    gradient.setColorAt(0, color);
+    gradient.setColorAt(1, Qt::transparent);
+    painter.fillRect(image.rect(), gradient);
+    return image;
+}
 } // namespace
 
 RadialGlow::RadialGlow(QQuickItem *parent) : QQuickItem(parent) { setFlag(ItemHasContents); }
@@ -38,23 +52,11 @@ void RadialGlow::setCenter(const QPointF &center)
 
 void RadialGlow::setRadius(qreal radius)
 {
-    if (qFuzzyCompare(radius, m_radius))
+    if (radius == m_radius)
         return;
     m_radius = radius;
     update();
     Q_EMIT radiusChanged();
-}
-
-QImage RadialGlow::glowImage(const QColor &color, int side)
-{
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QRadialGradient gradient(QPointF(side / 2.0, side / 2.0), side / 2.0);
-    gradient.setColorAt(0, color);
-    gradient.setColorAt(1, Qt::transparent);
-    painter.fillRect(image.rect(), gradient);
-    return image;
 }
 
 void RadialGlow::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -27,10 +27,6 @@ public:
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
 
-    // The circle's texture: `color` at the centre of a square of `side` pixels,
-    // transparent at its inscribed circle and beyond.
-    static QImage glowImage(const QColor &color, int side);
-
 Q_SIGNALS:
     void colorChanged();
     void centerChanged();
