@@ -30,11 +30,19 @@ Item {
     // Whether the texts hold a selection: a flood re-binds every shown line
     // each frame, and a line with none to show or clear costs no calls.
     property bool selectionShown: false
+    // Whether the pointer asked for a character of the message since the line
+    // began to show this entry.
+    property bool pointed: false
+    // The message's text edit while it stands in for the plain text.
+    readonly property TextEdit messageEditor: messageEdit.item as TextEdit
 
     implicitHeight: Math.max(messageText.implicitHeight, timeText.implicitHeight) + 2 * line.padding
 
     onRangeChanged: line.showSelection()
-    onIdentityChanged: line.showSelection()
+    onIdentityChanged: {
+        line.pointed = false;
+        line.showSelection();
+    }
 
     function showSelection() {
         if (line.range.x < 0) {
@@ -42,7 +50,8 @@ Item {
                 return;
             line.selectionShown = false;
             timeText.deselect();
-            messageText.deselect();
+            if (line.messageEditor)
+                line.messageEditor.deselect();
             return;
         }
         line.selectionShown = true;
@@ -58,9 +67,9 @@ Item {
         const messageFrom = Math.max(0, from - base);
         const messageTo = Math.max(0, to - base);
         if (messageFrom < messageTo)
-            messageText.select(messageFrom, messageTo);
+            line.messageEditor.select(messageFrom, messageTo);
         else
-            messageText.deselect();
+            line.messageEditor.deselect();
     }
 
     // The offset in the line of a point in this item's coordinates.
@@ -71,8 +80,10 @@ Item {
                 return line.timeLength + (x >= icon.x ? 1 : 0);
             return Math.min(timeText.positionAt(p.x, p.y), line.timeLength);
         }
-        const q = messageText.mapFromItem(line, x, y);
-        return line.timeLength + 1 + messageText.positionAt(q.x, q.y);
+        line.pointed = true;
+        const edit = line.messageEditor;
+        const q = edit.mapFromItem(line, x, y);
+        return line.timeLength + 1 + edit.positionAt(q.x, q.y);
     }
 
     Rectangle {
@@ -89,7 +100,10 @@ Item {
         x: 8
         y: line.padding
         width: Math.max(62, implicitWidth) // a longer time than "hh:mm:ss" pushes the icon, never under it
-        readOnly: true
+        // Disabled rather than read-only: it takes no focus, keys or clicks
+        // either way, and a read-only text input asks the clipboard whether
+        // it could paste, a round trip to the display server for every line made.
+        enabled: false
         selectByMouse: false
         activeFocusOnPress: false
         persistentSelection: true
@@ -111,21 +125,47 @@ Item {
         color: Theme.palette[line.iconColorRole]
     }
 
-    TextEdit {
+    // The message as a plain text. A text edit, which can show a selection and
+    // find the character under a point, takes its place (with the same layout)
+    // only while the line shows a selection or once the pointer asked for a
+    // character in it: it costs a line about three times as much to make and
+    // to re-bind, and a flood makes and re-binds dozens of lines a frame.
+    Text {
         id: messageText
         x: icon.x + icon.width + 8
         y: line.padding
         width: line.width - x - 8
-        readOnly: true
-        selectByMouse: false
-        activeFocusOnPress: false
-        persistentSelection: true
-        textFormat: TextEdit.PlainText
-        wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+        visible: !messageEdit.active
+        textFormat: Text.PlainText
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         text: line.message
         font: line.messageFont
         color: Theme.palette[line.textColorRole]
-        selectionColor: line.selectionTint
-        selectedTextColor: color
+    }
+
+    Loader {
+        id: messageEdit
+        x: messageText.x
+        y: messageText.y
+        width: messageText.width
+        active: line.selectionShown || line.pointed
+        sourceComponent: TextEdit {
+            readOnly: true
+            selectByMouse: false
+            activeFocusOnPress: false
+            persistentSelection: true
+            textFormat: TextEdit.PlainText
+            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
+        }
+        // Bound here, where the line is in scope: the component does not see
+        // it, and a component bound to its file does not load in a list's delegate.
+        onLoaded: {
+            const edit = line.messageEditor;
+            edit.text = Qt.binding(() => line.message);
+            edit.font = Qt.binding(() => line.messageFont);
+            edit.color = Qt.binding(() => messageText.color);
+            edit.selectionColor = Qt.binding(() => line.selectionTint);
+            edit.selectedTextColor = Qt.binding(() => messageText.color);
+        }
     }
 }

@@ -60,7 +60,6 @@ Rectangle {
     Connections {
         target: panel.page.logModel
         function onRowsInserted() { scrollLater.restart(); }
-        function onModelReset() { scrollLater.restart(); }
     }
 
     ColumnLayout {

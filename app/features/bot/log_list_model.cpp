@@ -49,11 +49,20 @@ void LogListModel::apply(const LogList &next)
     const qsizetype overlap = keepFrom < 0 ? 0 : oldCount - keepFrom;
     const bool continues = keepFrom >= 0 && overlap <= next.size() && next.at(overlap - 1) == m_logs.last();
     if (!continues) {
-        beginResetModel();
+        // Not a reset: a view rebuilds a reset at its top at once, and a list
+        // that follows the end would then lay out twice.
+        if (oldCount > 0) {
+            beginRemoveRows({}, 0, int(oldCount) - 1);
+            m_count = 0;
+            endRemoveRows();
+        }
         m_logs = next;
         m_offset = 0;
-        m_count = next.size();
-        endResetModel();
+        if (!next.isEmpty()) {
+            beginInsertRows({}, 0, int(next.size()) - 1);
+            m_count = next.size();
+            endInsertRows();
+        }
         return;
     }
     if (keepFrom > 0) {

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace bf;
@@ -329,6 +330,62 @@ private Q_SLOTS:
             save(mode + QStringLiteral("-opened-connected"));
         m_view.reset();
         test::await(process().stop());
+    }
+
+    // A drag from the first line's time to past the second line's end selects
+    // both lines, in the texts that show them and in what is copied. A line's
+    // message is a plain text until a selection or the pointer needs a text edit.
+    void dragSelectsTheLinesUnderIt()
+    {
+        show();
+        log("INFO", QStringLiteral("first line"), "10:00:01");
+        log("WARNING", QStringLiteral("second line, a longer one"), "10:00:02");
+        log("INFO", QStringLiteral("third line"), "10:00:03");
+        QQuickItem *l = list();
+        QTRY_COMPARE(l->property("count").toInt(), 3);
+        waitFrames();
+        const auto row = [&](int i) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(l, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
+            return item;
+        };
+        const auto texts = [](QQuickItem *line, const char *type) {
+            QStringList selected;
+            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+                if (item->inherits(type))
+                    selected << item->property("selectedText").toString();
+                for (QQuickItem *child : item->childItems())
+                    walk(child);
+            };
+            walk(line);
+            return selected;
+        };
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(texts(row(i), "QQuickTextEdit"), QStringList());
+
+        const QPoint from = row(0)->mapToScene(QPointF(2, row(0)->height() / 2)).toPoint();
+        const QPoint to = row(1)->mapToScene(QPointF(row(1)->width() - 4, row(1)->height() / 2)).toPoint();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QTest::mouseMove(m_view.get(), to);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+        QTRY_VERIFY(pageModel()->property("hasSelection").toBool());
+        QCOMPARE(texts(row(0), "QQuickTextInput"), QStringList{QStringLiteral("10:00:01")});
+        QCOMPARE(texts(row(0), "QQuickTextEdit"), QStringList{QStringLiteral("first line")});
+        QCOMPARE(texts(row(1), "QQuickTextInput"), QStringList{QStringLiteral("10:00:02")});
+        QCOMPARE(texts(row(1), "QQuickTextEdit"), QStringList{QStringLiteral("second line, a longer one")});
+        QCOMPARE(texts(row(2), "QQuickTextEdit"), QStringList());
+        QGuiApplication::clipboard()->clear();
+        QMetaObject::invokeMethod(pageModel(), "copySelection");
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("10:00:01 first line\n10:00:02 second line, a longer one"));
+
+        // A click clears it from every text.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        QTRY_VERIFY(!pageModel()->property("hasSelection").toBool());
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(texts(row(i), "QQuickTextInput").join(QString()), QString());
+            QCOMPARE(texts(row(i), "QQuickTextEdit").join(QString()), QString());
+        }
     }
 
     void copyTheWholeLog()

@@ -161,17 +161,26 @@ private Q_SLOTS:
             model.post(logs);
         }
         model.flush();
-        QCOMPARE(changes.seen, QStringList({"reset", "-0..4", "+5..19"}));
+        QCOMPARE(changes.seen, QStringList({"+0..9", "-0..4", "+5..19"}));
         QCOMPARE(model.rowCount(), 20);
         QCOMPARE(model.data(model.index(0), LogListModel::MessageRole).toString(), QStringLiteral("line 5"));
         QCOMPARE(model.data(model.index(19), LogListModel::MessageRole).toString(), QStringLiteral("line 24"));
 
-        // Cleared and refilled between two batches: no common line, a reset.
+        // Cleared and refilled between two batches: no common line, every row
+        // leaves and the new ones arrive (a reset would have a view rebuild
+        // its top at once, before a list that follows the end moves there).
         changes.seen.clear();
         model.post(appendLines({}, 100, 103, 20));
         model.flush();
-        QCOMPARE(changes.seen, QStringList({"reset"}));
+        QCOMPARE(changes.seen, QStringList({"-0..19", "+0..2"}));
         QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.data(model.index(0), LogListModel::MessageRole).toString(), QStringLiteral("line 100"));
+        // Cleared: every row leaves.
+        changes.seen.clear();
+        model.post(LogList());
+        model.flush();
+        QCOMPARE(changes.seen, QStringList({"-0..2"}));
+        QCOMPARE(model.rowCount(), 0);
 
         // The batch timer delivers by itself.
         changes.seen.clear();
