@@ -5,9 +5,18 @@
 #   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
 # BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
 # LOG and RESULT are needed then). Every path is quoted, never a pattern, and
-# nothing is deleted through a link. For tests only: BF_UPD_WAIT_SECONDS (the
-# wait for the launcher, 60), BF_UPD_RETRY_PAUSE (0.5) and BF_UPD_STOP_AT_STEP
-# (the helper ends itself before its Nth disk change, as a crash would).
+# nothing is deleted through a link. For tests only: BF_UPD_RETRY_PAUSE (0.5),
+# BF_UPD_STOP_AT_STEP (the helper ends itself before its Nth disk change, as a
+# crash would) and BF_UPD_PAUSE_AT_STEP (it stops itself there until SIGCONT).
+# What the launcher is started with again: the environment and umask this
+# helper was given, not the helper's own settings below.
+given_path_set=${PATH+x}
+given_path=${PATH-}
+given_lc_all_set=${LC_ALL+x}
+given_lc_all=${LC_ALL-}
+given_oldpwd_set=${OLDPWD+x}
+given_oldpwd=${OLDPWD-}
+given_umask=$(umask)
 PATH=/usr/bin:/bin
 export PATH
 umask 077
@@ -19,7 +28,6 @@ nl='
 '
 cr=$(printf '\r')
 step_count=0
-wait_limit=${BF_UPD_WAIT_SECONDS:-60}
 retry_pause=${BF_UPD_RETRY_PAUSE:-0.5}
 
 log() {
@@ -39,6 +47,9 @@ step() {
     step_count=$((step_count + 1))
     if [ "${BF_UPD_STOP_AT_STEP:-0}" = "$step_count" ]; then
         kill -KILL $$
+    fi
+    if [ "${BF_UPD_PAUSE_AT_STEP:-0}" = "$step_count" ]; then
+        kill -STOP $$
     fi
 }
 
@@ -193,18 +204,11 @@ recover_journal() {
 
 exe_of() { readlink "/proc/$1/exe" 2>/dev/null | sed 's/ (deleted)$//'; }
 
+# Waits, without a time limit, for as long as the id still is the installed
+# launcher: a reused id names another program and is not waited for.
 wait_for_launcher() {
-    target=$launcher_target
-    waited=0
-    # The process is the launcher only while it still runs our executable: a
-    # reused id names another program.
-    while [ "$(exe_of "$BF_UPD_PID")" = "$target" ]; do
-        if [ "$waited" -ge $((wait_limit * 10)) ]; then
-            log "launcher pid $BF_UPD_PID still running after ${wait_limit} s, going on"
-            return 0
-        fi
+    while [ "$(exe_of "$BF_UPD_PID")" = "$launcher_target" ]; do
         sleep 0.1
-        waited=$((waited + 1))
     done
     log "launcher exited, extracting"
 }
@@ -276,7 +280,9 @@ top_is_bot() {
 
 extract() {
     stage=extract
-    work=$(mktemp -d -- "${TMPDIR:-/tmp}/quenvale-update.XXXXXX") || { failure="no work folder"; return 1; }
+    # Beside the extraction folder, where the launcher clears what a killed
+    # helper leaves.
+    work=$(mktemp -d -- "${BF_UPD_EXTRACT%/*}/quenvale-update.XXXXXX") || { failure="no work folder"; return 1; }
     # The digest is taken of the very copy that is unpacked.
     if ! cat -- "$BF_UPD_ZIP" >"$work/update.zip" 2>/dev/null; then
         failure="archive not readable: $BF_UPD_ZIP"
@@ -378,17 +384,26 @@ EOF
     return 0
 }
 
+restore_given() {
+    umask "$given_umask"
+    if [ -n "$given_oldpwd_set" ]; then OLDPWD=$given_oldpwd; export OLDPWD; else unset OLDPWD; fi
+    if [ -n "$given_lc_all_set" ]; then LC_ALL=$given_lc_all; export LC_ALL; else unset LC_ALL; fi
+    if [ -n "$given_path_set" ]; then PATH=$given_path; export PATH; else unset PATH; fi
+}
+
 start_launcher() {
     exe="$BF_UPD_INSTALL/$BF_UPD_EXE"
     if [ ! -f "$exe" ] || [ ! -x "$exe" ]; then
         log "launcher not started: $exe is not an executable file"
         return
     fi
-    # The launcher gets the environment the helper got, without the helper's settings.
+    # The launcher gets the environment and umask the helper was given,
+    # without the helper's settings; PWD names its working folder.
     (cd -- "$BF_UPD_INSTALL" \
         && unset BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP BF_UPD_LOG \
-            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_MODE BF_UPD_STOP_AT_STEP \
-        && exec "$exe" </dev/null >/dev/null 2>&1) &
+            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_MODE BF_UPD_STOP_AT_STEP BF_UPD_PAUSE_AT_STEP \
+            BF_UPD_RETRY_PAUSE \
+        && restore_given && exec "$exe" </dev/null >/dev/null 2>&1) &
     log "launcher started"
 }
 
@@ -480,8 +495,10 @@ fi
 launcher_target=$(realpath -m -- "$BF_UPD_INSTALL/$BF_UPD_EXE")
 log "update to $BF_UPD_VERSION: waiting for launcher pid $BF_UPD_PID"
 wait_for_launcher
-close_other_launchers
+# From here a launcher started by hand waits, and the launcher leaves this
+# run's files alone.
 take_lock
+close_other_launchers
 stage=extract
 failure=
 work=

@@ -5,8 +5,9 @@ namespace bf::win32 {
 namespace {
 
 // The helper script. Every setting comes from the BF_UPD_ variables and every
-// path is handled with -LiteralPath (never a wildcard pattern); deletions stop
-// at reparse points instead of entering them.
+// path is handled with -LiteralPath or a .NET call, never as a wildcard
+// pattern ([ and ] are legal in folder names); deletions stop at reparse
+// points instead of entering them.
 const wchar_t kLauncherUpdateScript[] = LR"PS(
 $ErrorActionPreference = 'Stop'
 $ProgressPreference = 'SilentlyContinue'
@@ -22,6 +23,9 @@ function Log($m) {
   try { [System.IO.File]::AppendAllText($logFile, (Get-Date -Format 'yyyy-MM-dd HH:mm:ss.fff') + ' ' + $m + "`r`n", $utf8) }
   catch { [Console]::Error.WriteLine('launcher-update log: ' + (Inner $_)) }
 }
+function Move-Over($from, $to) {
+  if ([System.IO.File]::Exists($to)) { [System.IO.File]::Replace($from, $to, $null) } else { [System.IO.File]::Move($from, $to) }
+}
 function Sync-File($p) { $s = [System.IO.File]::Open($p, 'Open', 'ReadWrite'); try { $s.Flush($true) } finally { $s.Close() } }
 function Write-Result($ok, $stage, $message) {
   $o = [ordered]@{ ok = $ok; version = $version }
@@ -30,7 +34,7 @@ function Write-Result($ok, $stage, $message) {
   try {
     $tmp = "$resultFile.tmp"
     [System.IO.File]::WriteAllText($tmp, $json, $utf8); Sync-File $tmp
-    Move-Item -LiteralPath $tmp -Destination $resultFile -Force
+    Move-Over $tmp $resultFile
     Log "result: $json"
   } catch { Log ('result not written: ' + (Inner $_)) }
 }
@@ -53,7 +57,7 @@ function Copy-Retry($from, $to) {
     try {
       $tmp = "$to.upd-tmp"
       [System.IO.File]::Copy($from, $tmp, $true); Sync-File $tmp
-      Move-Item -LiteralPath $tmp -Destination $to -Force
+      Move-Over $tmp $to
       return
     } catch {
       if ($i -ge 20) { throw }
@@ -71,11 +75,11 @@ function Roll-Back {
     if ($line.Length -lt 2) { continue }
     $kind = $line.Substring(0, 1); $rel = $line.Substring(2)
     if ($kind -eq 'B') {
-      $src = Join-Path $backup $rel; $dst = Join-Path $install $rel
+      $src = [System.IO.Path]::Combine($backup, $rel); $dst = [System.IO.Path]::Combine($install, $rel)
       if (Same-Content $src $dst) { Log "unchanged $rel" }
       else { try { Copy-Retry $src $dst; Log "restored $rel" } catch { $errors++; Log ("NOT restored $rel" + ': ' + (Inner $_)) } }
     } elseif ($kind -eq 'N') {
-      $dst = Join-Path $install $rel
+      $dst = [System.IO.Path]::Combine($install, $rel)
       if (Test-Path -LiteralPath $dst) { try { Remove-Item -LiteralPath $dst -Force; Log "removed new file $rel" } catch { $errors++; Log ("new file not removed $rel" + ': ' + (Inner $_)) } }
     } elseif ($kind -eq 'D') {
       if ((Test-Path -LiteralPath $rel -PathType Container) -and @(Get-ChildItem -LiteralPath $rel -Force).Count -eq 0) {
@@ -88,11 +92,23 @@ function Roll-Back {
 function Recover-Journal {
   if (-not (Test-Path -LiteralPath $journal)) { return $true }
   $lines = @([System.IO.File]::ReadAllLines($journal, $utf8))
-  if ($lines -contains 'C') { Remove-Item -LiteralPath $journal -Force; Remove-Tree $backup; return $true }
-  Log 'interrupted update found, rolling back'
+  $given = $script:version
+  $script:version = ''; foreach ($l in $lines) { if ($l.StartsWith('V ')) { $script:version = $l.Substring(2); break } }
+  if ($lines -contains 'C') {
+    Log "previous update $($script:version) was complete"
+    $script:version = $given
+    Remove-Item -LiteralPath $journal -Force; Remove-Tree $backup; return $true
+  }
+  Log "interrupted update $($script:version) found, rolling back"
   $n = Roll-Back
-  if ($n -gt 0) { return $false }
+  if ($n -gt 0) {
+    Write-Result $false 'restore' "rollback incomplete ($n), backup kept: interrupted while copying"
+    $script:version = $given
+    return $false
+  }
   Log 'rollback done'; Remove-Item -LiteralPath $journal -Force; Remove-Tree $backup
+  Write-Result $false 'copy' 'interrupted while copying, rolled back'
+  $script:version = $given
   return $true
 }
 function Check-Settings {
@@ -110,24 +126,34 @@ function Check-Settings {
 
 Log 'update helper started'
 if ($env:BF_UPD_MODE -eq 'recover') {
-  foreach ($p in @($install, $backup)) { if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p)) { exit 2 } }
+  foreach ($p in @($install, $backup, $logFile, $resultFile)) { if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p)) { exit 2 } }
   if (Recover-Journal) { exit 0 } else { exit 1 }
 }
 $stage = 'extract'; $failure = $null
-$target = Join-Path $install $exeName
-$lock = Join-Path $install '.quenvale-update.lock'
+$target = [System.IO.Path]::Combine($install, $exeName)
+$lock = [System.IO.Path]::Combine($install, '.quenvale-update.lock')
 try {
   Check-Settings
   Log "update to $version`: waiting for launcher pid $launcherPid"
-  try {
-    $p = Get-Process -Id ([int]$launcherPid) -ErrorAction Stop
-    if ($p.Path -and [string]::Equals($p.Path, $target, [System.StringComparison]::OrdinalIgnoreCase)) {
-      if (-not $p.WaitForExit(60000)) { Log "launcher pid $launcherPid still running after 60 s, going on" }
-    }
-  } catch { }
+  # Without a time limit, for exactly as long as the id is the installed
+  # launcher: the handle, opened first, keeps the id from naming another
+  # process later, and a process that is not the launcher is not waited for.
+  $p = $null
+  try { $p = [System.Diagnostics.Process]::GetProcessById([int]$launcherPid) } catch { }
+  if ($p) {
+    try {
+      [void]$p.Handle
+      if ($p.Path -and [string]::Equals($p.Path, $target, [System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }
+    } catch { Log ("launcher pid $launcherPid not checked" + ': ' + (Inner $_)) }
+  }
   Log 'launcher exited, extracting'
+  # The lock names this helper: a launcher started by hand waits, and the
+  # launcher leaves this run's files alone.
+  [void][System.IO.Directory]::CreateDirectory($lock)
+  $lockPid = [System.IO.Path]::Combine($lock, 'pid')
+  [System.IO.File]::WriteAllText("$lockPid.tmp", [string]$PID, $utf8); Move-Over "$lockPid.tmp" $lockPid
   $others = @()
-  foreach ($q in @(Get-Process -Name ([System.IO.Path]::GetFileNameWithoutExtension($exeName)) -ErrorAction SilentlyContinue)) {
+  foreach ($q in @([System.Diagnostics.Process]::GetProcessesByName([System.IO.Path]::GetFileNameWithoutExtension($exeName)))) {
     if ($q.Id -eq [int]$launcherPid) { continue }
     try { if ([string]::Equals($q.Path, $target, [System.StringComparison]::OrdinalIgnoreCase)) { $others += $q } }
     catch { Log ("process not checked " + $q.Id + ': ' + (Inner $_)) }
@@ -142,19 +168,19 @@ try {
       else { $q.Kill(); [void]$q.WaitForExit(5000); Log ('other launcher killed ' + $q.Id) }
     } catch { Log ('other launcher not stopped ' + $q.Id + ': ' + (Inner $_)) }
   }
-  New-Item -ItemType Directory -Path $lock -Force | Out-Null
   if (-not (Recover-Journal)) { $stage = 'restore'; throw 'an earlier update is not rolled back, backup kept' }
   if ((Get-FileHash -LiteralPath $zip -Algorithm SHA256).Hash.ToLowerInvariant() -ne $expected.ToLowerInvariant()) {
     throw 'archive sha256 differs from the release'
   }
   Remove-Tree $extract
-  Expand-Archive -LiteralPath $zip -DestinationPath $extract -Force
+  Add-Type -AssemblyName System.IO.Compression.FileSystem
+  [System.IO.Compression.ZipFile]::ExtractToDirectory($zip, $extract)
   foreach ($e in @(Get-ChildItem -LiteralPath $extract -Recurse -Force)) {
     if ($e.Attributes -band [System.IO.FileAttributes]::ReparsePoint) { throw 'the archive holds links' }
   }
   $stage = 'copy'
   Remove-Tree $backup
-  New-Item -ItemType Directory -Path $backup -Force | Out-Null
+  [void][System.IO.Directory]::CreateDirectory($backup)
   [System.IO.File]::WriteAllText($journal, "V $version`n", $utf8); Sync-File $journal
   $root = [System.IO.Path]::GetFullPath($extract).TrimEnd('\') + '\'
   $files = @(Get-ChildItem -LiteralPath $root -Recurse -File -Force | Sort-Object FullName)
@@ -162,16 +188,16 @@ try {
   foreach ($f in $files) {
     $rel = $f.FullName.Substring($root.Length)
     if (Is-Bot $rel) { Log "skipped $rel"; continue }
-    $dst = Join-Path $install $rel
-    $folder = Split-Path -Parent $dst
+    $dst = [System.IO.Path]::Combine($install, $rel)
+    $folder = [System.IO.Path]::GetDirectoryName($dst)
     $missing = @(); $d = $folder
-    while ($d -and -not (Test-Path -LiteralPath $d)) { $missing = @($d) + $missing; $d = Split-Path -Parent $d }
+    while ($d -and -not (Test-Path -LiteralPath $d)) { $missing = @($d) + $missing; $d = [System.IO.Path]::GetDirectoryName($d) }
     foreach ($m in $missing) { Journal-Add "D $m" }
-    New-Item -ItemType Directory -Path $folder -Force | Out-Null
+    [void][System.IO.Directory]::CreateDirectory($folder)
     if (Test-Path -LiteralPath $dst) {
       if ((Is-Link $dst) -or -not (Test-Path -LiteralPath $dst -PathType Leaf)) { throw "not a file: $dst" }
-      $b = Join-Path $backup $rel
-      New-Item -ItemType Directory -Path (Split-Path -Parent $b) -Force | Out-Null
+      $b = [System.IO.Path]::Combine($backup, $rel)
+      [void][System.IO.Directory]::CreateDirectory([System.IO.Path]::GetDirectoryName($b))
       Copy-Retry $dst $b
       Journal-Add "B $rel"
     } else { Journal-Add "N $rel" }
@@ -196,7 +222,14 @@ try {
   Write-Result $false $stage $failure
 }
 try { Remove-Tree $lock } catch { }
-try { Start-Process -FilePath $target -WorkingDirectory $install; Log 'launcher started' } catch { Log ('launcher not started: ' + (Inner $_)) }
+# Started without the shell, with the environment the helper was given less
+# its own settings.
+try {
+  $start = New-Object System.Diagnostics.ProcessStartInfo
+  $start.FileName = $target; $start.WorkingDirectory = $install; $start.UseShellExecute = $false
+  foreach ($k in @($start.EnvironmentVariables.Keys)) { if ($k.StartsWith('BF_UPD_', [System.StringComparison]::OrdinalIgnoreCase)) { $start.EnvironmentVariables.Remove($k) } }
+  [void][System.Diagnostics.Process]::Start($start); Log 'launcher started'
+} catch { Log ('launcher not started: ' + (Inner $_)) }
 try { Remove-Tree $extract } catch { Log ('extract folder not removed: ' + (Inner $_)) }
 try { if (Test-Path -LiteralPath $zip) { Remove-Item -LiteralPath $zip -Force } } catch { Log ('zip not removed: ' + (Inner $_)) }
 )PS";

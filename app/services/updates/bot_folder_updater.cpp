@@ -11,6 +11,7 @@
 #include "core/log.h"
 
 #include <QFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 
@@ -30,6 +31,20 @@ QString nameOf(const fs::path &path)
 void console(const QString &line)
 {
     qCWarning(lcUpdate).noquote() << line;
+}
+
+// Whether the file system of `folder` tells names apart by case: there the
+// folder's name in another case names no entry, or another one.
+bool namesDifferByCase(const fs::path &folder)
+{
+    const QString name = nameOf(folder);
+    QString other = name.toUpper();
+    if (other == name)
+        other = name.toLower();
+    if (other == name)
+        return true;
+    std::error_code error;
+    return !fs::equivalent(folder, folder.parent_path() / toPath(other), error);
 }
 
 } // namespace
@@ -141,6 +156,16 @@ QCoro::Task<> BotFolderUpdater::keepUserDataAside(fs::path folder)
 QCoro::Task<> BotFolderUpdater::prepare(fs::path archive, QString version)
 {
     co_await discardStaging();
+    // A release that cannot fit is refused before it fills the disk.
+    auto declared = [archive] { return zipDeclaredSize(archive); };
+    const qint64 needed = co_await runOffThread(std::move(declared));
+    const fs::path volume = m_botDir.parent_path();
+    const qint64 free = m_options.freeSpace ? m_options.freeSpace(volume)
+                                            : QStorageInfo(pathText(volume)).bytesAvailable();
+    if (free >= 0 && needed > free)
+        throw BotUpdateException(QStringLiteral("не хватает места для распаковки: архив занимает %1 байт, свободно %2")
+                                     .arg(needed)
+                                     .arg(free));
     const fs::path staging = m_stagingDir;
     auto work = [archive, staging] { extractZip(archive, staging); };
     co_await runOffThread(std::move(work));
@@ -149,17 +174,21 @@ QCoro::Task<> BotFolderUpdater::prepare(fs::path archive, QString version)
 
 QCoro::Task<QStringList> BotFolderUpdater::carriedEntries(fs::path oldFolder)
 {
+    // Names are the same entry by the rule of the folder's file system: a
+    // user's Assets beside a release's assets is a folder of its own on Linux.
+    const bool byCase = namesDifferByCase(m_stagingDir);
+    const auto key = [byCase](const QString &name) { return byCase ? name : name.toLower(); };
     QSet<QString> newNames;
     for (const auto &entry : m_ops.listFolder(m_stagingDir))
-        newNames.insert(nameOf(entry.path).toLower());
-    const QSet<QString> oldRelease = _manifestTopNames(oldFolder).value_or(QSet<QString>());
+        newNames.insert(key(nameOf(entry.path)));
+    const QSet<QString> oldRelease = _manifestTopNames(oldFolder, byCase).value_or(QSet<QString>());
     QStringList kept;
     for (const auto &entry : m_ops.listFolder(oldFolder)) {
         const QString name = nameOf(entry.path);
         const QString lower = name.toLower();
-        if (newNames.contains(lower) || lower == QLatin1String(kCarriedMarkerName))
+        if (newNames.contains(key(name)) || lower == QLatin1String(kCarriedMarkerName))
             continue;
-        if (oldRelease.contains(lower) && !isUserDataName(lower))
+        if (oldRelease.contains(key(name)) && !isUserDataName(lower))
             continue;
         kept.append(name);
     }
@@ -252,9 +281,15 @@ QCoro::Task<bool> BotFolderUpdater::recoverInterrupted()
     bool repaired = false;
     if (m_ops.exists(m_botDir)) {
         repaired = co_await recoverBotExe();
-        // A swap that ended before its clean-up leaves its marker behind.
+        // A swap that ended before its clean-up leaves its marker behind, and
+        // the old release beside the new one.
         if (m_ops.exists(m_botDir / kCarriedMarkerName))
             m_ops.removeEntry(m_botDir / kCarriedMarkerName);
+        if (m_ops.exists(m_backupDir)) {
+            co_await keepUserDataAside(m_backupDir);
+            co_await removeTree(m_backupDir);
+            repaired = true;
+        }
     } else {
         if (!m_ops.exists(m_backupDir))
             co_return false;

@@ -236,7 +236,7 @@ QCoro::Task<> verifyBotFolder(fs::path folder, QString version)
     co_await runOffThread(std::move(work));
 }
 
-std::optional<QSet<QString>> _manifestTopNames(const fs::path &folder)
+std::optional<QSet<QString>> _manifestTopNames(const fs::path &folder, bool keepCase)
 {
     try {
         const QByteArray text = readAll(folder / toPath(kManifest));
@@ -251,7 +251,8 @@ std::optional<QSet<QString>> _manifestTopNames(const fs::path &folder)
             const auto path = jsonString(element, "path");
             if (!path)
                 return std::nullopt;
-            names.insert(path->section(QLatin1Char('/'), 0, 0).toLower());
+            const QString top = path->section(QLatin1Char('/'), 0, 0);
+            names.insert(keepCase ? top : top.toLower());
         }
         return names;
     } catch (const std::exception &) {

@@ -24,8 +24,9 @@ void verifyBotFolderNow(const std::filesystem::path &folder, const QString &vers
 QCoro::Task<> verifyBotFolder(std::filesystem::path folder, QString version);
 
 // Lower-cased top-level names of the release in `folder` (manifest.json
-// included), or none when its manifest cannot be read.
-std::optional<QSet<QString>> _manifestTopNames(const std::filesystem::path &folder);
+// included), or none when its manifest cannot be read; in their own case
+// with `keepCase`.
+std::optional<QSet<QString>> _manifestTopNames(const std::filesystem::path &folder, bool keepCase = false);
 
 // Path text for messages.
 QString pathText(const std::filesystem::path &path);

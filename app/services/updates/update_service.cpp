@@ -51,6 +51,13 @@ void removeQuietly(platform::FileOps &ops, const fs::path &path)
     }
 }
 
+// What a launcher update leaves in the temporary folder: the archive, the
+// extraction folder and the helper's work folder.
+const QStringList kLauncherLeftovers{QStringLiteral("quenvale_launcher_*.zip"),
+                                     QStringLiteral("quenvale_launcher_extract-*"),
+                                     QStringLiteral("quenvale-update.*")};
+const QStringList kBotLeftovers{QStringLiteral("quenvale_bot_*.download")};
+
 // Records what an archive holds without writing anything.
 class EntryCheck final : public ZipSink {
 public:
@@ -203,6 +210,15 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateService::checkBotUpdate(QString lan
     co_return co_await m_api.checkUpdate(base, installed, languageTag, kBotProduct);
 }
 
+void UpdateService::removeLeftovers(const QStringList &nameFilters) const
+{
+    const QDir folder(m_options.tempFolder);
+    platform::FileOps &ops = fileOps();
+    for (const QString &name :
+         folder.entryList(nameFilters, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        removeQuietly(ops, toPath(folder.filePath(name)));
+}
+
 QCoro::Task<BotUpdateResult> UpdateService::updateBotIfAvailable(QString languageTag, Progress onProgress)
 {
     const std::shared_ptr<BotRun> running = m_inFlight;
@@ -222,6 +238,9 @@ QCoro::Task<BotUpdateResult> UpdateService::updateBotIfAvailable(QString languag
     } catch (...) {
         error = std::current_exception();
     }
+    if (value)
+        if (const auto *failed = std::get_if<BotUpdateFailed>(&*value))
+            console(QStringLiteral("[update] Бот не обновлён: ") + failed->message);
     run->value = value;
     run->error = error;
     if (m_inFlight == run)
@@ -267,7 +286,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QStr
         if (ops.exists(download))
             ops.removeEntry(download);
         const QString downloadPath = pathText(download);
-        co_await m_api.download(onProgress, downloadPath, release.artifactUrl);
+        co_await m_api.download(onProgress, downloadPath, release.artifactUrl, release.sizeBytes);
         auto hash = [download] { return _sha256File(download); };
         const QString digest = co_await runOffThread(std::move(hash));
         const BotArtifactKind kind = detectBotArtifactKind(download);
@@ -372,6 +391,8 @@ QCoro::Task<> UpdateService::_recoverBotFolder()
 {
     std::exception_ptr failed;
     try {
+        // No download runs now: one left there is from a run that was cut short.
+        removeLeftovers(kBotLeftovers);
         BotFolderUpdater updater(toPath(botFolder()), fileOps(), clock(), m_options.updater);
         const bool repaired = co_await updater.recoverInterrupted();
         if (repaired)
@@ -497,11 +518,12 @@ QCoro::Task<bool> UpdateService::recoverLauncherInstall()
 {
     const LauncherUpdatePaths paths = launcherUpdatePaths();
     const QString journal = paths.backupFolder + QStringLiteral(".journal");
-    if (!QFileInfo::exists(journal))
-        co_return false;
     const QString installFolder = QFileInfo(m_options.executablePath).absolutePath();
-    // A helper at work finishes (or rolls back) by itself.
+    // A helper at work finishes (or rolls back) by itself, and its files stay.
     if (!platform::waitForLauncherUpdateLock(installFolder, 0))
+        co_return false;
+    removeLeftovers(kLauncherLeftovers);
+    if (!QFileInfo::exists(journal))
         co_return false;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(platform::kHelperModeVariable, platform::kHelperRecoverMode);
@@ -546,6 +568,9 @@ QCoro::Task<bool> UpdateService::applyLauncherUpdate(UpdateInfo release, Progres
     bool helperMayRun = false;
     std::exception_ptr failed;
     try {
+        // What an earlier attempt left goes first, unless its helper still works.
+        if (platform::waitForLauncherUpdateLock(QFileInfo(m_options.executablePath).absolutePath(), 0))
+            removeLeftovers(kLauncherLeftovers);
         // Each attempt has an archive and an extraction folder of its own,
         // created exclusively: nobody can plant a file or a link there first.
         QTemporaryFile archiveFile(QDir(m_options.tempFolder).filePath(QStringLiteral("quenvale_launcher_")

@@ -67,8 +67,10 @@ struct UpdateServiceOptions {
     Clock *clock = nullptr;
     BotFolderUpdaterOptions updater;
     Millis strayStopLimit{20'000};
-    // How long the helper has to log that it started.
-    Millis helperStartLimit{5'000};
+    // How long the helper has to log that it started: a cold PowerShell on a
+    // slow machine, or one whose virus scanner checks it first, takes well
+    // over 5 s to run its first line.
+    Millis helperStartLimit{30'000};
     // How long the start-up rollback of an interrupted copy may take.
     Millis recoveryLimit{60'000};
 };
@@ -134,7 +136,10 @@ private:
     QCoro::Task<> _recoverBotFolder();
     QCoro::Task<bool> _waitHelperStarted(QString logFile, qint64 logSizeBefore);
     QCoro::Task<> restorePendingLauncherUpdate(std::optional<PendingLauncherUpdate> previous);
+    // Removes the entries of the temporary folder that match `nameFilters`.
+    void removeLeftovers(const QStringList &nameFilters) const;
     void raiseBotVersionChanges();
+
     QString backendUrl() const;
     QString botFolder() const;
     platform::FileOps &fileOps() const;

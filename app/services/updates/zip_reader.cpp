@@ -243,7 +243,14 @@ qint64 MemoryZipSource::read(qint64 offset, char *buffer, qint64 n)
     return count;
 }
 
-void extractZip(ZipSource &source, ZipSink &sink)
+namespace {
+
+struct CentralDirectory {
+    QByteArray bytes;
+    int count = 0;
+};
+
+CentralDirectory readCentralDirectory(ZipSource &source)
 {
     const qint64 length = source.size();
     if (length < kEndRecordSize)
@@ -273,9 +280,36 @@ void extractZip(ZipSource &source, ZipSink &sink)
     if (qint64(dirOffset) + qint64(dirSize) > length)
         throw zipError(QStringLiteral("центральный каталог за концом файла"));
 
-    const QByteArray dir = readExactly(source, dirOffset, dirSize);
-    if (dir.size() != qint64(dirSize))
+    CentralDirectory dir{readExactly(source, dirOffset, dirSize), count};
+    if (dir.bytes.size() != qint64(dirSize))
         throw std::runtime_error("zip: read failed in the central directory");
+    return dir;
+}
+
+} // namespace
+
+qint64 zipDeclaredSize(const std::filesystem::path &archive)
+{
+    FileZipSource source(archive);
+    const CentralDirectory dir = readCentralDirectory(source);
+    qint64 total = 0;
+    qint64 d = 0;
+    for (int i = 0; i < dir.count; ++i) {
+        if (d + kCentralHeaderSize > dir.bytes.size() || u32(dir.bytes.constData() + d) != kCentralSignature)
+            throw zipError(QStringLiteral("повреждён центральный каталог"));
+        const char *h = dir.bytes.constData() + d;
+        total += u32(h + 24);
+        d += kCentralHeaderSize + u16(h + 28) + u16(h + 30) + u16(h + 32);
+    }
+    return total;
+}
+
+void extractZip(ZipSource &source, ZipSink &sink)
+{
+    const qint64 length = source.size();
+    const CentralDirectory central = readCentralDirectory(source);
+    const QByteArray &dir = central.bytes;
+    const int count = central.count;
     sink.makeFolder({});
 
     QSet<QString> keys;

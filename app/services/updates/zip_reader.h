@@ -55,6 +55,10 @@ void extractZip(ZipSource &source, ZipSink &sink);
 // An archive file into a sink.
 void extractZip(const std::filesystem::path &archive, ZipSink &sink);
 
+// What the archive's files add up to by its central directory, read without
+// inflating anything; throws as extractZip does for a damaged directory.
+qint64 zipDeclaredSize(const std::filesystem::path &archive);
+
 // An archive file into a folder on disk (created with its parents).
 void extractZip(const std::filesystem::path &archive, const std::filesystem::path &target);
 

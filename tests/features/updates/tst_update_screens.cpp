@@ -7,6 +7,7 @@
 #include "support/coro_test.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/source_dir.h"
 #include "support/zip_writer.h"
 
 #include "l10n/localization_scope.h"
@@ -34,18 +35,22 @@ class TestUpdateScreens : public QObject {
     UpdateService *m_service = nullptr;
     std::unique_ptr<QQuickView> m_view;
 
-    void show(const QString &mode = QStringLiteral("dark"), QSize size = QSize(720, 560))
+    // False, with the failure recorded, when the harness does not load.
+    [[nodiscard]] bool show(const QString &mode = QStringLiteral("dark"), QSize size = QSize(720, 560))
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->setInitialProperties({{QStringLiteral("mode"), mode}});
         m_view->resize(size);
-        m_view->setSource(QUrl::fromLocalFile(qEnvironmentVariable("BF_SOURCE_DIR")
+        m_view->setSource(QUrl::fromLocalFile(test::sourceDir()
                                               + QStringLiteral("/tests/features/updates/UpdateScreensHarness.qml")));
-        QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
+        if (m_view->status() != QQuickView::Ready) {
+            QTest::qFail(qPrintable(m_view->errors().value(0).toString()), __FILE__, __LINE__);
+            return false;
+        }
         m_view->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        return QTest::qWaitForWindowExposed(m_view.get());
     }
     // The harness screen's UpdateScreenModel, and the screen its flows run against.
     QObject *dialogs() const { return m_view->rootObject()->property("dialogs").value<QObject *>(); }
@@ -150,7 +155,7 @@ private Q_SLOTS:
         QFETCH(QString, press);
         QFETCH(int, answer);
         QFETCH(QStringList, buttons);
-        show();
+        QVERIFY(show());
         // A popup's own name is not in the visual tree; its always-shown button is.
         const QString dialogName = kind == "offer" ? "launcherUpdateNow" : "launcherFailedInstaller";
         const QStringList all = kind == "offer"
@@ -182,7 +187,7 @@ private Q_SLOTS:
     // The progress dialog closes itself only: a dialog opened above it stays.
     void progressClosesOnlyItself()
     {
-        show();
+        QVERIFY(show());
         auto screen = screenOf(dialogs());
         const int progress = screen->openProgressDialog();
         QTRY_VERIFY(shown("updateProgressBar"));
@@ -202,7 +207,7 @@ private Q_SLOTS:
     // A screen that goes ends its open dialog as dismissed.
     void screenGoneDismissesItsDialog()
     {
-        show();
+        QVERIFY(show());
         std::optional<int> got;
         auto task = askOffer(screenOf(dialogs()), offer(true, false, false), got);
         QTRY_VERIFY(shown("launcherUpdateNow"));
@@ -216,7 +221,7 @@ private Q_SLOTS:
     // up-to-date snack bar is shown.
     void launcherButtonFollowsThePostponedRelease()
     {
-        show();
+        QVERIFY(show());
         QVERIFY(!shown("launcherUpdateButton"));
         offerLauncher("1.3.0");
         m_service->deferLauncherUpdate(test::await(m_service->checkLauncherUpdate("en")));
@@ -245,7 +250,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, fails);
         QFETCH(QString, message);
-        show();
+        QVERIFY(show());
         fake::RouteScript slow;
         slow.delay = 600ms;
         if (fails)
@@ -283,7 +288,7 @@ private Q_SLOTS:
         if (dir.isEmpty())
             QSKIP("BF_SCREENSHOT_DIR not set");
         test::await(m_rig->language().setLocale(AppLocale{language, {}, {}}));
-        show(mode, QSize(760, 620));
+        QVERIFY(show(mode, QSize(760, 620)));
         const QString name = QStringLiteral("%1/update-%2-%3-%4.png");
         auto save = [&](const QString &part) {
             QTest::qWait(300);

@@ -4,6 +4,7 @@
 // the libFuzzer build uses (scripts/fuzz runs it unbounded in time).
 #include "../../../fuzz/fuzz_zip_reader.cpp"
 
+#include "support/source_dir.h"
 #include "support/zip_writer.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ class TstZipReaderFuzz : public QObject {
 private Q_SLOTS:
     void seedCorpus()
     {
-        const QDir corpus(qEnvironmentVariable("BF_SOURCE_DIR") + "/fuzz/corpus/zip_reader");
+        const QDir corpus(bf::test::sourceDir() + "/fuzz/corpus/zip_reader");
         const QStringList seeds = corpus.entryList(QDir::Files);
         QVERIFY(!seeds.isEmpty());
         for (const QString &name : seeds) {
