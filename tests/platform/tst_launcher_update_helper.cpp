@@ -1,13 +1,18 @@
 // The Linux launcher update helper, run as the launcher runs it (the shell
 // text from its environment): the order of its work, its result and log, the
 // rollback of a failed copy, the checks of its settings and archive, paths
-// that a shell could misread, and a helper killed at every disk change.
+// that a shell could misread, the wait for the launcher, the lock, the
+// restarted launcher's environment, and a helper killed at every disk change.
 #include "platform/launcher_update_helper.h"
 
 #include "support/bot_release_fixture.h"
 #include "support/zip_writer.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <functional>
@@ -144,15 +149,15 @@ struct Install {
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-    // The installed executable becomes a program that waits, started with `process`.
-    bool startSleepingLauncher(QProcess &process) const
+    // The installed executable becomes a program that waits `seconds`, started with `process`.
+    bool startSleepingLauncher(QProcess &process, int seconds = 60) const
     {
         const QString path = install + QLatin1Char('/') + exe;
         QFile::remove(path);
         if (!QFile::copy(QStringLiteral("/bin/sleep"), path))
             return false;
         QFile::setPermissions(path, QFile::permissions(QStringLiteral("/bin/sleep")));
-        process.start(path, {QStringLiteral("60")});
+        process.start(path, {QString::number(seconds)});
         return process.waitForStarted();
     }
     FileTree installed() const { return without(readTree(install), {".quenvale-update.lock"}); }
@@ -216,6 +221,16 @@ bool noTemporaryFiles(const QString &folder)
         if (it.next().endsWith(QLatin1String(".upd-tmp")))
             return false;
     return true;
+}
+
+// Whether the process of a /proc/PID/stat file is stopped by a signal.
+bool stoppedProcess(const QString &statFile)
+{
+    QFile file(statFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray stat = file.readAll();
+    return stat.mid(stat.lastIndexOf(')') + 2, 1) == "T";
 }
 
 } // namespace
@@ -340,20 +355,138 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QDir::current().filePath("PWNED")));
     }
 
-    void waitsForTheLauncherAtMostItsLimit()
+    // However long the launcher takes to close (it may wait minutes for a bot
+    // swap), nothing is copied under it. BF_TEST_LAUNCHER_SECONDS makes it
+    // live longer than the 3 s CI gives it (90 to show the whole case).
+    void waitsForTheLauncherWhileItRuns()
+    {
+        const int seconds = qEnvironmentVariableIntValue("BF_TEST_LAUNCHER_SECONDS") > 0
+                                ? qEnvironmentVariableIntValue("BF_TEST_LAUNCHER_SECONDS")
+                                : 3;
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles()));
+        QProcess launcher;
+        QVERIFY(t.startSleepingLauncher(launcher, seconds));
+        QElapsedTimer lived;
+        lived.start();
+        // The wait limit a helper once had, at its shortest.
+        auto helper = t.start({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId());
+        QVERIFY(!helper->waitForFinished(seconds * 1000 - 500));
+        QVERIFY2(!t.logMessages().contains("launcher exited, extracting"), qPrintable(t.logMessages().join('\n')));
+        QCOMPARE(t.installed(), oldInstall());
+        QVERIFY(launcher.waitForFinished(5000));
+        QVERIFY(lived.elapsed() >= seconds * 1000 - 100);
+        QCOMPARE(Install::finish(*helper).code, 0);
+        const QStringList lines = t.logMessages();
+        const int exited = lines.indexOf("launcher exited, extracting");
+        QVERIFY2(exited >= 0 && exited < indexAfter(lines, "copying ", 0), qPrintable(lines.join('\n')));
+        QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+    }
+
+    // An id that names another program now is not the launcher: no wait at all.
+    void aReusedIdIsNotWaitedFor()
     {
         Install t;
         t.installFiles(oldInstall());
         t.archive(zipOfFiles(newFiles()));
-        // The "launcher" is a program that never ends by itself.
-        QProcess launcher;
-        QVERIFY(t.startSleepingLauncher(launcher));
-        QCOMPARE(t.run({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId()).code, 0);
-        QVERIFY(t.logMessages().contains(
-            QStringLiteral("launcher pid %1 still running after 1 s, going on").arg(launcher.processId())));
+        QProcess other;
+        other.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+        QVERIFY(other.waitForStarted());
+        QCOMPARE(t.run({}, other.processId()).code, 0);
+        QCOMPARE(other.state(), QProcess::Running);
         QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
-        launcher.kill();
-        launcher.waitForFinished();
+        other.kill();
+        other.waitForFinished();
+    }
+
+    // A launcher started while the helper copies waits for it; a lock whose
+    // helper was killed holds nothing back.
+    void theLockHoldsWhileTheHelperCopies()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        t.archive(zipOfFiles(newFiles()));
+        auto helper = t.start({{"BF_UPD_PAUSE_AT_STEP", "3"}});
+        // Stopped by itself mid-copy, as a slow copy would be.
+        const QString stat = QStringLiteral("/proc/%1/stat").arg(helper->processId());
+        QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(stat), 20000);
+        QVERIFY(t.logMessages().contains(QStringLiteral("copying 4 files to ") + t.install));
+        QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 300));
+        ::kill(pid_t(helper->processId()), SIGCONT);
+        QCOMPARE(Install::finish(*helper).code, 0);
+        QVERIFY(platform::waitForLauncherUpdateLock(t.install, 0));
+        QVERIFY(!QFile::exists(platform::launcherUpdateLockPath(t.install)));
+
+        Install killed;
+        killed.installFiles(oldInstall());
+        killed.archive(zipOfFiles(newFiles()));
+        QVERIFY(killed.run({{"BF_UPD_STOP_AT_STEP", "3"}}).killed);
+        QVERIFY(QFile::exists(platform::launcherUpdateLockPath(killed.install) + "/pid"));
+        QVERIFY(platform::waitForLauncherUpdateLock(killed.install, 0));
+    }
+
+    // The Windows helper writes its id without a line end: that holds too.
+    void aLockWithABareIdHolds()
+    {
+        Install t;
+        QDir().mkpath(platform::launcherUpdateLockPath(t.install));
+        QProcess helper;
+        helper.start(platform::launcherUpdateHelperProgram(),
+                     {QStringLiteral("-c"), QStringLiteral("sleep 30"), QStringLiteral("quenvale-update")});
+        QVERIFY(helper.waitForStarted());
+        QFile pid(platform::launcherUpdateLockPath(t.install) + "/pid");
+        QVERIFY(pid.open(QIODevice::WriteOnly));
+        pid.write(QByteArray::number(helper.processId()));
+        pid.close();
+        QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 200));
+        helper.kill();
+        helper.waitForFinished();
+        QVERIFY(platform::waitForLauncherUpdateLock(t.install, 0));
+    }
+
+    // The restarted launcher runs with what the launcher had, not with the
+    // helper's own search path, language or file mode mask.
+    void theLauncherGetsTheEnvironmentTheHelperWasGiven()
+    {
+        Install t;
+        t.installFiles(oldInstall());
+        FileTree files = newFiles();
+        files["launcher_bf"] = "#!/bin/sh\numask > \"$BF_TEST_STARTED.umask\"\n"
+                               "cat /proc/$$/environ > \"$BF_TEST_STARTED.env\"\npwd > \"$BF_TEST_STARTED\"\n";
+        t.archive(zipOfFiles(files));
+        QProcessEnvironment given = t.environment(999999999);
+        given.insert("PATH", "/opt/given/bin:/usr/local/bin:/usr/bin:/bin");
+        given.insert("LANG", "de_DE.UTF-8");
+        given.insert("LC_MESSAGES", "de_DE.UTF-8");
+        given.remove("LC_ALL");
+        given.remove("OLDPWD");
+        auto helper = std::make_unique<QProcess>();
+        helper->setProcessEnvironment(given);
+        helper->setWorkingDirectory(t.root.path());
+        const mode_t before = ::umask(022);
+        helper->start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        ::umask(before);
+        QCOMPARE(Install::finish(*helper).code, 0);
+        QCOMPARE(t.launcherStart(), QStringList({t.install}));
+
+        QFile envFile(t.started + ".env");
+        QVERIFY(envFile.open(QIODevice::ReadOnly));
+        QMap<QString, QString> got;
+        for (const QByteArray &pair : envFile.readAll().split('\0'))
+            if (!pair.isEmpty())
+                got.insert(QString::fromUtf8(pair.left(pair.indexOf('='))), QString::fromUtf8(pair.mid(pair.indexOf('=') + 1)));
+        QMap<QString, QString> expected;
+        for (const QString &name : given.keys())
+            if (!name.startsWith("BF_UPD_"))
+                expected.insert(name, given.value(name));
+        // PWD names the working folder, which is the installation folder.
+        QCOMPARE(got.take("PWD"), t.install);
+        expected.remove("PWD");
+        QCOMPARE(got, expected);
+        QFile umaskFile(t.started + ".umask");
+        QVERIFY(umaskFile.open(QIODevice::ReadOnly));
+        QCOMPARE(umaskFile.readAll().trimmed(), QByteArray("0022"));
     }
 
     void closesOtherLaunchersFirst()
@@ -419,6 +552,8 @@ private Q_SLOTS:
         t.archive(zipOfFiles(newFiles()));
         QVERIFY(t.run({{"BF_UPD_STOP_AT_STEP", "8"}}).killed);
         QVERIFY(QFile::exists(t.backup + ".journal"));
+        // The helper's lock does not outlive it.
+        QVERIFY(platform::waitForLauncherUpdateLock(t.install, 0));
         QCOMPARE(t.run().code, 0);
         QVERIFY(t.logMessages().contains("interrupted update 1.2.0 found, rolling back"));
         QCOMPARE(t.installed(), newInstall());

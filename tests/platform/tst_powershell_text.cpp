@@ -65,15 +65,81 @@ private Q_SLOTS:
         QVERIFY(script.contains("$ErrorActionPreference = 'Stop'"));
         QVERIFY(!script.contains("-Path $zip"));
         QVERIFY(!script.contains("Remove-Item -Recurse"));
-        QVERIFY(script.contains("Expand-Archive -LiteralPath $zip"));
         QVERIFY(script.contains("ReparsePoint"));
         QVERIFY(script.contains("Get-FileHash -LiteralPath $zip -Algorithm SHA256"));
-        QVERIFY(script.contains("WaitForExit(60000)"));
         QVERIFY(script.contains("Log 'update helper started'"));
         QVERIFY(script.contains("UTF8Encoding($false)"));
         for (const char *line : {"launcher exited, extracting", "files copied", "rollback done", "launcher started",
                                  "FAILED at $stage", "closing other launcher pid "})
             QVERIFY2(script.contains(QLatin1String(line)), line);
+    }
+
+    // [ and ] are wildcards to the path parameters of these forms: a folder
+    // named with them would fail every copy. Literal forms and .NET only.
+    void helperTakesNoPathAsAPattern_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char *form : {"Join-Path", "Split-Path", "Move-Item", "Copy-Item", "New-Item", "Start-Process",
+                                 "Expand-Archive", "Get-Process", " -Path ", "-Destination", "-FilePath",
+                                 "-WorkingDirectory"})
+            QTest::newRow(form) << QString::fromLatin1(form);
+    }
+    void helperTakesNoPathAsAPattern()
+    {
+        QFETCH(QString, form);
+        QVERIFY2(!q(launcherUpdateScript()).contains(form), qPrintable(form));
+    }
+
+    void helperStartsTheLauncherWithoutTheShell()
+    {
+        const QString script = q(launcherUpdateScript());
+        QVERIFY(script.contains("$start.FileName = $target; $start.WorkingDirectory = $install; "
+                                "$start.UseShellExecute = $false"));
+        QVERIFY(script.contains("[System.Diagnostics.Process]::Start($start); Log 'launcher started'"));
+        // Its own settings stay with the helper.
+        QVERIFY(script.contains("$k.StartsWith('BF_UPD_', [System.StringComparison]::OrdinalIgnoreCase)"));
+    }
+
+    // Without a time limit, exactly while the id is the installed launcher:
+    // the handle is taken before the path is compared.
+    void helperWaitsForTheLauncherWhileItIsTheLauncher()
+    {
+        const QString script = q(launcherUpdateScript());
+        QVERIFY(!script.contains(QRegularExpression(QStringLiteral(R"(WaitForExit\(\d{5,}\))"))));
+        const qsizetype handle = script.indexOf("[void]$p.Handle");
+        const qsizetype compared = script.indexOf("[string]::Equals($p.Path, $target, "
+                                                  "[System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }");
+        QVERIFY(handle > 0 && compared > handle);
+        QVERIFY(compared < script.indexOf("Log 'launcher exited, extracting'"));
+    }
+
+    // The launcher reads the lock's "pid" file (see waitForLauncherUpdateLock):
+    // the helper writes its own id there, whole, before anything else changes.
+    void helperNamesItselfInTheLock()
+    {
+        const QString script = q(launcherUpdateScript());
+        const qsizetype lock = script.indexOf("$lockPid = [System.IO.Path]::Combine($lock, 'pid')");
+        const qsizetype write = script.indexOf(
+            "[System.IO.File]::WriteAllText(\"$lockPid.tmp\", [string]$PID, $utf8); Move-Over \"$lockPid.tmp\" $lockPid");
+        QVERIFY(lock > 0 && write > lock);
+        QVERIFY(script.contains("$lock = [System.IO.Path]::Combine($install, '.quenvale-update.lock')"));
+        QVERIFY(write < script.indexOf("closing other launcher pid "));
+        QVERIFY(write < script.indexOf("Remove-Tree $extract"));
+    }
+
+    // A start-up rollback writes the result the failed dialog shows, as the
+    // Linux helper does.
+    void recoveryWritesItsResult()
+    {
+        const QString script = q(launcherUpdateScript());
+        const qsizetype recover = script.indexOf("function Recover-Journal");
+        const qsizetype end = script.indexOf("function Check-Settings");
+        const QString body = script.mid(recover, end - recover);
+        QVERIFY(body.contains("Write-Result $false 'copy' 'interrupted while copying, rolled back'"));
+        QVERIFY(body.contains("Write-Result $false 'restore' \"rollback incomplete ($n), backup kept: interrupted while copying\""));
+        // Of the version the journal names; the recovery is given none.
+        QVERIFY(body.contains("if ($l.StartsWith('V ')) { $script:version = $l.Substring(2); break }"));
+        QVERIFY(script.contains("foreach ($p in @($install, $backup, $logFile, $resultFile))"));
     }
 };
 

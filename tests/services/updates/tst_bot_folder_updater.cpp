@@ -5,6 +5,7 @@
 #include "services/updates/bot_folder_updater.h"
 #include "services/updates/bot_release_manifest.h"
 #include "services/updates/bot_update_exception.h"
+#include "services/updates/zip_reader.h"
 
 #include "core/time/manual_clock.h"
 #include "platform/recording_file_ops.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void discardRefusesWithoutTheBotFolder();
     void discardKeepsUserDataAside();
     void prepareRefusesUserDataInTheArchive();
+    void prepareRefusesWhatCannotFit();
     void replaceBotExe();
     void replaceBotExeFailureKeepsTheOld();
 };
@@ -256,6 +258,14 @@ void TstBotFolderUpdater::carried_data()
     cases.insert("LIB2/", {});
     cases.insert("Travel_State.json", "{}");
     QTest::newRow("own case kept, sorted by code") << cases << QStringList { "BOT.EXE.txt", "LIB2", "Travel_State.json" };
+
+    // Names differ by case on this file system: the user's Lib is not the
+    // release's lib, nor the user's Old.dll the old release's old.dll.
+    FileTree byCase = oldRelease;
+    byCase.insert("Lib/", {});
+    byCase.insert("Lib/notes.txt", "mine");
+    byCase.insert("Old.dll", "mine too");
+    QTest::newRow("another case is another entry") << byCase << QStringList { "Lib", "Old.dll" };
 }
 
 void TstBotFolderUpdater::carried()
@@ -427,6 +437,36 @@ void TstBotFolderUpdater::prepareRefusesUserDataInTheArchive()
     test::await(updater.discardStaging());
     QCOMPARE(readTree(f.bot())["config.json"], userData()["config.json"]);
     QVERIFY(!f.exists(f.bot() + "/config.json.kept"));
+}
+
+void TstBotFolderUpdater::prepareRefusesWhatCannotFit()
+{
+    Folders f;
+    f.installOld();
+    const FileTree release = withManifest(kNew, releaseFiles(kNew));
+    qint64 total = 0;
+    for (auto it = release.cbegin(); it != release.cend(); ++it)
+        if (!it.key().endsWith('/'))
+            total += it.value().size();
+    const QString archive = f.archive(release);
+    QCOMPARE(zipDeclaredSize(P(archive)), total);
+
+    fs::path asked;
+    qint64 free = total - 1;
+    BotFolderUpdaterOptions options;
+    options.freeSpace = [&](const fs::path &folder) {
+        asked = folder;
+        return free;
+    };
+    BotFolderUpdater updater(P(f.bot()), platform::systemFileOps(), systemClock(), options);
+    QCOMPARE(failureOf(updater.prepare(P(archive), kNew)),
+             QStringLiteral("не хватает места для распаковки: архив занимает %1 байт, свободно %2").arg(total).arg(total - 1));
+    QCOMPARE(asked, P(f.dir.path()));
+    QVERIFY(!f.exists(f.staging()));
+
+    free = total;
+    QCOMPARE(failureOf(updater.prepare(P(archive), kNew)), QString());
+    QCOMPARE(readTree(f.staging()), release);
 }
 
 void TstBotFolderUpdater::replaceBotExe()

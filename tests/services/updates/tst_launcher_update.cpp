@@ -5,6 +5,7 @@
 #include "services/updates/update_service.h"
 
 #include "core/storage/storage_service.h"
+#include "core/time/manual_clock.h"
 #include "services/bot/bot_process_service.h"
 
 #include "support/bot_release_fixture.h"
@@ -43,7 +44,7 @@ struct Rig {
     // What the stand-in helper does: log its start (true) or stay silent.
     std::optional<bool> helperLogs = true;
 
-    explicit Rig(bool realHelper = false)
+    explicit Rig(bool realHelper = false, Clock *clock = nullptr)
     {
         backend.listen();
         install = temp.filePath("install");
@@ -51,6 +52,10 @@ struct Rig {
         process = std::make_unique<BotProcessService>(store.storage);
         UpdateServiceOptions options = test::updateServiceOptions(backend.baseUrl(), install, temp.path());
         options.helperStartLimit = realHelper ? 10000ms : 300ms;
+        if (clock) {
+            options.clock = clock;
+            options.helperStartLimit = UpdateServiceOptions{}.helperStartLimit;
+        }
         if (!realHelper)
             options.helperStop = [this](qint64 pid) { stopped.append(pid); };
         if (!realHelper)
@@ -241,6 +246,10 @@ private Q_SLOTS:
                                     << QString();
         QTest::newRow("not json") << QByteArray("{\"ok\":") << false << QString()
                                   << "[update] итог обновления лаунчера битый: ";
+        // What either helper writes after rolling back a copy at start-up.
+        QTest::newRow("rolled back at start-up")
+            << QByteArray(R"({"ok":false,"version":"1.2.0","stage":"copy","error":"interrupted while copying, rolled back"})")
+            << true << "interrupted while copying, rolled back" << QString();
     }
     void resultReading()
     {
@@ -299,6 +308,37 @@ private Q_SLOTS:
         QCOMPARE(await(r.service->pendingLauncherUpdate())->attempts, 2);
         QVERIFY(r.value(r.started[1], "BF_UPD_ZIP") != r.value(env, "BF_UPD_ZIP"));
         QVERIFY(r.value(r.started[1], "BF_UPD_EXTRACT") != r.value(env, "BF_UPD_EXTRACT"));
+    }
+
+    // A cold PowerShell on a slow or scanned machine takes seconds to log its
+    // start: a helper that logs after 20 s still counts as started.
+    void aSlowHelperStartCountsAsStarted()
+    {
+        ManualClock clock;
+        Rig r(false, &clock);
+        r.helperLogs = false;
+        const UpdateInfo release = r.offer(launcherZip());
+        auto apply = r.service->applyLauncherUpdate(release);
+        std::optional<bool> started;
+        auto watch = [&]() -> QCoro::Task<> { started = co_await std::move(apply); };
+        auto watching = watch();
+        QTRY_COMPARE_WITH_TIMEOUT(r.started.size(), 1, 10000);
+        for (int i = 0; i < 200 && !started; ++i) {
+            QCoreApplication::processEvents();
+            clock.advance(100ms);
+        }
+        QVERIFY(!started);
+        QFile log(r.service->launcherUpdatePaths().logFile);
+        QVERIFY(log.open(QIODevice::Append));
+        log.write("2026-05-06 07:08:29.010 update helper started\n");
+        log.close();
+        for (int i = 0; i < 20 && !started; ++i) {
+            QCoreApplication::processEvents();
+            clock.advance(100ms);
+        }
+        QCOMPARE(started, std::optional<bool>(true));
+        QCOMPARE(r.stopped, QList<qint64>());
+        await(std::move(watching));
     }
 
     void refusalsLeaveTheRecordAsItWas_data()
@@ -391,6 +431,39 @@ private Q_SLOTS:
         QCOMPARE(without(readTree(r.install), {".quenvale-update.lock"}), old);
         QCOMPARE(log.count(kCategory, "[update] прерванное обновление лаунчера откачено"), 1);
         QVERIFY(!await(r.service->recoverLauncherInstall()));
+    }
+
+    // One attempt killed mid-copy, then the next start and a successful
+    // update: nothing of either stays in the temporary folder.
+    void leftoversOfEveryAttemptGo()
+    {
+        Rig r(true);
+        writeTree(r.install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/app.so", "old app"}});
+        QFile::setPermissions(r.install + "/launcher_bf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString marker = r.temp.filePath("started.txt");
+        qputenv("BF_TEST_STARTED", marker.toUtf8());
+        qputenv("BF_UPD_STOP_AT_STEP", "5");
+        r.backend.releases().offer(r.backend.baseUrl(), "launcher", "1.2.0", "launcher.zip", {launcherZip()});
+        const auto offered = await(r.service->checkLauncherUpdate("en"));
+        QVERIFY(offered);
+        QVERIFY(r.apply(*offered));
+        qunsetenv("BF_UPD_STOP_AT_STEP");
+        const QString lock = platform::launcherUpdateLockPath(r.install);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock + "/pid") && platform::waitForLauncherUpdateLock(r.install, 0),
+                                 20000);
+        const QDir tmp(r.temp.filePath("tmp"));
+        QVERIFY(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size() >= 2);
+
+        // The next start rolls the copy back and clears the killed attempt's files.
+        QVERIFY(await(r.service->recoverLauncherInstall(), 30000));
+        QCOMPARE(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
+
+        QVERIFY(r.apply(*offered));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QCOMPARE(readTree(r.install + "/data"), FileTree({{"app.so", "new app"}}));
+        QTRY_COMPARE_WITH_TIMEOUT(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList(),
+                                  5000);
+        qunsetenv("BF_TEST_STARTED");
     }
 
     void theRealHelperInstallsAndRestarts()

@@ -208,6 +208,10 @@ private Q_SLOTS:
         QTest::newRow("verification") << zipOf(noVersion) << QByteArray("{}") << int(ArtifactDelivery::whole)
                                       << "BotUpdateException: в архиве нет version.txt" << 1;
         QTest::newRow("cut off") << zip << QByteArray("{}") << int(ArtifactDelivery::cutOff) << QString() << 1;
+        // The announced size caps the download itself.
+        QTest::newRow("over the announced size") << zip << QByteArray("{\"size_bytes\":1000}")
+                                                 << int(ArtifactDelivery::whole) << "получено больше объявленных 1000 байт"
+                                                 << 1;
     }
     void failuresLeaveTheFolderAlone()
     {
@@ -221,12 +225,16 @@ private Q_SLOTS:
         r.offer(artefact, *parseJson(overrides), ArtifactDelivery(delivery));
         QSignalSpy swap(&r.service->botSwapInProgress(), &BoolNotifier::changed);
 
+        LogCapture log;
         const BotUpdateResult result = r.update();
         QVERIFY2(std::holds_alternative<BotUpdateFailed>(result), qPrintable(messageOf(result)));
         if (!message.isEmpty())
             QCOMPARE(messageOf(result), message);
         else
             QVERIFY(!messageOf(result).isEmpty());
+        // The reason reaches the developer console, once.
+        QCOMPARE(log.count(kCategory, "[update] Бот не обновлён: " + messageOf(result)), 1);
+        QCOMPARE(log.countContaining(kCategory, "[update] Бот не обновлён: "), 1);
         QCOMPARE(r.bot(), oldBot());
         QVERIFY(!r.leftovers());
         QCOMPARE(r.service->botSwapInProgress().value(), false);
@@ -405,6 +413,23 @@ private Q_SLOTS:
         LogCapture log;
         QCOMPARE(await(r.service->installedBotVersion()), expected);
         QCOMPARE(log.countContaining(kCategory, "bot.exe не exe Windows"), consoleLines);
+    }
+
+    // Killed after the swap's final rename: the new bot is in place, the old
+    // one and the download are still there, and the start-up repair clears them.
+    void startUpRepairClearsWhatAFinishedSwapLeft()
+    {
+        Rig r;
+        const QDir parent = QFileInfo(r.botDir).dir();
+        const FileTree installed = merged(newRelease(), userData());
+        writeTree(r.botDir, merged(installed, {{".update-carried.json", R"(["config.json","logs"])"}}));
+        writeTree(parent.filePath("bot.backup"), withManifest("1.0.0", releaseFiles("1.0.0")));
+        writeTree(r.temp.path(), {{"quenvale_bot_1.2.0.download", "PK\x03\x04 the archive"}});
+        LogCapture log;
+        await(r.service->recoverBotFolder());
+        QCOMPARE(r.bot(), installed);
+        QVERIFY(!r.leftovers());
+        QCOMPARE(log.count(kCategory, "[update] папка бота восстановлена после прерванного обновления"), 1);
     }
 
     void startUpRecoveryRestoresAnInterruptedSwap()
