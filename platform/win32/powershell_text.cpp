@@ -23,8 +23,9 @@ function Log($m) {
   try { [System.IO.File]::AppendAllText($logFile, (Get-Date -Format 'yyyy-MM-dd HH:mm:ss.fff') + ' ' + $m + "`r`n", $utf8) }
   catch { [Console]::Error.WriteLine('launcher-update log: ' + (Inner $_)) }
 }
+# Renames over the target; a $null would reach .NET as an empty path.
 function Move-Over($from, $to) {
-  if ([System.IO.File]::Exists($to)) { [System.IO.File]::Replace($from, $to, $null) } else { [System.IO.File]::Move($from, $to) }
+  if ([System.IO.File]::Exists($to)) { [System.IO.File]::Replace($from, $to, [NullString]::Value) } else { [System.IO.File]::Move($from, $to) }
 }
 function Sync-File($p) { $s = [System.IO.File]::Open($p, 'Open', 'ReadWrite'); try { $s.Flush($true) } finally { $s.Close() } }
 function Write-Result($ok, $stage, $message) {

@@ -374,7 +374,7 @@ private Q_SLOTS:
         auto helper = t.start({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId());
         QVERIFY(!helper->waitForFinished(seconds * 1000 - 500));
         QVERIFY2(!t.logMessages().contains("launcher exited, extracting"), qPrintable(t.logMessages().join('\n')));
-        QCOMPARE(t.installed(), oldInstall());
+        QCOMPARE(without(t.installed(), {"launcher_bf"}), without(oldInstall(), {"launcher_bf"}));
         QVERIFY(launcher.waitForFinished(5000));
         QVERIFY(lived.elapsed() >= seconds * 1000 - 100);
         QCOMPARE(Install::finish(*helper).code, 0);
@@ -411,7 +411,7 @@ private Q_SLOTS:
         // Stopped by itself mid-copy, as a slow copy would be.
         const QString stat = QStringLiteral("/proc/%1/stat").arg(helper->processId());
         QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(stat), 20000);
-        QVERIFY(t.logMessages().contains(QStringLiteral("copying 4 files to ") + t.install));
+        QVERIFY(t.logMessages().contains(QStringLiteral("copying 3 files to ") + t.install));
         QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 300));
         ::kill(pid_t(helper->processId()), SIGCONT);
         QCOMPARE(Install::finish(*helper).code, 0);

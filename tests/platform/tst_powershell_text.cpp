@@ -105,7 +105,7 @@ private Q_SLOTS:
     void helperWaitsForTheLauncherWhileItIsTheLauncher()
     {
         const QString script = q(launcherUpdateScript());
-        QVERIFY(!script.contains(QRegularExpression(QStringLiteral(R"(WaitForExit\(\d{5,}\))"))));
+        QVERIFY(!script.contains(QRegularExpression(QStringLiteral(R"(\$p\.WaitForExit\(\d)"))));
         const qsizetype handle = script.indexOf("[void]$p.Handle");
         const qsizetype compared = script.indexOf("[string]::Equals($p.Path, $target, "
                                                   "[System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }");

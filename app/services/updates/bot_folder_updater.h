@@ -17,7 +17,7 @@ struct BotFolderUpdaterOptions {
     int renameAttempts = 10;
     Millis renamePause { 500 };
     // Bytes free on the volume of a folder; the file system's by default.
-    std::function<qint64(const std::filesystem::path &)> freeSpace;
+    std::function<qint64(const std::filesystem::path &)> freeSpace = {};
 };
 
 // Replaces the bot folder with a verified release in `bot.staging`, carrying the
