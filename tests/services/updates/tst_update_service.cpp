@@ -209,9 +209,9 @@ private Q_SLOTS:
                                       << "BotUpdateException: в архиве нет version.txt" << 1;
         QTest::newRow("cut off") << zip << QByteArray("{}") << int(ArtifactDelivery::cutOff) << QString() << 1;
         // The announced size caps the download itself.
-        QTest::newRow("over the announced size") << zip << QByteArray("{\"size_bytes\":1000}")
-                                                 << int(ArtifactDelivery::whole) << "получено больше объявленных 1000 байт"
-                                                 << 1;
+        QTest::newRow("over the announced size")
+            << zip << QByteArray("{\"size_bytes\":1000}") << int(ArtifactDelivery::whole)
+            << "UpdateDownloadFailure: получено больше объявленных 1000 байт" << 1;
     }
     void failuresLeaveTheFolderAlone()
     {
