@@ -92,6 +92,22 @@ struct Rig {
                 return v;
         return "<unset>";
     }
+    // The old launcher in the installation folder; gives the file its
+    // successor writes at its start.
+    QString installLauncher()
+    {
+        writeTree(install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/app.so", "old app"}});
+        QFile::setPermissions(install + "/launcher_bf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString marker = temp.filePath("started.txt");
+        qputenv("BF_TEST_STARTED", marker.toUtf8());
+        return marker;
+    }
+    // The fake backend's launcher release 1.2.0, as the service finds it.
+    std::optional<UpdateInfo> offerLauncher()
+    {
+        backend.releases().offer(backend.baseUrl(), "launcher", "1.2.0", "launcher.zip", {launcherZip()});
+        return await(service->checkLauncherUpdate("en"));
+    }
     void writeResult(const QByteArray &bytes) const
     {
         const QString path = service->launcherUpdatePaths().resultFile;
@@ -438,13 +454,9 @@ private Q_SLOTS:
     void leftoversOfEveryAttemptGo()
     {
         Rig r(true);
-        writeTree(r.install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/app.so", "old app"}});
-        QFile::setPermissions(r.install + "/launcher_bf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString marker = r.temp.filePath("started.txt");
-        qputenv("BF_TEST_STARTED", marker.toUtf8());
+        const QString marker = r.installLauncher();
         qputenv("BF_UPD_STOP_AT_STEP", "5");
-        r.backend.releases().offer(r.backend.baseUrl(), "launcher", "1.2.0", "launcher.zip", {launcherZip()});
-        const auto offered = await(r.service->checkLauncherUpdate("en"));
+        const auto offered = r.offerLauncher();
         QVERIFY(offered);
         QVERIFY(r.apply(*offered));
         qunsetenv("BF_UPD_STOP_AT_STEP");
@@ -469,13 +481,8 @@ private Q_SLOTS:
     void theRealHelperInstallsAndRestarts()
     {
         Rig r(true);
-        writeTree(r.install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/app.so", "old app"}});
-        QFile::setPermissions(r.install + "/launcher_bf", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QString marker = r.temp.filePath("started.txt");
-        qputenv("BF_TEST_STARTED", marker.toUtf8());
-        r.backend.releases().offer(r.backend.baseUrl(), "launcher", "1.2.0", "launcher.zip",
-                                   {launcherZip()});
-        const auto offered = await(r.service->checkLauncherUpdate("en"));
+        const QString marker = r.installLauncher();
+        const auto offered = r.offerLauncher();
         QVERIFY(offered);
         QVERIFY(r.apply(*offered));
         const QString result = r.service->launcherUpdatePaths().resultFile;
