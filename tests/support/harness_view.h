@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/source_dir.h"
-
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSize>
@@ -27,7 +25,7 @@ inline std::unique_ptr<QQuickView> showHarness(const QString &sourcePath, const 
     view->setResizeMode(QQuickView::SizeRootObjectToView);
     view->setInitialProperties({{QStringLiteral("mode"), mode}});
     view->resize(size);
-    view->setSource(QUrl::fromLocalFile(sourceDir() + QLatin1Char('/') + sourcePath));
+    view->setSource(QUrl::fromLocalFile(qEnvironmentVariable("BF_SOURCE_DIR") + QLatin1Char('/') + sourcePath));
     if (view->status() != QQuickView::Ready) {
         QTest::qFail(qPrintable(view->errors().value(0).toString()), __FILE__, __LINE__);
         return nullptr;
