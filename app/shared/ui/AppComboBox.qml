@@ -2,15 +2,39 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quenvale
 
-// A drop-down in the theme. Its entries lie on the popup's own opaque surface;
-// the entry under the pointer or the arrow keys takes the accent's soft fill,
-// the current one the accent colour and a check mark. Both keep the palette's
-// text colour readable on the popup.
+// The one drop-down of every screen. Its entries lie on the popup's own
+// opaque surface in the palette's text colour: the entry under the pointer or
+// the arrow keys takes the accent's soft fill, the current one a bolder weight
+// and an accent check mark (an accent-coloured text is too faint on the soft
+// fill in some light palettes). The popup opens below the field, or above it
+// when there is more room there, and never over the field itself.
 ComboBox {
     id: control
 
+    // The room the popup keeps from the field and from the window's edges.
+    readonly property real popupGap: 4
+    readonly property real popupMargin: 8
+
     implicitHeight: 48
     font: Theme.text.bodyLarge.font
+
+    function placePopup() {
+        const top = control.mapToItem(null, 0, 0).y;
+        const windowHeight = control.Window.height;
+        const wanted = control.popup.contentItem.implicitHeight;
+        const below = windowHeight - top - control.height - control.popupGap - control.popupMargin;
+        const above = top - control.popupGap - control.popupMargin;
+        const downward = below >= wanted || below >= above;
+        control.popup.height = Math.max(0, Math.min(wanted, downward ? below : above));
+        control.popup.y = downward ? control.height + control.popupGap : -control.popup.height - control.popupGap;
+    }
+
+    Connections {
+        target: control.popup
+        function onAboutToShow() {
+            control.placePopup();
+        }
+    }
 
     delegate: ItemDelegate {
         id: entry
@@ -39,13 +63,16 @@ ComboBox {
                 anchors.fill: parent
                 anchors.rightMargin: 26 // the check mark and its gap
                 text: entry.text
-                font: entry.font
-                color: entry.current ? Theme.palette.accent : Theme.palette.text
+                font.family: entry.font.family
+                font.pixelSize: entry.font.pixelSize
+                font.weight: entry.current ? Font.DemiBold : entry.font.weight
+                color: Theme.palette.text
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
             MaterialIcon {
+                objectName: "comboEntryCheck"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 name: "check"
@@ -85,6 +112,8 @@ ComboBox {
         border.width: control.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
         border.color: control.activeFocus ? Theme.components.inputBorderFocused : Theme.components.inputBorder
     }
+    popup.topMargin: control.popupMargin
+    popup.bottomMargin: control.popupMargin
     popup.contentItem: AppComboBoxList {
         combo: control
         model: control.delegateModel

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import Quenvale
 
 // A round icon-only button; `label` is what assistive technology reads.
+// Disabled, its icon dims to 70 %: plainly off, still readable.
 ToolButton {
     id: control
 
@@ -19,6 +20,7 @@ ToolButton {
         name: control.iconName
         size: 20
         color: control.iconColor
+        opacity: control.enabled ? 1 : 0.7
     }
     background: Rectangle {
         radius: width / 2

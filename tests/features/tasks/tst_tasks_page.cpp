@@ -3,6 +3,8 @@
 // With BF_SCREENSHOT_DIR set, `screenshots` writes the screen with an open
 // row and an open card, dark and light, in English and German.
 #include "app_rig.h"
+#include "core/theme/app_palettes.h"
+#include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/harness_view.h"
@@ -449,10 +451,17 @@ private Q_SLOTS:
         QQuickItem *top = find(QStringLiteral("task_arena"));
         reveal(top);
         const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
-        const QPoint to(from.x(), int(top->mapToScene(QPointF(0, 0)).y()) - 10);
+        const qreal topAt = top->mapToScene(QPointF(0, 0)).y();
+        const QPoint to(from.x(), int(topAt) - 10);
         QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
         for (int i = 1; i <= 10; ++i)
             QTest::mouseMove(m_view.get(), from + (to - from) * i / 10);
+        // Held, the row hides what it passes over, and the row it will land
+        // before steps aside to open its place.
+        QQuickItem *dragged = find(QStringLiteral("task_dungeon"));
+        QCOMPARE(dragged->property("color").value<QColor>().alpha(), 255);
+        QTRY_VERIFY2(qAbs(top->mapToScene(QPointF(0, 0)).y() - (topAt + dragged->height() + 8)) < 1,
+                     qPrintable(QString::number(top->mapToScene(QPointF(0, 0)).y() - topAt)));
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY(waitForFrames(1));
         QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","gem_bay","cathedral","titanic_excavation","travel",)"
@@ -475,6 +484,39 @@ private Q_SLOTS:
         QVERIFY(waitForFrames(2));
         QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","cathedral","titanic_excavation","gem_bay","travel",)"
                                           R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+    }
+
+    // Every drop-down of the panels (participation, ticket, wait, mode,
+    // difficulty, squad, travel duration) reads well in both themes and every
+    // palette: the highlighted and the current entry against their fill.
+    void dropDownEntriesReadInEveryLook()
+    {
+        start();
+        for (const char *task : { "arena", "dungeon", "cathedral", "titanic_excavation" })
+            openRow(QString::fromLatin1(task));
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        QList<QPointer<QQuickItem>> boxes;
+        for (QQuickItem *box : test::dropDowns(m_view->contentItem()))
+            if (box->isVisible())
+                boxes << box;
+        QVERIFY(!boxes.isEmpty());
+        for (const char *mode : { "light", "dark" }) {
+            for (const PaletteSet &set : AppPalettes::all()) {
+                QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
+                for (const QPointer<QQuickItem> &box : boxes) {
+                    QVERIFY(box);
+                    reveal(box);
+                    const test::DropDownContrast c = test::dropDownContrast(box);
+                    const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' '
+                        + box->parentItem()->objectName().toLatin1();
+                    QVERIFY2(c.failure.isEmpty(), qPrintable(c.failure + QLatin1Char(' ') + QString::fromLatin1(where)));
+                    QVERIFY2(c.current >= 4.5, where.constData());
+                    QVERIFY2(c.highlighted >= 4.5, where.constData());
+                    QVERIFY2(c.currentHighlighted >= 4.5, where.constData());
+                }
+            }
+        }
     }
 
     void sharedBlock()
