@@ -24,7 +24,7 @@ ColumnLayout {
         property bool selected: false
         signal chosen()
         spacing: 4
-        RadioButton {
+        AppRadioButton {
             objectName: "travelMode" + choice.mode
             Layout.alignment: Qt.AlignTop
             checkable: false

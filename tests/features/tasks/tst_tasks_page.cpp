@@ -519,6 +519,49 @@ private Q_SLOTS:
         }
     }
 
+    // The row's icons and texts stand out from what lies behind them (the
+    // card over the page's glow, at the top of the list where the glow is
+    // strongest) in both themes and every palette: 3:1 for icons, 4.5:1 for
+    // the count; a disabled stepper button looks off and stays readable.
+    void rowIconsAndTextsStandOutInEveryLook()
+    {
+        start(J(R"({"task_order":["arena","tower","dungeon"],"tasks":{"arena":{"enabled":true,"repeats":1},
+                   "tower":{"enabled":true,"cyclic":false},"dungeon":{"enabled":false,"repeats":2}}})"),
+              Json::object(), QStringLiteral("dark"), QSize(800, 560));
+        QTest::mouseMove(m_view.get(), QPoint(2, 2));
+        QTRY_VERIFY(shown(QStringLiteral("repeats_arenaMinus")));
+        QVERIFY(!find(QStringLiteral("repeats_arenaMinus"))->isEnabled());
+        QVERIFY(find(QStringLiteral("repeats_arenaPlus"))->isEnabled());
+        QVERIFY(shown(QStringLiteral("cyclic_tower")));
+        auto ratio = [&](const QString &name) {
+            QQuickItem *item = find(name);
+            return item && item->isVisible() ? test::renderedContrast(m_view.get(), item) : 0.0;
+        };
+        for (const char *mode : { "light", "dark" }) {
+            for (const PaletteSet &set : AppPalettes::all()) {
+                QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
+                for (const char *task : { "arena", "tower", "dungeon" }) {
+                    reveal(find(QStringLiteral("task_") + QLatin1String(task)));
+                    const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' ' + task;
+                    for (const QString &icon : { QStringLiteral("cyclic_%1"), QStringLiteral("handle_%1"),
+                                                 QStringLiteral("repeats_%1Plus") }) {
+                        const QString name = icon.arg(QLatin1String(task));
+                        if (shown(name))
+                            QVERIFY2(ratio(name) >= 3, qPrintable(where + ' ' + name.toLatin1() + ' ' + QByteArray::number(ratio(name))));
+                    }
+                    const QString count = QStringLiteral("repeats_%1Count").arg(QLatin1String(task));
+                    if (shown(count))
+                        QVERIFY2(ratio(count) >= 4.5, qPrintable(where + " count " + QByteArray::number(ratio(count))));
+                }
+                const double off = ratio(QStringLiteral("repeats_arenaMinus"));
+                const double on = ratio(QStringLiteral("repeats_arenaPlus"));
+                const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + " minus " + QByteArray::number(off)
+                    + " plus " + QByteArray::number(on);
+                QVERIFY2(off >= 3 && off < on * 0.8, where.constData());
+            }
+        }
+    }
+
     void sharedBlock()
     {
         start(J(R"({"task_order":["lighthouse"],"tasks":{"arena":{"watch_ad":true},"lighthouse":{"watch_ad":true},
