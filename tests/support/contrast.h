@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/quick_items.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -117,23 +119,17 @@ inline DropDownContrast dropDownContrast(QQuickItem *combo)
     const int current = combo->property("currentIndex").toInt();
     const int count = combo->property("count").toInt();
     auto entryContrast = [&](int index, double &into) {
-        QQuickItem *entry = nullptr;
-        for (QQuickItem *item : list->findChildren<QQuickItem *>())
-            if (item->objectName() == QStringLiteral("comboEntry%1").arg(index))
-                entry = item;
+        QQuickItem *entry = findItem(list, QStringLiteral("comboEntry%1").arg(index));
         if (!entry) {
             out.failure = QStringLiteral("entry %1 is not a themed entry").arg(index);
             return;
         }
-        QQuickItem *text = nullptr;
-        for (QQuickItem *item : entry->findChildren<QQuickItem *>())
-            if (item->objectName() == QLatin1String("comboEntryText"))
-                text = item;
+        QQuickItem *text = findItem(entry, QStringLiteral("comboEntryText"));
         auto *fill = entry->property("background").value<QQuickItem *>();
         const QColor fillColor = over(fill->property("color").value<QColor>(), back);
         into = text ? contrast(over(text->property("color").value<QColor>(), fillColor), fillColor) : 0;
     };
-    QTest::qWaitFor([&] { return combo->property("highlightedIndex").toInt() == current; }, 1000);
+    (void)QTest::qWaitFor([&] { return combo->property("highlightedIndex").toInt() == current; }, 1000);
     entryContrast(current, out.currentHighlighted);
     if (count > 1) {
         const int other = current + 1 < count ? current + 1 : current - 1;
@@ -147,7 +143,7 @@ inline DropDownContrast dropDownContrast(QQuickItem *combo)
         out.current = out.highlighted = out.currentHighlighted;
     }
     QMetaObject::invokeMethod(popup, "close");
-    QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000);
     return out;
 }
 

@@ -13,8 +13,20 @@ AppButton {
     property bool busy: false
 
     readonly property bool centred: control.kind === "solid"
+    // Devanagari's line box reaches further below its letters than the
+    // other scripts' do, which sets a Hindi label above the icon's middle:
+    // there the label moves so that the body of a plain letter (one with
+    // nothing above or below it), not the line box, is centred.
+    readonly property bool bodyCentred: Theme.localeTag === "hi"
+    readonly property real labelShift: control.bodyCentred
+        ? Math.round(label.height / 2 - (label.baselineOffset + sample.tightBoundingRect.y + sample.tightBoundingRect.height / 2))
+        : 0
 
-    Accessible.name: control.text
+    TextMetrics {
+        id: sample
+        font: control.font
+        text: control.bodyCentred ? "क" : ""
+    }
 
     contentItem: RowLayout {
         spacing: 8
@@ -40,6 +52,7 @@ AppButton {
             color: control.foregroundColor
         }
         Text {
+            id: label
             Layout.fillWidth: !control.centred
             text: control.text
             font: control.font
@@ -49,6 +62,7 @@ AppButton {
             horizontalAlignment: control.centred ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: control.centred ? Text.AlignTop : Text.AlignVCenter
             elide: Text.ElideRight
+            transform: Translate { y: control.labelShift }
         }
         Item {
             visible: control.centred

@@ -94,6 +94,14 @@ Item {
     SnackBarPlacement {
         id: placement
     }
+    // A button that turns on while the bar shows (the one whose work the
+    // message reports) is cleared too.
+    Timer {
+        interval: 250
+        repeat: true
+        running: bar.visible
+        onTriggered: host.place()
+    }
 
     onWidthChanged: host.place()
     onHeightChanged: host.place()

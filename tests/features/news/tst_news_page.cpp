@@ -265,7 +265,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "ru" }); }
+    void screenshots_data() { test::addScreenshotRows({ "en", "de", "ru", "hi" }); }
     void screenshots()
     {
         QFETCH(QString, mode);

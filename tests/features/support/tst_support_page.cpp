@@ -338,7 +338,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the screens light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "de" }); }
+    void screenshots_data() { test::addScreenshotRows({ "en", "de", "hi" }); }
     void screenshots()
     {
         QFETCH(QString, mode);
@@ -361,6 +361,11 @@ private Q_SLOTS:
         form->setProperty("subject", QStringLiteral("ab"));
         click(QStringLiteral("formSend"));
         save(QStringLiteral("form"));
+        QQuickItem *topic = find(QStringLiteral("categoryField"));
+        QMetaObject::invokeMethod(topic->property("popup").value<QObject *>(), "open");
+        QMetaObject::invokeMethod(topic, "incrementCurrentIndex");
+        save(QStringLiteral("form-topic"));
+        QMetaObject::invokeMethod(topic->property("popup").value<QObject *>(), "close");
         click(QStringLiteral("formCancel"));
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         click(QStringLiteral("ticketRow"));

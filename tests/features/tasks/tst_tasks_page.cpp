@@ -682,10 +682,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("language");
-        QTest::addRow("dark-en") << "dark" << "en";
-        QTest::addRow("light-en") << "light" << "en";
-        QTest::addRow("dark-de") << "dark" << "de";
-        QTest::addRow("light-de") << "light" << "de";
+        for (const char *mode : { "dark", "light" })
+            for (const char *language : { "en", "de", "hi" })
+                QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
         QTest::addRow("light-ru") << "light" << "ru";
     }
 
@@ -717,9 +716,27 @@ private Q_SLOTS:
         openCard(QStringLiteral("travel"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("travel-card"));
+        // The duration drop-down open, the entry below the current one highlighted.
+        if (QQuickItem *duration = find(QStringLiteral("travelDuration"))) {
+            QQuickItem *box = test::dropDowns(duration).value(0);
+            reveal(box);
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "open");
+            QMetaObject::invokeMethod(box, "incrementCurrentIndex");
+            save(prefix + QStringLiteral("travel-drop-down"));
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "close");
+        }
         openCard(QStringLiteral("ads"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("ads-card"));
+        // A row held by its handle half-way up the one above it.
+        QQuickItem *handle = find(QStringLiteral("handle_tower"));
+        reveal(handle);
+        const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(m_view.get(), from - QPoint(0, 9 * i));
+        save(prefix + QStringLiteral("dragged-row"));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 45));
     }
 };
 

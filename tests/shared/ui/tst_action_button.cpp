@@ -43,8 +43,16 @@ std::optional<double> inkCentre(const QImage &shown, const QImage &bare, const Q
 class TestActionButton : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QQuickView> m_view;
+
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void initTestCase()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        m_view = test::showHarness(QStringLiteral("tests/shared/ui/ActionButtonHarness.qml"), QStringLiteral("dark"), QSize(480, 400));
+        QVERIFY(m_view);
+    }
+    void cleanupTestCase() { m_view.reset(); }
 
     void labelAndIconShareTheirCentre_data()
     {
@@ -58,10 +66,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(QString, kind);
-        auto view = test::showHarness(QStringLiteral("tests/shared/ui/ActionButtonHarness.qml"), QStringLiteral("dark"), QSize(480, 400));
-        QVERIFY(view);
-        view->rootObject()->setProperty("language", language);
-        QTest::qWait(300);
+        QQuickView *view = m_view.get();
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        if (view->rootObject()->property("language").toString() != language) {
+            view->rootObject()->setProperty("language", language);
+            QTest::qWait(100);
+        }
         QQuickItem *button = test::findItem(view->contentItem(), QStringLiteral("button_") + kind);
         QVERIFY(button);
         auto *row = button->property("contentItem").value<QQuickItem *>();
@@ -77,7 +87,6 @@ private Q_SLOTS:
         }
         QVERIFY(icon && label);
         const QRect area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toAlignedRect();
-        const QImage both = view->grabWindow();
         icon->setOpacity(0);
         const QImage textOnly = view->grabWindow();
         label->setOpacity(0);
@@ -85,7 +94,6 @@ private Q_SLOTS:
         icon->setOpacity(1);
         const QImage iconOnly = view->grabWindow();
         label->setOpacity(1);
-        Q_UNUSED(both);
         const auto textCentre = inkCentre(textOnly, bare, area);
         const auto iconCentre = inkCentre(iconOnly, bare, area);
         QVERIFY(textCentre && iconCentre);
