@@ -25,6 +25,7 @@ RowLayout {
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canDecrease
         iconColor: minus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        disabledOpacity: 1
         onClicked: stepper.step(-1)
         ToolTip.visible: minus.hovered
         ToolTip.text: L10n.taskRepeatsTooltip
@@ -46,6 +47,7 @@ RowLayout {
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canIncrease
         iconColor: plus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        disabledOpacity: 1
         onClicked: stepper.step(1)
         ToolTip.visible: plus.hovered
         ToolTip.text: L10n.taskRepeatsTooltip
