@@ -535,7 +535,8 @@ private Q_SLOTS:
         const QColor soft = test::over(argb(p.accentSoft), surfaceColor);
         QVERIFY(test::contrast(argb(p.text), soft) >= 4.5);
         QVERIFY(test::contrast(argb(p.text), surfaceColor) >= 4.5);
-        // The popup opens clear of its own field.
+        // The popup opens clear of its own field, several entries high.
+        QTRY_VERIFY(popup->property("height").toReal() >= 120);
         auto *popupItem = popup->property("background").value<QQuickItem *>();
         const QRectF field = combo->mapRectToScene(QRectF(0, 0, combo->width(), combo->height()));
         const QRectF shownPopup = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));

@@ -11,9 +11,13 @@ import Quenvale
 ComboBox {
     id: control
 
-    // The room the popup keeps from the field and from the window's edges.
+    // The room the popup keeps from the field and from the window's edges,
+    // and, set as it opens, the side it opens to and the room there.
     readonly property real popupGap: 4
     readonly property real popupMargin: 8
+    readonly property real entryHeight: 40
+    property bool popupDownward: true
+    property real popupRoom: 0
 
     implicitHeight: 48
     font: Theme.text.bodyLarge.font
@@ -21,12 +25,11 @@ ComboBox {
     function placePopup() {
         const top = control.mapToItem(null, 0, 0).y;
         const windowHeight = control.Window.height;
-        const wanted = control.popup.contentItem.implicitHeight;
+        const wanted = control.count * control.entryHeight + 8 + control.popup.topPadding + control.popup.bottomPadding;
         const below = windowHeight - top - control.height - control.popupGap - control.popupMargin;
         const above = top - control.popupGap - control.popupMargin;
-        const downward = below >= wanted || below >= above;
-        control.popup.height = Math.max(0, Math.min(wanted, downward ? below : above));
-        control.popup.y = downward ? control.height + control.popupGap : -control.popup.height - control.popupGap;
+        control.popupDownward = below >= wanted || below >= above;
+        control.popupRoom = Math.max(0, control.popupDownward ? below : above);
     }
 
     Connections {
@@ -46,7 +49,7 @@ ComboBox {
         objectName: "comboEntry" + entry.index
         x: 4
         width: entry.ListView.view ? entry.ListView.view.width - 8 : implicitWidth
-        implicitHeight: 40
+        implicitHeight: control.entryHeight
         leftPadding: 12
         rightPadding: 8
         text: entry.combo ? entry.combo.textAt(entry.index) : ""
@@ -114,6 +117,9 @@ ComboBox {
     }
     popup.topMargin: control.popupMargin
     popup.bottomMargin: control.popupMargin
+    popup.height: Math.min(control.popup.contentItem.implicitHeight + control.popup.topPadding + control.popup.bottomPadding,
+                           control.popupRoom)
+    popup.y: control.popupDownward ? control.height + control.popupGap : -control.popup.height - control.popupGap
     popup.contentItem: AppComboBoxList {
         combo: control
         model: control.delegateModel
