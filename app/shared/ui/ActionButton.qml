@@ -18,9 +18,6 @@ AppButton {
     // there the label moves so that the body of a plain letter (one with
     // nothing above or below it), not the line box, is centred.
     readonly property bool bodyCentred: Theme.localeTag === "hi"
-    readonly property real labelShift: control.bodyCentred
-        ? Math.round(label.height / 2 - (label.baselineOffset + sample.tightBoundingRect.y + sample.tightBoundingRect.height / 2))
-        : 0
 
     TextMetrics {
         id: sample
@@ -52,8 +49,14 @@ AppButton {
             color: control.foregroundColor
         }
         Text {
-            id: label
+            // How far down the label moves (see bodyCentred); the margins
+            // move its middle by that much within the row.
+            readonly property real bodyShift: control.bodyCentred
+                ? Math.round(height / 2 - (baselineOffset + sample.tightBoundingRect.y + sample.tightBoundingRect.height / 2))
+                : 0
             Layout.fillWidth: !control.centred
+            Layout.topMargin: Math.max(0, 2 * bodyShift)
+            Layout.bottomMargin: Math.max(0, -2 * bodyShift)
             text: control.text
             font: control.font
             color: control.foregroundColor
@@ -62,7 +65,6 @@ AppButton {
             horizontalAlignment: control.centred ? Text.AlignLeft : Text.AlignHCenter
             verticalAlignment: control.centred ? Text.AlignTop : Text.AlignVCenter
             elide: Text.ElideRight
-            transform: Translate { y: control.labelShift }
         }
         Item {
             visible: control.centred

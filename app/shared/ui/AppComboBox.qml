@@ -49,7 +49,7 @@ ComboBox {
         objectName: "comboEntry" + entry.index
         x: 4
         width: entry.ListView.view ? entry.ListView.view.width - 8 : implicitWidth
-        implicitHeight: control.entryHeight
+        implicitHeight: 40 // as entryHeight
         leftPadding: 12
         rightPadding: 8
         text: entry.combo ? entry.combo.textAt(entry.index) : ""

@@ -73,7 +73,8 @@ Item {
         }
         function onHeldChanged() {
             if (SnackBars.held && timer.running) {
-                host.queue = [host.current].concat(host.queue);
+                const waiting = [host.current];
+                host.queue = waiting.concat(host.queue);
                 timer.stop();
                 bar.visible = false;
                 host.current = null;
