@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Quenvale
 
 // Buttons with an icon before their label in each kind, in the language of
-// `language` (the theme's fonts follow it).
+// `language` (the theme's fonts follow it), and an icon button on and off.
 ThemeRoot {
     id: root
 
@@ -30,6 +30,19 @@ ThemeRoot {
         anchors.centerIn: parent
         spacing: 16
 
+        Row {
+            spacing: 16
+
+            AppIconButton {
+                objectName: "iconOn"
+                iconName: "refresh"
+            }
+            AppIconButton {
+                objectName: "iconOff"
+                iconName: "refresh"
+                enabled: false
+            }
+        }
         Repeater {
             model: ["filled", "text", "outlined", "solid"]
 

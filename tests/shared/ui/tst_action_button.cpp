@@ -1,5 +1,7 @@
 // A button's label and icon share one centre line in every script: measured
-// on the rendered ink of each, in Latin, Devanagari and Japanese.
+// on the rendered ink of each, in Latin, Devanagari and Japanese. A disabled
+// icon button looks off and stays readable.
+#include "support/contrast.h"
 #include "support/harness_view.h"
 #include "support/quick_items.h"
 
@@ -99,6 +101,22 @@ private Q_SLOTS:
         QVERIFY(textCentre && iconCentre);
         QVERIFY2(std::abs(*textCentre - *iconCentre) <= 1.0,
                  qPrintable(QStringLiteral("text %1, icon %2").arg(*textCentre).arg(*iconCentre)));
+    }
+
+    void aDisabledIconButtonLooksOff_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+    }
+    void aDisabledIconButtonLooksOff()
+    {
+        QFETCH(QString, mode);
+        QVERIFY(test::applyLook(m_view->engine(), mode, QStringLiteral("mono")));
+        QTest::mouseMove(m_view.get(), QPoint(1, 1));
+        const double on = test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOn")));
+        const double off = test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOff")));
+        QVERIFY2(off >= 3 && off < on * 0.8, qPrintable(QStringLiteral("on %1, off %2").arg(on).arg(off)));
     }
 };
 
