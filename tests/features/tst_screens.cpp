@@ -9,6 +9,7 @@
 #include "features/home/home_tab_request.h"
 #include "l10n/app_localizations.h"
 #include "shared/ui/qml_color.h"
+#include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
 #include "support/loopback.h"
@@ -528,7 +529,20 @@ private Q_SLOTS:
         QCOMPARE(colorOf(highlighted->property("background").value<QQuickItem *>()), argb(p.accentSoft));
         QCOMPARE(colorOf(test::findItem(highlighted, QStringLiteral("comboEntryText"))), argb(p.text));
         QCOMPARE(colorOf(current->property("background").value<QQuickItem *>()).alpha(), 0);
-        QCOMPARE(colorOf(test::findItem(current, QStringLiteral("comboEntryText"))), argb(p.accent));
+        QCOMPARE(colorOf(test::findItem(current, QStringLiteral("comboEntryText"))), argb(p.text));
+        QVERIFY(test::findItem(current, QStringLiteral("comboEntryCheck"))->isVisible());
+        const QColor surfaceColor = colorOf(popup->property("background").value<QQuickItem *>());
+        const QColor soft = test::over(argb(p.accentSoft), surfaceColor);
+        QVERIFY(test::contrast(argb(p.text), soft) >= 4.5);
+        QVERIFY(test::contrast(argb(p.text), surfaceColor) >= 4.5);
+        // The popup opens clear of its own field, several entries high.
+        QTRY_VERIFY(popup->property("height").toReal() >= 120);
+        auto *popupItem = popup->property("background").value<QQuickItem *>();
+        const QRectF field = combo->mapRectToScene(QRectF(0, 0, combo->width(), combo->height()));
+        const QRectF shownPopup = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));
+        QVERIFY2(!field.intersects(shownPopup), qPrintable(QStringLiteral("field %1..%2, popup %3..%4")
+                                                             .arg(field.top()).arg(field.bottom())
+                                                             .arg(shownPopup.top()).arg(shownPopup.bottom())));
         // Enter takes the highlighted entry, as a click would.
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_COMPARE(rig().language().state().language, QStringLiteral("ru"));

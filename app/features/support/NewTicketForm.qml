@@ -61,75 +61,33 @@ Flickable {
             textStyle: Theme.text.labelLarge
             color: Theme.palette.textMuted
         }
-        ComboBox {
+        AppComboBox {
             id: category
             objectName: "categoryField"
             Layout.fillWidth: true
-            implicitHeight: 48
             model: draft.categories
             currentIndex: draft.category
             enabled: !draft.sending
-            font: Theme.text.bodyLarge.font
             Accessible.name: L10n.supCategory
             onActivated: (index) => draft.category = index
-
-            contentItem: Text {
-                leftPadding: 12
-                rightPadding: category.indicator.width + 12
-                text: category.displayText
-                font: category.font
-                color: Theme.palette.text
-                textFormat: Text.PlainText
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
-            indicator: MaterialIcon {
-                x: category.width - width - 12
-                y: (category.height - height) / 2
-                name: "arrow_drop_down"
-                color: Theme.palette.textMuted
-            }
-            delegate: ItemDelegate {
-                id: option
-
-                required property int index
-                required property string modelData
-                width: category.width
-                highlighted: category.highlightedIndex === option.index
-                contentItem: Text {
-                    text: option.modelData
-                    font: category.font
-                    color: Theme.palette.text
-                    textFormat: Text.PlainText
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    color: option.highlighted ? Theme.palette.accentSoft : "transparent"
-                }
-            }
-            background: Rectangle {
-                radius: Theme.components.inputRadius
-                color: Theme.components.inputFill
-                border.width: category.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
-                border.color: category.activeFocus ? Theme.components.inputBorderFocused : Theme.components.inputBorder
-            }
-            popup.background: Rectangle {
-                color: Theme.palette.surfaceHigh
-                radius: 8
-                border.width: 1
-                border.color: Theme.palette.border
-            }
         }
 
-        LabelledTextField {
+        AppText {
+            Layout.fillWidth: true
+            text: L10n.supSubject
+            textStyle: Theme.text.labelLarge
+            color: Theme.palette.textMuted
+        }
+        AppTextField {
             objectName: "subjectField"
             Layout.fillWidth: true
-            label: L10n.supSubject
-            placeholderText: activeFocus ? L10n.supSubjectHint : ""
+            placeholderText: L10n.supSubjectHint
             maximumLength: draft.subjectMax
             enabled: !draft.sending
             error: draft.subjectError.length > 0
             text: draft.subject
+            selectByMouse: true
+            Accessible.name: L10n.supSubject
             onTextChanged: draft.subject = text
         }
         RowLayout {

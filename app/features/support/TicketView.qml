@@ -48,7 +48,10 @@ Flickable {
             kind: "text"
             iconName: "arrow_back"
             text: L10n.supBack
-            onClicked: view.back()
+            onClicked: {
+                ticket.discardReply();
+                view.back();
+            }
         }
 
         BusyIndicator {

@@ -217,3 +217,5 @@ void TicketViewModel::closeTicket()
         return;
     run(std::nullopt);
 }
+
+void TicketViewModel::discardReply() { setReplyText(QString()); }

@@ -21,7 +21,7 @@ enum class SupportErrorKind;
 // One open ticket: loaded at once and every `pollInterval` while `active`
 // (its tab shown), quietly; a reply and the close action. The latest load or
 // action wins; a quiet load never shows a failure. The reply text is the
-// account's draft for this ticket.
+// account's draft for this ticket until it is sent or the user goes back.
 class TicketViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -65,6 +65,9 @@ public:
     Q_INVOKABLE void sendReply();
     // After the user confirmed it in the dialog.
     Q_INVOKABLE void closeTicket();
+    // Going back to the list drops the reply text; a sign-out keeps it for
+    // the same account.
+    Q_INVOKABLE void discardReply();
 
 Q_SIGNALS:
     void ticketIdChanged();

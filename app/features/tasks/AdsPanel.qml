@@ -71,7 +71,7 @@ ColumnLayout {
                 contentItem: AppText {
                     leftPadding: 28
                     text: placeBox.text
-                    color: Theme.scheme.onSurface
+                    color: placeBox.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
                     wrapMode: Text.Wrap
                     verticalAlignment: Text.AlignVCenter
                 }

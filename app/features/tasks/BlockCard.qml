@@ -40,7 +40,7 @@ Rectangle {
             spacing: 8
             MaterialIcon {
                 name: card.iconName
-                color: card.on ? Theme.scheme.primary : Theme.scheme.outline
+                color: card.on ? Theme.scheme.primary : Theme.palette.textMuted
             }
             AppText {
                 Layout.fillWidth: true

@@ -24,7 +24,8 @@ RowLayout {
         iconName: "remove"
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canDecrease
-        iconColor: minus.enabled ? Theme.scheme.onSurface : Theme.scheme.outline
+        iconColor: minus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        disabledOpacity: 1
         onClicked: stepper.step(-1)
         ToolTip.visible: minus.hovered
         ToolTip.text: L10n.taskRepeatsTooltip
@@ -35,7 +36,7 @@ RowLayout {
         horizontalAlignment: Text.AlignHCenter
         text: "×" + stepper.count
         font.bold: true
-        color: stepper.taskEnabled ? Theme.scheme.onSurface : Theme.scheme.outline
+        color: stepper.taskEnabled ? Theme.scheme.onSurface : Theme.palette.textMuted
     }
     AppIconButton {
         id: plus
@@ -45,7 +46,8 @@ RowLayout {
         iconName: "add"
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canIncrease
-        iconColor: plus.enabled ? Theme.scheme.onSurface : Theme.scheme.outline
+        iconColor: plus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        disabledOpacity: 1
         onClicked: stepper.step(1)
         ToolTip.visible: plus.hovered
         ToolTip.text: L10n.taskRepeatsTooltip

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quenvale
 
@@ -16,7 +15,7 @@ ColumnLayout {
 
     spacing: 4
 
-    ComboBox {
+    AppComboBox {
         id: box
         Layout.fillWidth: true
         Layout.maximumWidth: 360
@@ -27,35 +26,6 @@ ColumnLayout {
         onActivated: (index) => {
             box.currentIndex = Qt.binding(() => dropdown.current);
             dropdown.chosen(index);
-        }
-
-        contentItem: Text {
-            leftPadding: 12
-            rightPadding: box.indicator.width + 12
-            text: box.displayText
-            font: box.font
-            color: Theme.palette.text
-            textFormat: Text.PlainText
-            verticalAlignment: Text.AlignVCenter
-            elide: Text.ElideRight
-        }
-        indicator: MaterialIcon {
-            x: box.width - width - 8
-            y: (box.height - height) / 2
-            name: "arrow_drop_down"
-            color: Theme.palette.textMuted
-        }
-        background: Rectangle {
-            radius: Theme.components.inputRadius
-            color: Theme.components.inputFill
-            border.width: box.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
-            border.color: box.activeFocus ? Theme.components.inputBorderFocused : Theme.components.inputBorder
-        }
-        popup.background: Rectangle {
-            color: Theme.palette.surfaceHigh
-            radius: 8
-            border.width: 1
-            border.color: Theme.palette.border
         }
     }
     AppText {

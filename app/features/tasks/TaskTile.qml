@@ -31,6 +31,8 @@ Rectangle {
     property bool open: false
     // The vertical offset while the row is dragged by its handle.
     property real dragOffset: 0
+    // How far the row steps aside to open the gap where a dragged row will land.
+    property real gapOffset: 0
     readonly property bool dragging: handleArea.pressed && tile.dragOffset !== 0
     // The row's own line, without its panel: where a drag holds it.
     readonly property real headerHeight: headerBox.height
@@ -41,12 +43,18 @@ Rectangle {
 
     objectName: "task_" + tile.taskKey
     implicitHeight: column.implicitHeight
-    color: Theme.components.cardColor
+    // The card's own look laid over the page, opaque while it is dragged
+    // over the rows beneath.
+    color: tile.dragging ? Qt.tint(Theme.palette.bg, Theme.components.cardColor) : Theme.components.cardColor
     radius: Theme.components.cardRadius
     border.width: Theme.components.cardBorderWidth
     border.color: tile.dragging ? Theme.scheme.primary : Theme.components.cardBorder
     z: tile.dragging ? 10 : 0
-    transform: Translate { y: tile.dragOffset }
+    transform: Translate { y: tile.dragOffset + tile.gapOffset }
+
+    Behavior on gapOffset {
+        NumberAnimation { duration: 120; easing.type: Easing.OutCubic }
+    }
 
     ColumnLayout {
         id: column
@@ -79,7 +87,7 @@ Rectangle {
                 }
                 MaterialIcon {
                     name: tile.iconName
-                    color: tile.active ? Theme.scheme.primary : Theme.scheme.outline
+                    color: tile.active ? Theme.scheme.primary : Theme.palette.textMuted
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -113,7 +121,7 @@ Rectangle {
                     objectName: "cyclic_" + tile.taskKey
                     visible: tile.hasCyclic
                     iconName: tile.cyclic ? "repeat_on" : "repeat"
-                    iconColor: tile.cyclic ? Theme.scheme.primary : Theme.scheme.outline
+                    iconColor: tile.cyclic ? Theme.scheme.primary : Theme.palette.textMuted
                     label: tile.cyclic ? L10n.taskCyclicOn : L10n.taskCyclicOff
                     onClicked: tile.page.toggleCyclic(tile.taskKey)
                     ToolTip.visible: cyclicButton.hovered
@@ -139,7 +147,7 @@ Rectangle {
                 MaterialIcon {
                     objectName: "handle_" + tile.taskKey
                     name: "drag_handle"
-                    color: Theme.scheme.outline
+                    color: Theme.palette.textMuted
                     Accessible.name: L10n.tasksReorderHint
 
                     MouseArea {

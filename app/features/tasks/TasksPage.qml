@@ -13,6 +13,11 @@ Item {
 
     // Which rows are open, by task key: kept across new orders and values.
     property var openKeys: ({})
+    // The row being dragged (-1: none), where it would land, and the room it
+    // takes in the list; the rows in between step aside by that room.
+    property int dragFrom: -1
+    property int dragTo: -1
+    property real dragRoom: 0
 
     objectName: "tasksPage"
 
@@ -23,6 +28,17 @@ Item {
 
     // Where the dragged row would land: the rows whose middle lies above the
     // middle of its own line.
+    // How far the row at `index` steps aside while another one is dragged.
+    function gapOffset(index) {
+        if (root.dragFrom < 0 || index === root.dragFrom)
+            return 0;
+        if (root.dragFrom < root.dragTo && index > root.dragFrom && index <= root.dragTo)
+            return -root.dragRoom;
+        if (root.dragTo < root.dragFrom && index >= root.dragTo && index < root.dragFrom)
+            return root.dragRoom;
+        return 0;
+    }
+
     function dropIndex(tile) {
         const middle = tile.y + tile.dragOffset + tile.headerHeight / 2;
         let target = 0;
@@ -106,6 +122,16 @@ Item {
                         const next = Object.assign({}, root.openKeys);
                         next[tile.taskKey] = !tile.open;
                         root.openKeys = next;
+                    }
+                    gapOffset: root.gapOffset(tile.index)
+                    onDragMoved: {
+                        root.dragFrom = tile.index;
+                        root.dragTo = root.dropIndex(tile);
+                        root.dragRoom = tile.height + content.spacing;
+                    }
+                    onDraggingChanged: {
+                        if (!tile.dragging && root.dragFrom === tile.index)
+                            root.dragFrom = -1;
                     }
                     onDropped: page.moveTask(tile.taskKey, root.dropIndex(tile))
                 }

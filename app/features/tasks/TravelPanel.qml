@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quenvale
 
@@ -24,7 +23,7 @@ ColumnLayout {
         property bool selected: false
         signal chosen()
         spacing: 4
-        RadioButton {
+        AppRadioButton {
             objectName: "travelMode" + choice.mode
             Layout.alignment: Qt.AlignTop
             checkable: false

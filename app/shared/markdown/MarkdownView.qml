@@ -80,7 +80,8 @@ ColumnLayout {
                 id: list
 
                 readonly property bool ordered: block.isList && block.modelData.ordered
-                readonly property real markerWidth: Math.ceil(widest.advanceWidth) + 8
+                // A 22 px cell, wider only when a long list's numbers need it.
+                readonly property real markerWidth: Math.max(22, Math.ceil(widest.advanceWidth) + 4)
 
                 visible: block.isList
                 width: block.width
@@ -107,7 +108,7 @@ ColumnLayout {
 
                         AppText {
                             id: marker
-                            width: list.markerWidth - 8
+                            width: list.markerWidth - 4
                             anchors.baseline: itemText.baseline
                             horizontalAlignment: list.ordered ? Text.AlignRight : Text.AlignHCenter
                             textStyle: view.baseStyle

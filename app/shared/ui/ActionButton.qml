@@ -13,8 +13,17 @@ AppButton {
     property bool busy: false
 
     readonly property bool centred: control.kind === "solid"
+    // Devanagari's line box reaches further below its letters than the
+    // other scripts' do, which sets a Hindi label above the icon's middle:
+    // there the label moves so that the body of a plain letter (one with
+    // nothing above or below it), not the line box, is centred.
+    readonly property bool bodyCentred: Theme.localeTag === "hi"
 
-    Accessible.name: control.text
+    TextMetrics {
+        id: sample
+        font: control.font
+        text: control.bodyCentred ? "क" : ""
+    }
 
     contentItem: RowLayout {
         spacing: 8
@@ -40,7 +49,14 @@ AppButton {
             color: control.foregroundColor
         }
         Text {
+            // How far down the label moves (see bodyCentred); the margins
+            // move its middle by that much within the row.
+            readonly property real bodyShift: control.bodyCentred
+                ? Math.round(height / 2 - (baselineOffset + sample.tightBoundingRect.y + sample.tightBoundingRect.height / 2))
+                : 0
             Layout.fillWidth: !control.centred
+            Layout.topMargin: Math.max(0, 2 * bodyShift)
+            Layout.bottomMargin: Math.max(0, -2 * bodyShift)
             text: control.text
             font: control.font
             color: control.foregroundColor

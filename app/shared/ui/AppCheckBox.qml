@@ -39,7 +39,7 @@ CheckBox {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: control.labelColor
+        color: control.enabled ? control.labelColor : Theme.palette.textMuted
         textFormat: Text.PlainText
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.indicator && !control.mirrored ? control.indicator.width + control.spacing : 0

@@ -2,15 +2,42 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quenvale
 
-// A drop-down in the theme. Its entries lie on the popup's own opaque surface;
-// the entry under the pointer or the arrow keys takes the accent's soft fill,
-// the current one the accent colour and a check mark. Both keep the palette's
-// text colour readable on the popup.
+// The one drop-down of every screen. Its entries lie on the popup's own
+// opaque surface in the palette's text colour: the entry under the pointer or
+// the arrow keys takes the accent's soft fill, the current one a bolder weight
+// and an accent check mark (an accent-coloured text is too faint on the soft
+// fill in some light palettes). The popup opens below the field, or above it
+// when there is more room there, and never over the field itself.
 ComboBox {
     id: control
 
+    // The room the popup keeps from the field and from the window's edges,
+    // and, set as it opens, the side it opens to and the room there.
+    readonly property real popupGap: 4
+    readonly property real popupMargin: 8
+    readonly property real entryHeight: 40
+    property bool popupDownward: true
+    property real popupRoom: 0
+
     implicitHeight: 48
     font: Theme.text.bodyLarge.font
+
+    function placePopup() {
+        const top = control.mapToItem(null, 0, 0).y;
+        const windowHeight = control.Window.height;
+        const wanted = control.count * control.entryHeight + 8 + control.popup.topPadding + control.popup.bottomPadding;
+        const below = windowHeight - top - control.height - control.popupGap - control.popupMargin;
+        const above = top - control.popupGap - control.popupMargin;
+        control.popupDownward = below >= wanted || below >= above;
+        control.popupRoom = Math.max(0, control.popupDownward ? below : above);
+    }
+
+    Connections {
+        target: control.popup
+        function onAboutToShow() {
+            control.placePopup();
+        }
+    }
 
     delegate: ItemDelegate {
         id: entry
@@ -22,7 +49,7 @@ ComboBox {
         objectName: "comboEntry" + entry.index
         x: 4
         width: entry.ListView.view ? entry.ListView.view.width - 8 : implicitWidth
-        implicitHeight: 40
+        implicitHeight: 40 // as entryHeight
         leftPadding: 12
         rightPadding: 8
         text: entry.combo ? entry.combo.textAt(entry.index) : ""
@@ -39,13 +66,16 @@ ComboBox {
                 anchors.fill: parent
                 anchors.rightMargin: 26 // the check mark and its gap
                 text: entry.text
-                font: entry.font
-                color: entry.current ? Theme.palette.accent : Theme.palette.text
+                font.family: entry.font.family
+                font.pixelSize: entry.font.pixelSize
+                font.weight: entry.current ? Font.DemiBold : entry.font.weight
+                color: Theme.palette.text
                 textFormat: Text.PlainText
                 verticalAlignment: Text.AlignVCenter
                 elide: Text.ElideRight
             }
             MaterialIcon {
+                objectName: "comboEntryCheck"
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 name: "check"
@@ -85,6 +115,11 @@ ComboBox {
         border.width: control.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
         border.color: control.activeFocus ? Theme.components.inputBorderFocused : Theme.components.inputBorder
     }
+    popup.topMargin: control.popupMargin
+    popup.bottomMargin: control.popupMargin
+    popup.height: Math.min(control.popup.contentItem.implicitHeight + control.popup.topPadding + control.popup.bottomPadding,
+                           control.popupRoom)
+    popup.y: control.popupDownward ? control.height + control.popupGap : -control.popup.height - control.popupGap
     popup.contentItem: AppComboBoxList {
         combo: control
         model: control.delegateModel

@@ -25,6 +25,9 @@ Popup {
 
     onAboutToShow: dialog.result = null
     onClosed: dialog.finished(dialog.result)
+    // Snack bars wait while a dialog's scrim would cover them.
+    onVisibleChanged: SnackBars.setDialogOpen(dialog, dialog.visible)
+    Component.onDestruction: SnackBars.setDialogOpen(dialog, false)
 
     // A surface of its own: the card colour is see-through in the dark
     // palettes, and the page must not show through a dialog.

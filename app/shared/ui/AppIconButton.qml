@@ -3,12 +3,16 @@ import QtQuick.Controls.Basic
 import Quenvale
 
 // A round icon-only button; `label` is what assistive technology reads.
+// Disabled, its icon dims (to 70 %): plainly off, still readable.
 ToolButton {
     id: control
 
     property string iconName
     property string label
     property color iconColor: Theme.palette.textMuted
+    // How much of the icon shows while disabled; 1 for a button whose
+    // iconColor already says it is off.
+    property real disabledOpacity: 0.7
 
     implicitWidth: 36
     implicitHeight: 36
@@ -19,6 +23,7 @@ ToolButton {
         name: control.iconName
         size: 20
         color: control.iconColor
+        opacity: control.enabled ? 1 : control.disabledOpacity
     }
     background: Rectangle {
         radius: width / 2

@@ -4,12 +4,16 @@ import Quenvale
 // Floating messages at the bottom of the window, one at a time in order. The
 // root holds one; anything shows a message with SnackBars.show(text) (4 s) or
 // SnackBars.show(text, 8000); SnackBars.replaceAll(text, background, foreground)
-// drops every other message first.
+// drops every other message first. A bar lies clear of the enabled buttons
+// of the page beneath it, and while a dialog is open new messages wait (one
+// that was showing comes back in full once the dialog has closed).
 Item {
     id: host
 
     readonly property int defaultDuration: 4000
     property var queue: []
+    property var current: null
+    readonly property real margin: 16
     readonly property string currentText: bar.text
     readonly property bool showing: bar.opacity > 0 && bar.visible
 
@@ -19,7 +23,7 @@ Item {
     function show(text, duration, background, foreground) {
         const next = { text: String(text), duration: duration > 0 ? duration : host.defaultDuration,
                        background: background, foreground: foreground };
-        if (timer.running) {
+        if (timer.running || SnackBars.held) {
             host.queue = host.queue.concat([next]);
             return;
         }
@@ -27,19 +31,29 @@ Item {
     }
 
     function present(item) {
+        host.current = item;
         bar.text = item.text;
         bar.background = item.background !== undefined ? item.background : Theme.components.snackBarBackground;
         bar.foreground = item.foreground !== undefined ? item.foreground : Theme.components.snackBarText;
         bar.colored = item.background !== undefined;
         timer.interval = item.duration;
         bar.visible = true;
+        host.place();
+        // Buttons that the same change enables are laid out by then.
+        Qt.callLater(host.place);
         timer.restart();
+    }
+
+    function place() {
+        if (bar.visible)
+            bar.anchors.bottomMargin = placement.bottomMargin(host, bar.width, bar.height, host.margin);
     }
 
     function dismiss() {
         timer.stop();
         bar.visible = false;
-        if (host.queue.length > 0) {
+        host.current = null;
+        if (host.queue.length > 0 && !SnackBars.held) {
             const next = host.queue[0];
             host.queue = host.queue.slice(1);
             host.present(next);
@@ -54,7 +68,19 @@ Item {
         function onCleared() {
             timer.stop();
             host.queue = [];
+            host.current = null;
             bar.visible = false;
+        }
+        function onHeldChanged() {
+            if (SnackBars.held && timer.running) {
+                const waiting = [host.current];
+                host.queue = waiting.concat(host.queue);
+                timer.stop();
+                bar.visible = false;
+                host.current = null;
+            } else if (!SnackBars.held && !timer.running) {
+                host.dismiss();
+            }
         }
         function onRequestedColored(text, durationMs, background, foreground) {
             host.show(text, durationMs, background, foreground);
@@ -65,6 +91,21 @@ Item {
         id: timer
         onTriggered: host.dismiss()
     }
+
+    SnackBarPlacement {
+        id: placement
+    }
+    // A button that turns on while the bar shows (the one whose work the
+    // message reports) is cleared too.
+    Timer {
+        interval: 250
+        repeat: true
+        running: bar.visible
+        onTriggered: host.place()
+    }
+
+    onWidthChanged: host.place()
+    onHeightChanged: host.place()
 
     Rectangle {
         id: bar
@@ -77,7 +118,7 @@ Item {
         visible: false
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
+        anchors.bottomMargin: host.margin
         width: Math.min(host.width - 32, Math.max(240, label.implicitWidth + 32))
         height: label.implicitHeight + 28
         radius: Theme.components.snackBarRadius

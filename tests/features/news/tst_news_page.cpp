@@ -236,8 +236,8 @@ private Q_SLOTS:
     }
 
     // A list item is as high as its lines: no gap from a height laid out
-    // before the width was known, the marker on the first line, wrapped
-    // lines under the text.
+    // before the width was known, the marker on the first line in its
+    // cell, wrapped lines under the text.
     void markdownListItemsAreCompact()
     {
         const QString longItem = QStringLiteral("The travel task keeps its route after a restart ").repeated(6);
@@ -260,10 +260,12 @@ private Q_SLOTS:
             QCOMPARE(items[i]->y() - (items[i - 1]->y() + items[i - 1]->height()), 4.0);
         QCOMPARE(marker->y() + marker->baselineOffset(), text->y() + text->baselineOffset());
         QVERIFY(text->x() >= marker->x() + marker->width());
+        // The marker cell is 22 px wide.
+        QCOMPARE(text->x(), 22.0);
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "ru" }); }
+    void screenshots_data() { test::addScreenshotRows({ "en", "de", "ru", "hi" }); }
     void screenshots()
     {
         QFETCH(QString, mode);

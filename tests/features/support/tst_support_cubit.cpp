@@ -202,6 +202,26 @@ private Q_SLOTS:
         QVERIFY(cubit().newTicketDraft().isEmpty());
         QVERIFY(cubit().replyDraft("t9").isEmpty());
     }
+
+    // A sent reply stops being the ticket's draft even when no view is left
+    // to empty its field; what the user typed since stays.
+    void aSentReplyIsNoDraft_data()
+    {
+        QTest::addColumn<QString>("draft");
+        QTest::addColumn<QString>("draftAfter");
+        QTest::newRow("the sent text") << "Here is the log " << "";
+        QTest::newRow("typed since") << "Another question" << "Another question";
+    }
+    void aSentReplyIsNoDraft()
+    {
+        QFETCH(QString, draft);
+        QFETCH(QString, draftAfter);
+        const QString id = desk().create(FakeAccounts::kConfirmed, "bot", "Stuck", "In the lobby.").id;
+        signIn();
+        cubit().setReplyDraft(id, draft);
+        (void)test::await(cubit().reply(id, QStringLiteral("Here is the log")));
+        QCOMPARE(cubit().replyDraft(id), draftAfter);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSupportCubit)

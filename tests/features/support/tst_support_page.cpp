@@ -4,6 +4,8 @@
 // BF_SCREENSHOT_DIR set, `screenshots` saves the list, the form and a
 // conversation, light and dark.
 #include "app_rig.h"
+#include "core/theme/app_palettes.h"
+#include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
@@ -151,6 +153,28 @@ private Q_SLOTS:
         QCOMPARE(desk().tickets().first().subject, QStringLiteral("abc"));
     }
 
+    // The topic drop-down's highlighted and current entries read well in
+    // both themes and every palette.
+    void topicEntriesReadInEveryLook()
+    {
+        signIn();
+        show();
+        openForm();
+        QQuickItem *box = find(QStringLiteral("categoryField"));
+        QVERIFY(box);
+        for (const char *mode : { "light", "dark" }) {
+            for (const PaletteSet &set : AppPalettes::all()) {
+                QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
+                const test::DropDownContrast c = test::dropDownContrast(box);
+                const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1();
+                QVERIFY2(c.failure.isEmpty(), qPrintable(c.failure));
+                QVERIFY2(c.current >= 4.5, where.constData());
+                QVERIFY2(c.highlighted >= 4.5, where.constData());
+                QVERIFY2(c.currentHighlighted >= 4.5, where.constData());
+            }
+        }
+    }
+
     void sendingDisablesTheFormAndA429ShowsItsText()
     {
         signIn();
@@ -248,6 +272,39 @@ private Q_SLOTS:
         QVERIFY(!shown(QStringLiteral("ticketError")));
     }
 
+    // "All requests" drops the reply box's text, also while the reply is on
+    // its way: the reply is posted once and never comes back as a draft.
+    void backDropsTheReplyText_data()
+    {
+        QTest::addColumn<bool>("sendFirst");
+        QTest::newRow("typed") << false;
+        QTest::newRow("sent, back before the answer") << true;
+    }
+    void backDropsTheReplyText()
+    {
+        QFETCH(bool, sendFirst);
+        signIn();
+        show();
+        openTicket(QStringLiteral("waiting_user"));
+        const QString id = desk().tickets().first().id;
+        object(QStringLiteral("ticketViewModel"))->setProperty("replyText", QStringLiteral("Here is the log"));
+        if (sendFirst) {
+            rig().backend.scriptOnce(fake::routes::supportReply, { .delay = 300ms });
+            click(QStringLiteral("replySend"));
+            QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))->property("busy").toBool());
+        }
+        click(QStringLiteral("ticketBack"));
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        if (sendFirst)
+            QTRY_COMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), 1);
+        QTest::qWait(400);
+        QVERIFY(cubit().replyDraft(id).isEmpty());
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
+        QVERIFY(object(QStringLiteral("ticketViewModel"))->property("replyText").toString().isEmpty());
+        QCOMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), sendFirst ? 1 : 0);
+    }
+
     void closeDialogAndNotes()
     {
         signIn();
@@ -281,7 +338,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the screens light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "de" }); }
+    void screenshots_data() { test::addScreenshotRows({ "en", "de", "hi" }); }
     void screenshots()
     {
         QFETCH(QString, mode);
@@ -304,6 +361,11 @@ private Q_SLOTS:
         form->setProperty("subject", QStringLiteral("ab"));
         click(QStringLiteral("formSend"));
         save(QStringLiteral("form"));
+        QQuickItem *topic = find(QStringLiteral("categoryField"));
+        QMetaObject::invokeMethod(topic->property("popup").value<QObject *>(), "open");
+        QMetaObject::invokeMethod(topic, "incrementCurrentIndex");
+        save(QStringLiteral("form-topic"));
+        QMetaObject::invokeMethod(topic->property("popup").value<QObject *>(), "close");
         click(QStringLiteral("formCancel"));
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         click(QStringLiteral("ticketRow"));

@@ -1,7 +1,8 @@
 import QtQuick
 import Quenvale
 
-// The tasks screen alone, as the home shell holds it, with the snack bars above it.
+// The tasks screen alone, as the home shell holds it over its glow, with the
+// snack bars above it.
 ThemeRoot {
     id: root
 
@@ -14,6 +15,9 @@ ThemeRoot {
         property: "themeMode"
         value: root.mode
     }
+
+    // The home shell lays its pages over the accent glow.
+    AccentGlow {}
 
     TasksPage {
         anchors.fill: parent

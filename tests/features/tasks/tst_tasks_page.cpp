@@ -3,6 +3,8 @@
 // With BF_SCREENSHOT_DIR set, `screenshots` writes the screen with an open
 // row and an open card, dark and light, in English and German.
 #include "app_rig.h"
+#include "core/theme/app_palettes.h"
+#include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/harness_view.h"
@@ -449,10 +451,17 @@ private Q_SLOTS:
         QQuickItem *top = find(QStringLiteral("task_arena"));
         reveal(top);
         const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
-        const QPoint to(from.x(), int(top->mapToScene(QPointF(0, 0)).y()) - 10);
+        const qreal topAt = top->mapToScene(QPointF(0, 0)).y();
+        const QPoint to(from.x(), int(topAt) - 10);
         QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
         for (int i = 1; i <= 10; ++i)
             QTest::mouseMove(m_view.get(), from + (to - from) * i / 10);
+        // Held, the row hides what it passes over, and the row it will land
+        // before steps aside to open its place.
+        QQuickItem *dragged = find(QStringLiteral("task_dungeon"));
+        QCOMPARE(dragged->property("color").value<QColor>().alpha(), 255);
+        QTRY_VERIFY2(qAbs(top->mapToScene(QPointF(0, 0)).y() - (topAt + dragged->height() + 8)) < 1,
+                     qPrintable(QString::number(top->mapToScene(QPointF(0, 0)).y() - topAt)));
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY(waitForFrames(1));
         QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","gem_bay","cathedral","titanic_excavation","travel",)"
@@ -475,6 +484,82 @@ private Q_SLOTS:
         QVERIFY(waitForFrames(2));
         QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","cathedral","titanic_excavation","gem_bay","travel",)"
                                           R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+    }
+
+    // Every drop-down of the panels (participation, ticket, wait, mode,
+    // difficulty, squad, travel duration) reads well in both themes and every
+    // palette: the highlighted and the current entry against their fill.
+    void dropDownEntriesReadInEveryLook()
+    {
+        start();
+        for (const char *task : { "arena", "dungeon", "cathedral", "titanic_excavation" })
+            openRow(QString::fromLatin1(task));
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        QList<QPointer<QQuickItem>> boxes;
+        for (QQuickItem *box : test::dropDowns(m_view->contentItem()))
+            if (box->isVisible())
+                boxes << box;
+        QVERIFY(!boxes.isEmpty());
+        for (const char *mode : { "light", "dark" }) {
+            for (const PaletteSet &set : AppPalettes::all()) {
+                QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
+                for (const QPointer<QQuickItem> &box : boxes) {
+                    QVERIFY(box);
+                    reveal(box);
+                    const test::DropDownContrast c = test::dropDownContrast(box);
+                    const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' '
+                        + box->parentItem()->objectName().toLatin1();
+                    QVERIFY2(c.failure.isEmpty(), qPrintable(c.failure + QLatin1Char(' ') + QString::fromLatin1(where)));
+                    QVERIFY2(c.current >= 4.5, where.constData());
+                    QVERIFY2(c.highlighted >= 4.5, where.constData());
+                    QVERIFY2(c.currentHighlighted >= 4.5, where.constData());
+                }
+            }
+        }
+    }
+
+    // The row's icons and texts stand out from what lies behind them (the
+    // card over the page's glow, at the top of the list where the glow is
+    // strongest) in both themes and every palette: 3:1 for icons, 4.5:1 for
+    // the count; a disabled stepper button looks off and stays readable.
+    void rowIconsAndTextsStandOutInEveryLook()
+    {
+        start(J(R"({"task_order":["arena","tower","dungeon"],"tasks":{"arena":{"enabled":true,"repeats":1},
+                   "tower":{"enabled":true,"cyclic":false},"dungeon":{"enabled":false,"repeats":2}}})"),
+              Json::object(), QStringLiteral("dark"), QSize(800, 560));
+        QTest::mouseMove(m_view.get(), QPoint(2, 2));
+        QTRY_VERIFY(shown(QStringLiteral("repeats_arenaMinus")));
+        QVERIFY(!find(QStringLiteral("repeats_arenaMinus"))->isEnabled());
+        QVERIFY(find(QStringLiteral("repeats_arenaPlus"))->isEnabled());
+        QVERIFY(shown(QStringLiteral("cyclic_tower")));
+        auto ratio = [&](const QString &name) {
+            QQuickItem *item = find(name);
+            return item && item->isVisible() ? test::renderedContrast(m_view.get(), item) : 0.0;
+        };
+        for (const char *mode : { "light", "dark" }) {
+            for (const PaletteSet &set : AppPalettes::all()) {
+                QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
+                for (const char *task : { "arena", "tower", "dungeon" }) {
+                    reveal(find(QStringLiteral("task_") + QLatin1String(task)));
+                    const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' ' + task;
+                    for (const QString &icon : { QStringLiteral("cyclic_%1"), QStringLiteral("handle_%1"),
+                                                 QStringLiteral("repeats_%1Plus") }) {
+                        const QString name = icon.arg(QLatin1String(task));
+                        if (shown(name))
+                            QVERIFY2(ratio(name) >= 3, qPrintable(where + ' ' + name.toLatin1() + ' ' + QByteArray::number(ratio(name))));
+                    }
+                    const QString count = QStringLiteral("repeats_%1Count").arg(QLatin1String(task));
+                    if (shown(count))
+                        QVERIFY2(ratio(count) >= 4.5, qPrintable(where + " count " + QByteArray::number(ratio(count))));
+                }
+                const double off = ratio(QStringLiteral("repeats_arenaMinus"));
+                const double on = ratio(QStringLiteral("repeats_arenaPlus"));
+                const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + " minus " + QByteArray::number(off)
+                    + " plus " + QByteArray::number(on);
+                QVERIFY2(off >= 3 && off < on * 0.8, where.constData());
+            }
+        }
     }
 
     void sharedBlock()
@@ -597,10 +682,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("language");
-        QTest::addRow("dark-en") << "dark" << "en";
-        QTest::addRow("light-en") << "light" << "en";
-        QTest::addRow("dark-de") << "dark" << "de";
-        QTest::addRow("light-de") << "light" << "de";
+        for (const char *mode : { "dark", "light" })
+            for (const char *language : { "en", "de", "hi" })
+                QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
         QTest::addRow("light-ru") << "light" << "ru";
     }
 
@@ -632,9 +716,27 @@ private Q_SLOTS:
         openCard(QStringLiteral("travel"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("travel-card"));
+        // The duration drop-down open, the entry below the current one highlighted.
+        if (QQuickItem *duration = find(QStringLiteral("travelDuration"))) {
+            QQuickItem *box = test::dropDowns(duration).value(0);
+            reveal(box);
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "open");
+            QMetaObject::invokeMethod(box, "incrementCurrentIndex");
+            save(prefix + QStringLiteral("travel-drop-down"));
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "close");
+        }
         openCard(QStringLiteral("ads"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("ads-card"));
+        // A row held by its handle half-way up the one above it.
+        QQuickItem *handle = find(QStringLiteral("handle_tower"));
+        reveal(handle);
+        const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int i = 1; i <= 5; ++i)
+            QTest::mouseMove(m_view.get(), from - QPoint(0, 9 * i));
+        save(prefix + QStringLiteral("dragged-row"));
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, from - QPoint(0, 45));
     }
 };
 

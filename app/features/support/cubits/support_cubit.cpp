@@ -173,10 +173,16 @@ QCoro::Task<TicketDetail> SupportCubit::create(QString body, TicketCategory cate
 QCoro::Task<TicketDetail> SupportCubit::reply(QString id, QString body)
 {
     const auto t = _requireToken();
+    const std::optional<QString> author = account();
     QPointer<SupportCubit> self(this);
     TicketDetail detail = co_await m_api.reply(backendUrl(), *t, id, body);
-    if (self)
+    if (self) {
         _keep(t, detail);
+        // What was sent is no draft any more, whether or not a view is left
+        // to clear its field; a text typed since stays.
+        if (author && m_draftsOwner == author && m_replyDrafts.value(id).trimmed() == body)
+            m_replyDrafts.remove(id);
+    }
     co_return detail;
 }
 

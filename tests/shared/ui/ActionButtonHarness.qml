@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Quenvale
+
+// Buttons with an icon before their label in each kind, in the language of
+// `language` (the theme's fonts follow it), and an icon button on and off.
+ThemeRoot {
+    id: root
+
+    property string mode: "dark"
+    property string language: "en"
+    // Labels with neither descenders nor marks above their letters, so that
+    // their ink spans the script's body alone.
+    property var labels: ({ en: "Send", de: "Senden", hi: "नया", ja: "新規" })
+
+    color: Theme.palette.bg
+
+    Binding {
+        target: Theme
+        property: "themeMode"
+        value: root.mode
+    }
+    Binding {
+        target: Theme
+        property: "localeTag"
+        value: root.language
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 16
+
+        Row {
+            spacing: 16
+
+            AppIconButton {
+                objectName: "iconOn"
+                iconName: "refresh"
+            }
+            AppIconButton {
+                objectName: "iconOff"
+                iconName: "refresh"
+                enabled: false
+            }
+        }
+        Repeater {
+            model: ["filled", "text", "outlined", "solid"]
+
+            delegate: ActionButton {
+                required property string modelData
+                objectName: "button_" + modelData
+                kind: modelData
+                iconName: "add"
+                text: root.labels[root.language]
+            }
+        }
+    }
+}
