@@ -8,6 +8,7 @@
 #include "core/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/ui/shown_text.h"
 
 using namespace bf;
 
@@ -92,7 +93,7 @@ QString TicketViewModel::headerText() const
     return l10n.supNumber(m_detail->summary.number) + QStringLiteral(" · ")
         + ticketCategoryLabel(l10n, m_detail->summary.category);
 }
-QString TicketViewModel::subject() const { return m_detail ? m_detail->summary.subject : QString(); }
+QString TicketViewModel::subject() const { return m_detail ? shownText(m_detail->summary.subject) : QString(); }
 QString TicketViewModel::status() const { return m_detail ? statusName(m_detail->summary.status) : QString(); }
 QString TicketViewModel::statusLabel() const
 {
@@ -118,7 +119,7 @@ QVariantList TicketViewModel::messages() const
             { QStringLiteral("fromSupport"), m.fromSupport },
             { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
                     + formatDateTime(m.createdAt) },
-            { QStringLiteral("body"), m.body },
+            { QStringLiteral("body"), shownText(m.body) },
         });
     return list;
 }
