@@ -113,15 +113,20 @@ QVariantList TicketViewModel::messages() const
     QVariantList list;
     if (!m_detail)
         return list;
-    const AppLocalizations &l10n = AppLocalizations::of();
     for (const TicketMessage &m : m_detail->messages)
-        list.append(QVariantMap {
-            { QStringLiteral("fromSupport"), m.fromSupport },
-            { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
-                    + formatDateTime(m.createdAt) },
-            { QStringLiteral("body"), shownText(m.body) },
-        });
+        list.append(messageMap(m));
     return list;
+}
+
+QVariantMap TicketViewModel::messageMap(const TicketMessage &m)
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    return {
+        { QStringLiteral("fromSupport"), m.fromSupport },
+        { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
+                + formatDateTime(m.createdAt) },
+        { QStringLiteral("body"), shownText(m.body) },
+    };
 }
 
 void TicketViewModel::setReplyText(const QString &text)

@@ -7,6 +7,7 @@
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/harness_view.h"
+#include "shared/ui/shown_text.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -260,6 +261,32 @@ private Q_SLOTS:
             QCOMPARE(items[i]->y() - (items[i - 1]->y() + items[i - 1]->height()), 4.0);
         QCOMPARE(marker->y() + marker->baselineOffset(), text->y() + text->baselineOffset());
         QVERIFY(text->x() >= marker->x() + marker->width());
+    }
+
+    // A post far longer than any real one is laid out cut (a wrapping layout of a
+    // long word grows faster than its length); the feed keeps it whole.
+    void aHugePostIsShownCut_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("title of words") << QStringLiteral("Patch day ").repeated(5000) << QStringLiteral("Short.");
+        QTest::newRow("body of one word") << QStringLiteral("Patch") << QString(3 * kMaxShownTextLength, QLatin1Char('w'));
+        QTest::newRow("body of emphasis") << QStringLiteral("Patch")
+                                          << QStringLiteral("**a _b *c `d` c* b_ a** ").repeated(3000);
+    }
+    void aHugePostIsShownCut()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        news().add(QStringLiteral("en"), QStringLiteral("big"), hoursAgo(1), false,
+                   Json { { "title", title.toStdString() }, { "body", body.toStdString() } });
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsBody")));
+        QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
+        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), shownText(body));
+        QCOMPARE(cubit().state().posts.first().title, title);
+        QCOMPARE(cubit().state().posts.first().body, body);
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
