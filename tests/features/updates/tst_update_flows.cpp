@@ -591,6 +591,9 @@ private Q_SLOTS:
         QTest::newRow("notes and mandatory") << "Faster start\n- fixes" << true << "Faster start\n- fixes"
                                              << "This update is mandatory.";
         QTest::newRow("blank notes") << " \n\t" << false << "" << "";
+        // Laid out only up to the screens' bound.
+        QTest::newRow("1 MB of one word") << QString(1 << 20, QLatin1Char('n')) << false
+                                          << QString(20'000, QLatin1Char('n')) + QChar(0x2026) << "";
     }
     void dialogContent()
     {
