@@ -113,7 +113,9 @@ QVariant LogListModel::data(const QModelIndex &index, int role) const
         return e.level();
     case Qt::DisplayRole:
     case MessageRole:
-        return shownText(message(e));
+        return boundedText(message(e));
+    case LongWordsRole:
+        return hasLongRun(boundedText(message(e)));
     case IconRole:
         return botScreen::levelLook(e.level()).icon;
     case IconColorRole:
@@ -132,7 +134,7 @@ QHash<int, QByteArray> LogListModel::roleNames() const
     return {
         {IdentityRole, "identity"}, {TimeRole, "time"},           {LevelRole, "level"},
         {MessageRole, "message"},   {IconRole, "levelIcon"},      {IconColorRole, "iconColorRole"},
-        {TextColorRole, "textColorRole"}, {HighlightedRole, "highlighted"},
+        {TextColorRole, "textColorRole"}, {HighlightedRole, "highlighted"}, {LongWordsRole, "longWords"},
     };
 }
 

@@ -27,6 +27,8 @@ public:
         IconColorRole,
         TextColorRole,
         HighlightedRole,
+        // The message has a run that must wrap anywhere.
+        LongWordsRole,
     };
 
     explicit LogListModel(QObject *parent = nullptr);

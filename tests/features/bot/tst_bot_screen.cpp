@@ -237,6 +237,7 @@ private Q_SLOTS:
         const QString shown = model.data(model.index(0), LogListModel::MessageRole).toString();
         QCOMPARE(shown.size(), kMaxShownTextLength + 1);
         QVERIFY(message.startsWith(shown.chopped(1)));
+        QVERIFY(model.data(model.index(0), LogListModel::LongWordsRole).toBool());
         LogSelection selection(model);
         selection.selectAll();
         QCOMPARE(selection.selectedText(), QStringLiteral("10:00:00 ") + message);

@@ -284,7 +284,8 @@ private Q_SLOTS:
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("newsBody")));
         QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
-        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), shownText(body));
+        // Its long runs wrap anywhere where it is rendered.
+        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), boundedText(body));
         QCOMPARE(cubit().state().posts.first().title, title);
         QCOMPARE(cubit().state().posts.first().body, body);
     }

@@ -592,8 +592,8 @@ private Q_SLOTS:
                                              << "This update is mandatory.";
         QTest::newRow("blank notes") << " \n\t" << false << "" << "";
         // Laid out only up to the screens' bound.
-        QTest::newRow("1 MB of one word") << QString(1 << 20, QLatin1Char('n')) << false
-                                          << QString(20'000, QLatin1Char('n')) + QChar(0x2026) << "";
+        const QString notes = QStringLiteral("Faster start. ").repeated(80'000);
+        QTest::newRow("1 MB of notes") << notes << false << notes.left(20'000) + QChar(0x2026) << "";
     }
     void dialogContent()
     {
