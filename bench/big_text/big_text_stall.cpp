@@ -11,11 +11,8 @@
 #include "core/storage/storage_service.h"
 #include "core/theme/palette_cubit.h"
 #include "core/theme/theme_cubit.h"
-#include "features/news/news_controller.h"
-#include "features/support/ticket_view_model.h"
 #include "l10n/localization_scope.h"
-#include "services/news/news_post.h"
-#include "services/support/support_records.h"
+#include "shared/ui/shown_text.h"
 
 #include "support/fake_bot_harness.h"
 #include "../support/stall_probe.h"
@@ -25,7 +22,6 @@
 #include <QQuickWindow>
 
 #include <cstdio>
-#include <functional>
 
 using namespace bf;
 using bf::bench::StallProbe;
@@ -121,21 +117,29 @@ QString nestedEmphasis()
     return filled(line + QLatin1Char('\n'));
 }
 
-NewsPost post(const QString &body)
+// The maps as the news card and the message bubble get them (the screens'
+// controllers live in the QML module, which keeps its symbols to itself).
+QVariantMap post(const QString &body)
 {
-    NewsPost p;
-    p.id = QStringLiteral("big");
-    p.title = QStringLiteral("A big post");
-    p.body = body;
-    return p;
+    return {
+        { QStringLiteral("id"), QStringLiteral("big") },
+        { QStringLiteral("title"), shownText(QStringLiteral("A big post")) },
+        { QStringLiteral("body"), boundedText(body) },
+        { QStringLiteral("imageUrl"), QString() },
+        { QStringLiteral("pinned"), false },
+        { QStringLiteral("kindLabel"), QStringLiteral("News") },
+        { QStringLiteral("warning"), false },
+        { QStringLiteral("dateText"), QStringLiteral("17.12.2026") },
+    };
 }
 
-TicketMessage message(const QString &body)
+QVariantMap message(const QString &body)
 {
-    TicketMessage m;
-    m.fromSupport = true;
-    m.body = body;
-    return m;
+    return {
+        { QStringLiteral("fromSupport"), true },
+        { QStringLiteral("header"), QStringLiteral("Support · 17.12.2026 08:00") },
+        { QStringLiteral("body"), shownText(body) },
+    };
 }
 
 } // namespace
@@ -165,23 +169,22 @@ int main(int argc, char **argv)
     struct Case {
         const char *name;
         const char *property;
-        std::function<QVariant()> make;
+        QString text;
+        QVariantMap (*map)(const QString &);
     };
     const Case cases[] = {
-        {"news post, words", "posts", [] { return QVariantList{NewsController::postMap(post(words()))}; }},
-        {"news post, one word", "posts", [] { return QVariantList{NewsController::postMap(post(oneWord()))}; }},
-        {"news post, nested emphasis", "posts",
-         [] { return QVariantList{NewsController::postMap(post(nestedEmphasis()))}; }},
-        {"ticket message, words", "messages", [] { return QVariantList{TicketViewModel::messageMap(message(words()))}; }},
-        {"ticket message, one word", "messages",
-         [] { return QVariantList{TicketViewModel::messageMap(message(oneWord()))}; }},
+        {"news post, words", "posts", words(), post},
+        {"news post, one word", "posts", oneWord(), post},
+        {"news post, nested emphasis", "posts", nestedEmphasis(), post},
+        {"ticket message, words", "messages", words(), message},
+        {"ticket message, one word", "messages", oneWord(), message},
     };
     bool allUnder = true;
     for (const Case &c : cases) {
         StallProbe probe;
         probe.start();
         // The map is made on the UI thread too, as the screens make it.
-        window->setProperty(c.property, c.make());
+        window->setProperty(c.property, QVariantList{c.map(c.text)});
         waitUntil([] { return false; }, 1500);
         window->setProperty("atEnd", true);
         waitUntil([] { return false; }, 1000);
