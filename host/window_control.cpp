@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <utility>
 
-WindowControlPlugin::WindowControlPlugin(QQuickView *view) : QObject(view), m_view(view)
+WindowControlPlugin::WindowControlPlugin(QQuickView *view) : QObject(view), m_view(view), m_watched(view)
 {
     view->installEventFilter(this);
 }
@@ -66,7 +66,7 @@ void WindowControlPlugin::beginClosing()
 
 bool WindowControlPlugin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_view && event->type() == QEvent::Close && !m_destroyed) {
+    if (watched == m_watched && event->type() == QEvent::Close && !m_destroyed) {
         if (m_preventClose) {
             event->ignore();
             // A listener stops the application and then destroys the window.

@@ -35,6 +35,9 @@ protected:
 
 private:
     QPointer<QQuickView> m_view;
+    // The filter sees the view's last events while ~QQuickWindow runs, when it is no
+    // QQuickView any more: it is recognised by address, never through m_view.
+    const QObject *m_watched = nullptr;
     bool m_preventClose = false;
     bool m_destroyed = false;
     std::vector<bf::host::WindowListener *> m_listeners;

@@ -98,6 +98,20 @@ private Q_SLOTS:
         QVERIFY(!view.isVisible());
         QVERIFY(control.isDestroyed());
     }
+
+    // As the host has it: the view owns its control and goes last. The filter still
+    // sees events while ~QQuickWindow runs (undefined behaviour under the sanitizers
+    // when the view was recognised through a pointer of its own type).
+    void viewGoesWithTheControlItOwns()
+    {
+        auto *view = new QQuickView;
+        view->show();
+        QPointer<WindowControlPlugin> control = new WindowControlPlugin(view);
+        control->setPreventClose(true);
+        control->destroy();
+        delete view;
+        QVERIFY(control.isNull());
+    }
 };
 
 QTEST_MAIN(TestWindowControl)

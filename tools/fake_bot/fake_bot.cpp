@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 #include <cstdlib>
+#include <utility>
 
 extern char **environ;
 
@@ -83,14 +84,18 @@ FakeBot::FakeBot(QString folder, QStringList argv, QObject *parent)
     connect(&m_work, &QTimer::timeout, this, &FakeBot::workTick);
 }
 
-// The channel's sockets belong to m_tcp, which closes them while it is
-// destroyed, after the members their handlers touch are gone: the handlers
-// must not run then.
+// The accepted clients are this side's to free: the channel's server never
+// owns them. They go first, while the members their handlers touch are still
+// there, and those handlers must not run while they go.
 FakeBot::~FakeBot()
 {
-    for (const auto &client : std::as_const(m_clients))
-        if (client)
-            client->disconnect(this);
+    const auto clients = std::exchange(m_clients, {});
+    for (const auto &client : clients) {
+        if (!client)
+            continue;
+        client->disconnect(this);
+        delete client.data();
+    }
 }
 
 void FakeBot::registerCommand(const std::string &name, CommandHandler handler)

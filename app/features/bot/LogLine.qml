@@ -14,6 +14,9 @@ Item {
     required property string iconColorRole
     required property string textColorRole
     required property bool highlighted
+    // A run without a break opportunity wraps anywhere: a wrapping layout
+    // scans a word to its end for every line it breaks it into.
+    required property bool longWords
     // Shared by every line, so that making a line asks the theme for nothing.
     property font timeFont: Theme.monoFont(11)
     property font messageFont: Theme.monoFont(12)
@@ -137,7 +140,7 @@ Item {
         width: line.width - x - 8
         visible: !messageEdit.active
         textFormat: Text.PlainText
-        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        wrapMode: line.longWords ? Text.WrapAnywhere : Text.WrapAtWordBoundaryOrAnywhere
         text: line.message
         font: line.messageFont
         color: Theme.palette[line.textColorRole]
@@ -155,7 +158,6 @@ Item {
             activeFocusOnPress: false
             persistentSelection: true
             textFormat: TextEdit.PlainText
-            wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
         }
         // Bound here, where the line is in scope: the component does not see
         // it, and a component bound to its file does not load in a list's delegate.
@@ -163,6 +165,7 @@ Item {
             const edit = line.messageEditor;
             edit.text = Qt.binding(() => line.message);
             edit.font = Qt.binding(() => line.messageFont);
+            edit.wrapMode = Qt.binding(() => messageText.wrapMode);
             edit.color = Qt.binding(() => messageText.color);
             edit.selectionColor = Qt.binding(() => line.selectionTint);
             edit.selectedTextColor = Qt.binding(() => messageText.color);

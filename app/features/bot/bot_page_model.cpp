@@ -12,6 +12,7 @@
 #include "core/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/ui/shown_text.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -193,7 +194,7 @@ QVariantList BotPageModel::notices() const
     const BotState &s = bot();
     for (const BotNotice &n : botStatusNotices(l(), s.configProblem, s.hostTrouble, s.stopReason))
         out << QVariantMap{{QStringLiteral("level"), int(n.level)},
-                           {QStringLiteral("text"), n.text},
+                           {QStringLiteral("text"), shownText(n.text)},
                            {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}};
     return out;
 }

@@ -3,6 +3,7 @@
 #include "bot_screen_rules.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/ui/shown_text.h"
 
 namespace bf {
 
@@ -86,7 +87,14 @@ void LogListModel::apply(const LogList &next)
 QString LogListModel::lineText(int row) const
 {
     const LogEntry &e = entry(row);
-    return e.time() + QLatin1Char(' ') + data(index(row), MessageRole).toString();
+    return e.time() + QLatin1Char(' ') + message(e);
+}
+
+QString LogListModel::message(const LogEntry &e) const
+{
+    if (e.exitCode())
+        return m_catalogue ? logMessage(*m_catalogue, e) : QString();
+    return e.msg();
 }
 
 int LogListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_count); }
@@ -105,9 +113,9 @@ QVariant LogListModel::data(const QModelIndex &index, int role) const
         return e.level();
     case Qt::DisplayRole:
     case MessageRole:
-        if (e.exitCode())
-            return m_catalogue ? logMessage(*m_catalogue, e) : QString();
-        return e.msg();
+        return boundedText(message(e));
+    case LongWordsRole:
+        return hasLongRun(boundedText(message(e)));
     case IconRole:
         return botScreen::levelLook(e.level()).icon;
     case IconColorRole:
@@ -126,7 +134,7 @@ QHash<int, QByteArray> LogListModel::roleNames() const
     return {
         {IdentityRole, "identity"}, {TimeRole, "time"},           {LevelRole, "level"},
         {MessageRole, "message"},   {IconRole, "levelIcon"},      {IconColorRole, "iconColorRole"},
-        {TextColorRole, "textColorRole"}, {HighlightedRole, "highlighted"},
+        {TextColorRole, "textColorRole"}, {HighlightedRole, "highlighted"}, {LongWordsRole, "longWords"},
     };
 }
 

@@ -27,6 +27,8 @@ public:
         IconColorRole,
         TextColorRole,
         HighlightedRole,
+        // The message has a run that must wrap anywhere.
+        LongWordsRole,
     };
 
     explicit LogListModel(QObject *parent = nullptr);
@@ -41,7 +43,8 @@ public:
     bool pending() const { return m_pending; }
 
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
-    // What a row shows, time and message ("10:00:01 started").
+    // A row's line as a selection copies it, time and whole message ("10:00:01 started");
+    // the row shows the message only up to the screens' text bound.
     QString lineText(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -50,6 +53,7 @@ public:
 
 private:
     void apply(const LogList &next);
+    QString message(const LogEntry &e) const;
 
     LogList m_logs;
     // The rows are m_logs[m_offset, m_offset + m_count): during a batch the

@@ -86,6 +86,7 @@ Rectangle {
         }
 
         AppText {
+            objectName: "newsTitle"
             Layout.fillWidth: true
             text: card.post.title
             textStyle: Theme.text.titleMedium
@@ -122,6 +123,7 @@ Rectangle {
         }
 
         MarkdownView {
+            objectName: "newsBody"
             Layout.fillWidth: true
             text: card.post.body
         }

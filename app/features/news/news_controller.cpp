@@ -8,6 +8,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/state/registry_instance.h"
+#include "shared/ui/shown_text.h"
 
 #include <QQmlEngine>
 
@@ -46,8 +47,8 @@ QVariantMap NewsController::postMap(const NewsPost &post)
 {
     return {
         { QStringLiteral("id"), post.id },
-        { QStringLiteral("title"), post.title },
-        { QStringLiteral("body"), post.body },
+        { QStringLiteral("title"), shownText(post.title) },
+        { QStringLiteral("body"), boundedText(post.body) },
         { QStringLiteral("imageUrl"), post.imageUrl.value_or(QString()) },
         { QStringLiteral("pinned"), post.pinned },
         { QStringLiteral("kindLabel"), newsKindLabel(AppLocalizations::of(), post) },

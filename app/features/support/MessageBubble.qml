@@ -41,6 +41,7 @@ Item {
             }
             AppText {
                 id: body
+                objectName: "messageBody"
                 Layout.fillWidth: true
                 text: bubble.message.body
                 wrapMode: Text.Wrap

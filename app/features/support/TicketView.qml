@@ -67,6 +67,7 @@ Flickable {
             color: Theme.palette.textMuted
         }
         AppText {
+            objectName: "ticketViewSubject"
             Layout.fillWidth: true
             visible: ticket.hasDetail
             text: ticket.subject

@@ -9,6 +9,7 @@
 #include "l10n/localization_scope.h"
 #include "services/web/web_link.h"
 #include "shared/state/registry_instance.h"
+#include "shared/ui/shown_text.h"
 
 #include <QQmlEngine>
 
@@ -65,7 +66,7 @@ QVariantMap SupportController::ticketMap(const TicketSummary &ticket)
     return {
         { QStringLiteral("id"), ticket.id },
         { QStringLiteral("numberText"), l10n.supNumber(ticket.number) },
-        { QStringLiteral("subject"), ticket.subject },
+        { QStringLiteral("subject"), shownText(ticket.subject) },
         { QStringLiteral("hasReply"), ticket.hasReply },
         { QStringLiteral("statusLabel"), ticketStatusLabel(l10n, ticket.status) },
         { QStringLiteral("statusRole"), ticketStatusColorRole(ticket.status) },

@@ -8,6 +8,7 @@
 #include "core/service_locator.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/ui/shown_text.h"
 
 using namespace bf;
 
@@ -92,7 +93,7 @@ QString TicketViewModel::headerText() const
     return l10n.supNumber(m_detail->summary.number) + QStringLiteral(" · ")
         + ticketCategoryLabel(l10n, m_detail->summary.category);
 }
-QString TicketViewModel::subject() const { return m_detail ? m_detail->summary.subject : QString(); }
+QString TicketViewModel::subject() const { return m_detail ? shownText(m_detail->summary.subject) : QString(); }
 QString TicketViewModel::status() const { return m_detail ? statusName(m_detail->summary.status) : QString(); }
 QString TicketViewModel::statusLabel() const
 {
@@ -112,15 +113,20 @@ QVariantList TicketViewModel::messages() const
     QVariantList list;
     if (!m_detail)
         return list;
-    const AppLocalizations &l10n = AppLocalizations::of();
     for (const TicketMessage &m : m_detail->messages)
-        list.append(QVariantMap {
-            { QStringLiteral("fromSupport"), m.fromSupport },
-            { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
-                    + formatDateTime(m.createdAt) },
-            { QStringLiteral("body"), m.body },
-        });
+        list.append(messageMap(m));
     return list;
+}
+
+QVariantMap TicketViewModel::messageMap(const TicketMessage &m)
+{
+    const AppLocalizations &l10n = AppLocalizations::of();
+    return {
+        { QStringLiteral("fromSupport"), m.fromSupport },
+        { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
+                + formatDateTime(m.createdAt) },
+        { QStringLiteral("body"), shownText(m.body) },
+    };
 }
 
 void TicketViewModel::setReplyText(const QString &text)

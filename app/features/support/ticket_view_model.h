@@ -55,6 +55,8 @@ public:
     QString statusLabel() const;
     QString statusRole() const;
     QVariantList messages() const;
+    // One message as a bubble shows it.
+    static QVariantMap messageMap(const bf::TicketMessage &message);
     bool busy() const { return m_busy; }
     QString errorText() const;
     QString replyText() const { return m_replyText; }

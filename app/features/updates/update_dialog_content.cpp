@@ -1,6 +1,7 @@
 #include "update_dialog_content.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/ui/shown_text.h"
 
 namespace bf {
 
@@ -11,7 +12,7 @@ QVariantMap launcherOfferContent(const UpdateInfo &release, bool allowLater, boo
     return {
         {QStringLiteral("title"), l.updLauncherTitle()},
         {QStringLiteral("body"), l.updLauncherBody(release.version)},
-        {QStringLiteral("notes"), notes},
+        {QStringLiteral("notes"), shownText(notes)},
         {QStringLiteral("mandatory"), release.mandatory ? l.updMandatory() : QString()},
         {QStringLiteral("allowLater"), allowLater},
         {QStringLiteral("offerInstaller"), offerInstaller},

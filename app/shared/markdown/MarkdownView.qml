@@ -68,7 +68,8 @@ ColumnLayout {
                 width: block.width
                 markdown: document
                 textStyle: view.baseStyle
-                text: block.isList ? "" : block.modelData.html
+                // Laid out once the width is known: a layout at width 0 first costs more than the real one.
+                text: block.isList || line.width <= 0 ? "" : block.modelData.html
                 font.pixelSize: block.modelData.kind === "heading" ? view.baseSize + 3 - block.modelData.level
                                                                    : view.baseStyle.font.pixelSize
                 font.weight: block.modelData.kind === "heading" ? 600 : view.baseStyle.font.weight
@@ -120,7 +121,7 @@ ColumnLayout {
                             width: row.width - x
                             markdown: document
                             textStyle: view.baseStyle
-                            text: row.modelData
+                            text: itemText.width > 0 ? row.modelData : ""
                         }
                     }
                 }

@@ -1,5 +1,7 @@
 #include "markdown_html.h"
 
+#include "shared/ui/shown_text.h"
+
 namespace bf {
 
 namespace {
@@ -12,18 +14,24 @@ QString cssColor(const QColor &c)
 struct PieceHtml {
     const MdColors &colors;
     QStringList &links;
+    // The unbroken run the pieces before ended with: a run wraps anywhere
+    // across pieces too.
+    qsizetype &run;
 
-    QString operator()(const MdText &p) const { return p.text.toHtmlEscaped(); }
+    // A piece's text as rich text: escaped, its long runs wrapping anywhere.
+    QString escaped(const QString &text) const { return breakLongRuns(text, run).toHtmlEscaped(); }
+
+    QString operator()(const MdText &p) const { return escaped(p.text); }
     QString operator()(const MdBold &p) const
     {
-        return QStringLiteral("<span style=\"font-weight:700\">") + p.text.toHtmlEscaped() + QStringLiteral("</span>");
+        return QStringLiteral("<span style=\"font-weight:700\">") + escaped(p.text) + QStringLiteral("</span>");
     }
-    QString operator()(const MdItalic &p) const { return QStringLiteral("<i>") + p.text.toHtmlEscaped() + QStringLiteral("</i>"); }
+    QString operator()(const MdItalic &p) const { return QStringLiteral("<i>") + escaped(p.text) + QStringLiteral("</i>"); }
     QString operator()(const MdCode &p) const
     {
         return QStringLiteral("<span style=\"font-family:'Consolas','Menlo','monospace';background-color:%1\">")
                    .arg(cssColor(colors.codeBackground))
-            + p.text.toHtmlEscaped() + QStringLiteral("</span>");
+            + escaped(p.text) + QStringLiteral("</span>");
     }
     QString operator()(const MdLink &p) const
     {
@@ -31,7 +39,7 @@ struct PieceHtml {
         return QStringLiteral("<a href=\"%1\" style=\"color:%2;text-decoration:underline\">")
                    .arg(links.size() - 1)
                    .arg(colors.link.name(QColor::HexRgb))
-            + p.text.toHtmlEscaped() + QStringLiteral("</a>");
+            + escaped(p.text) + QStringLiteral("</a>");
     }
 };
 
@@ -40,7 +48,8 @@ struct PieceHtml {
 QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QStringList &links)
 {
     QString html;
-    const PieceHtml visitor { colors, links };
+    qsizetype run = 0;
+    const PieceHtml visitor { colors, links, run };
     for (const MdInline &piece : pieces)
         html += std::visit(visitor, piece);
     return html;

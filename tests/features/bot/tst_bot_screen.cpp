@@ -5,6 +5,7 @@
 #include "features/bot/log_selection.h"
 
 #include "l10n/app_localizations.h"
+#include "shared/ui/shown_text.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -224,6 +225,22 @@ private Q_SLOTS:
         QVERIFY(!selection.hasSelection());
         selection.selectAll();
         QCOMPARE(selection.selectedText().count(QLatin1Char('\n')), 4);
+    }
+
+    // A line far past any real one shows cut; a selection copies it whole.
+    void aHugeLineShowsCutAndCopiesWhole()
+    {
+        const QString message = QStringLiteral("x").repeated(1 << 20);
+        LogListModel model;
+        model.post(LogList().appended(LogEntry(QStringLiteral("10:00:00"), QStringLiteral("INFO"), message), 5));
+        model.flush();
+        const QString shown = model.data(model.index(0), LogListModel::MessageRole).toString();
+        QCOMPARE(shown.size(), kMaxShownTextLength + 1);
+        QVERIFY(message.startsWith(shown.chopped(1)));
+        QVERIFY(model.data(model.index(0), LogListModel::LongWordsRole).toBool());
+        LogSelection selection(model);
+        selection.selectAll();
+        QCOMPARE(selection.selectedText(), QStringLiteral("10:00:00 ") + message);
     }
 
     void selectionKeepsItsLinesAsTheTopLeaves()

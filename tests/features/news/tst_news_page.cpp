@@ -7,6 +7,7 @@
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/harness_view.h"
+#include "shared/ui/shown_text.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -262,6 +263,33 @@ private Q_SLOTS:
         QVERIFY(text->x() >= marker->x() + marker->width());
         // The marker cell is 22 px wide.
         QCOMPARE(text->x(), 22.0);
+    }
+
+    // A post far longer than any real one is laid out cut (a wrapping layout of a
+    // long word grows faster than its length); the feed keeps it whole.
+    void aHugePostIsShownCut_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("title of words") << QStringLiteral("Patch day ").repeated(5000) << QStringLiteral("Short.");
+        QTest::newRow("body of one word") << QStringLiteral("Patch") << QString(3 * kMaxShownTextLength, QLatin1Char('w'));
+        QTest::newRow("body of emphasis") << QStringLiteral("Patch")
+                                          << QStringLiteral("**a _b *c `d` c* b_ a** ").repeated(3000);
+    }
+    void aHugePostIsShownCut()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, body);
+        news().add(QStringLiteral("en"), QStringLiteral("big"), hoursAgo(1), false,
+                   Json { { "title", title.toStdString() }, { "body", body.toStdString() } });
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsBody")));
+        QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
+        // Its long runs wrap anywhere where it is rendered.
+        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), boundedText(body));
+        QCOMPARE(cubit().state().posts.first().title, title);
+        QCOMPARE(cubit().state().posts.first().body, body);
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.

@@ -10,12 +10,14 @@
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/harness_view.h"
+#include "shared/ui/shown_text.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace bf;
@@ -303,6 +305,36 @@ private Q_SLOTS:
         QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
         QVERIFY(object(QStringLiteral("ticketViewModel"))->property("replyText").toString().isEmpty());
         QCOMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), sendFirst ? 1 : 0);
+    }
+
+    // A request far longer than any real one is laid out cut (the bubble
+    // measures its body unwrapped); the request keeps it whole.
+    void aHugeRequestIsShownCut()
+    {
+        const QString subject = QStringLiteral("Stuck ").repeated(2 * kMaxShownTextLength);
+        const QString body = QString(3 * kMaxShownTextLength, QLatin1Char('w'));
+        const QString reply = QStringLiteral("Please send the log. ").repeated(kMaxShownTextLength);
+        const QString id = desk().create(FakeAccounts::kConfirmed, "bot", subject, body).id;
+        desk().replyFromSupport(id, reply);
+        signIn();
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        QCOMPARE(text(QStringLiteral("ticketSubject")), shownText(subject));
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(shown(QStringLiteral("messageBody")));
+        QCOMPARE(text(QStringLiteral("ticketViewSubject")), shownText(subject));
+        QStringList bodies;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == QLatin1String("messageBody"))
+                    bodies << child->property("text").toString();
+                collect(child);
+            }
+        };
+        collect(m_view->contentItem());
+        QCOMPARE(bodies, QStringList({ shownText(body), shownText(reply) }));
+        QCOMPARE(cubit().state().tickets.first().subject, subject);
     }
 
     void closeDialogAndNotes()

@@ -591,6 +591,9 @@ private Q_SLOTS:
         QTest::newRow("notes and mandatory") << "Faster start\n- fixes" << true << "Faster start\n- fixes"
                                              << "This update is mandatory.";
         QTest::newRow("blank notes") << " \n\t" << false << "" << "";
+        // Laid out only up to the screens' bound.
+        const QString notes = QStringLiteral("Faster start. ").repeated(80'000);
+        QTest::newRow("1 MB of notes") << notes << false << notes.left(20'000) + QChar(0x2026) << "";
     }
     void dialogContent()
     {

@@ -154,6 +154,28 @@ private Q_SLOTS:
         QVERIFY(html.contains(QStringLiteral("<a href=\"0\"")));
         QVERIFY(html.contains(QStringLiteral("a&quot;&lt;</a>")));
     }
+
+    // A long run wraps anywhere, also across pieces; an address stays as written.
+    void longRunsWrapAnywhere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("breaks");
+        QTest::newRow("words") << QStringLiteral("Patch notes for the arena ").repeated(20) << 0;
+        QTest::newRow("one word") << QString(200, QLatin1Char('w')) << 3;
+        QTest::newRow("across pieces") << QStringLiteral("*a*_b_").repeated(40) << 1;
+        QTest::newRow("a long address") << QStringLiteral("[see](https://h.example/") + QString(200, QLatin1Char('p'))
+                + QStringLiteral(")") << 0;
+    }
+    void longRunsWrapAnywhere()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, breaks);
+        QStringList links;
+        const QString html = mdInlinesToHtml(parseInline(text), MdColors { QColor(Qt::blue), QColor(0, 0, 0, 20) }, links);
+        QCOMPARE(html.count(QChar(0x200B)), breaks);
+        for (const QString &link : std::as_const(links))
+            QVERIFY(!link.contains(QChar(0x200B)));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestMarkdown)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace bf {
+
+// Longer than any real post, message, note or log line. A text item's layout
+// grows faster than the text (a wrapping layout of a 1 MB word takes minutes),
+// so a screen lays out a text from outside only up to here.
+inline constexpr qsizetype kMaxShownTextLength = 20'000;
+// A wrapping layout scans a word to its end for every line it breaks it into:
+// a longer run without a break opportunity wraps anywhere.
+inline constexpr qsizetype kMaxUnbrokenRun = 64;
+
+// Whole up to kMaxShownTextLength, else cut there (never between the halves of
+// a surrogate pair) and ended with "…". What is copied or quoted is the whole
+// text, never this.
+QString boundedText(const QString &text);
+// Whether a run of more than kMaxUnbrokenRun characters has no break opportunity.
+bool hasLongRun(const QString &text);
+// A zero-width space (a break opportunity, shown as nothing) after every
+// kMaxUnbrokenRun characters of such a run, never inside a character.
+QString breakLongRuns(const QString &text);
+// The same for one of several pieces shown in a row: `run` is the length of the
+// unbroken run that the pieces before ended with, and becomes this one's.
+QString breakLongRuns(const QString &text, qsizetype &run);
+// A plain text from outside as a screen lays it out: bounded, long runs broken.
+inline QString shownText(const QString &text) { return breakLongRuns(boundedText(text)); }
+
+} // namespace bf
