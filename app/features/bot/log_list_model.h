@@ -36,9 +36,17 @@ public:
 
     // The newest log; the view learns of it with the next batch.
     void post(const LogList &logs);
+    // Starts a batch without a new log, for another change of the screen that
+    // should show in the same frame as the lines of that batch (batchEnded).
+    void schedule();
     // Tells the view now.
     void flush();
     bool pending() const { return m_pending; }
+    // While held (its view is not on screen) the view is told nothing: a hidden
+    // view that lays out new lines still makes its window draw. On release it
+    // is told at once.
+    void setHeld(bool held);
+    bool held() const { return m_held; }
 
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
     // What a row shows, time and message ("10:00:01 started").
@@ -47,6 +55,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    // A batch ends: told before its rows are.
+    void batchEnded();
 
 private:
     void apply(const LogList &next);
@@ -58,6 +70,7 @@ private:
     qsizetype m_count = 0;
     LogList m_next;
     bool m_pending = false;
+    bool m_held = false;
     QTimer m_batch;
     const AppLocalizations *m_catalogue = nullptr;
 };
