@@ -15,6 +15,7 @@
 
 #include "support/fake_bot_harness.h"
 
+#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
