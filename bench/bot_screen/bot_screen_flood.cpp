@@ -24,6 +24,7 @@
 
 #include "support/fake_bot_harness.h"
 #include "../support/process_memory.h"
+#include "../support/wait_until.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -39,26 +40,11 @@
 
 using namespace bf;
 using bf::bench::statusMiB;
+using bf::bench::waitUntil;
 using bf::test::FakeBotHarness;
 using bf::test::TestStorage;
 
 namespace {
-
-// Runs the event loop (without spinning) until `done` or `ms` have passed.
-void waitUntil(const std::function<bool()> &done, int ms)
-{
-    QEventLoop loop;
-    QElapsedTimer t;
-    t.start();
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || t.elapsed() >= ms)
-            loop.quit();
-    });
-    check.start(20);
-    if (!done())
-        loop.exec();
-}
 
 const char *kHarness = R"QML(
 import QtQuick

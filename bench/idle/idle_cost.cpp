@@ -14,6 +14,7 @@
 #include "app_rig.h"
 
 #include "support/fake_bot_harness.h"
+#include "../support/wait_until.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -39,24 +40,9 @@
 using namespace bf;
 using bf::test::AppRig;
 using bf::test::FakeBotHarness;
+using bf::bench::waitUntil;
 
 namespace {
-
-// Runs the event loop (without spinning) until `done` or `ms` have passed.
-void waitUntil(const std::function<bool()> &done, int ms)
-{
-    QEventLoop loop;
-    QElapsedTimer t;
-    t.start();
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done() || t.elapsed() >= ms)
-            loop.quit();
-    });
-    check.start(20);
-    if (!done())
-        loop.exec();
-}
 
 struct Usage {
     double cpuMs = 0;
