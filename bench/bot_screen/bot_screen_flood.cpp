@@ -24,7 +24,7 @@
 
 #include "support/fake_bot_harness.h"
 #include "../support/process_memory.h"
-#include "../support/stall_probe.h"
+#include "../support/wait_until.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <optional>
 
 namespace bf::test {
 
@@ -49,9 +50,12 @@ struct AppRig {
     NewsCubit *news = nullptr;
     SupportCubit *support = nullptr;
 
-    // The channel goes to `wsUrl`; by default nothing listens there.
+    // The channel goes to `wsUrl`; by default nothing listens there. With
+    // `realBot` the bot screen launches a real bot program from that folder
+    // and port, on the system clock.
     explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500),
-                    const QUrl &wsUrl = QUrl(QStringLiteral("ws://127.0.0.1:1")))
+                    const QUrl &wsUrl = QUrl(QStringLiteral("ws://127.0.0.1:1")),
+                    std::optional<BotProcessCubitOptions> realBot = std::nullopt)
     {
         backend.listen();
         auto &l = serviceLocator();
@@ -81,11 +85,13 @@ struct AppRig {
             auto &r = serviceLocator();
             return std::make_unique<BotCubit>(r.create<BotUseCase>(), r.get<BotProcessService>());
         });
-        l.registerFactory<BotProcessCubit>([c = &clock] {
+        l.registerFactory<BotProcessCubit>([c = &clock, realBot] {
             auto &r = serviceLocator();
             return std::make_unique<BotProcessCubit>(r.get<BotProcessService>(), r.get<StorageService>(),
                                                      r.get<AuthService>(), r.get<LocalizationCubit>(),
-                                                     r.get<WsService>(), nullptr, *c);
+                                                     r.get<WsService>(), nullptr,
+                                                     realBot ? systemClock() : static_cast<Clock &>(*c),
+                                                     realBot.value_or(BotProcessCubitOptions{}));
         });
         l.registerFactory<TasksConfigCubit>([c = &clock] {
             return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c);

@@ -23,8 +23,6 @@ namespace fakebot {
 namespace {
 
 constexpr qsizetype kMaxHandshakeBytes = 16 * 1024;
-// The tick of the simulated work loop while the bot runs.
-constexpr int kWorkIntervalMs = 500;
 
 QString headerValue(const QByteArray &head, const QByteArray &name)
 {
@@ -107,7 +105,7 @@ void FakeBot::registerBuiltInCommands()
 {
     registerCommand("start", [this](QWebSocket *, const Json &) {
         m_running = true;
-        m_work.start(kWorkIntervalMs);
+        m_work.start(m_workIntervalMs);
         broadcast(stateEvent());
     });
     registerCommand("stop", [this](QWebSocket *, const Json &) {
@@ -439,6 +437,14 @@ bool FakeBot::onControl(const Json &command)
         spawnGrandchild();
     } else if (what == "flood") {
         flood(command.value("bytes", qint64(0)));
+    } else if (what == "work_rate") {
+        // How many log lines a second the work loop writes (each with a state event).
+        const qint64 lines = command.value("lines_per_second", qint64(0));
+        if (lines <= 0 || lines > 1000)
+            return false;
+        m_workIntervalMs = int(1000 / lines);
+        if (m_work.isActive())
+            m_work.start(m_workIntervalMs);
     } else if (what == "log_flood") {
         m_logFlood.start(command.value("rate", qint64(0)), command.value("duration_ms", qint64(0)));
     } else if (what == "print") {

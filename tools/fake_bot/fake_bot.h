@@ -78,6 +78,8 @@ private:
     QList<QPointer<QTcpSocket>> m_hungHandshakes;
     QHash<QString, CommandHandler> m_handlers;
     QTimer m_work;
+    // The tick of the simulated work loop while the bot runs (control: work_rate).
+    int m_workIntervalMs = 500;
     LogFlood m_logFlood;
     QString m_expectedToken;
     quint16 m_port = 0;

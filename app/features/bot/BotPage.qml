@@ -12,6 +12,7 @@ Item {
 
     BotPageModel {
         id: page
+        shown: root.visible
         onLaunchFailed: (text) => SnackBars.replaceAll(text, Theme.palette.stopButton, Theme.palette.onSolid)
     }
 

@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QTimer>
 
+#include <utility>
+
 using namespace bf;
 
 namespace {
@@ -45,6 +47,15 @@ const BotProcessState &emptyProcessState()
     static const BotProcessState state;
     return state;
 }
+
+// The change signals a batch tells.
+enum Change : unsigned {
+    ConnChange = 1,
+    NoticesChange = 2,
+    StatusChange = 4,
+    ProcessChange = 8,
+    RestartChange = 16,
+};
 
 } // namespace
 
@@ -73,6 +84,7 @@ BotPageModel::BotPageModel(QObject *parent)
     connect(m_logs.get(), &QAbstractItemModel::rowsRemoved, this, followEmpty);
     connect(m_logs.get(), &QAbstractItemModel::modelReset, this, followEmpty);
     m_logEmpty = m_logs->rowCount() == 0;
+    connect(m_logs.get(), &LogListModel::batchEnded, this, &BotPageModel::tellHeld);
     connect(m_selection.get(), &LogSelection::changed, this, &BotPageModel::selectionChanged);
     connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &BotPageModel::onLocale);
 }
@@ -90,15 +102,47 @@ const AppLocalizations &BotPageModel::l() const { return AppLocalizations::of();
 
 const BotState &BotPageModel::bot() const { return m_bot ? m_bot->state() : emptyBotState(); }
 
+void BotPageModel::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    // A release tells the held log and, through batchEnded, the held figures.
+    m_logs->setHeld(!shown);
+    Q_EMIT shownChanged();
+}
+
+void BotPageModel::tell(unsigned changes)
+{
+    m_held |= changes;
+    m_logs->schedule();
+}
+
+void BotPageModel::tellHeld()
+{
+    const unsigned held = std::exchange(m_held, 0u);
+    if (held & ConnChange)
+        Q_EMIT connChanged();
+    if (held & NoticesChange)
+        Q_EMIT noticesChanged();
+    if (held & StatusChange)
+        Q_EMIT statusChanged();
+    if (held & ProcessChange)
+        Q_EMIT processChanged();
+    if (held & RestartChange)
+        Q_EMIT restartChanged();
+}
+
 void BotPageModel::onBotState()
 {
     const BotState &now = m_bot->state();
     const BotState &was = *m_last;
+    unsigned changes = 0;
     if (now.connStatus != was.connStatus)
-        Q_EMIT connChanged();
+        changes |= ConnChange;
     if (now.configProblem != was.configProblem || now.stopReason != was.stopReason
         || now.hostTrouble != was.hostTrouble)
-        Q_EMIT noticesChanged();
+        changes |= NoticesChange;
     if (!(now.logs == was.logs))
         m_logs->post(now.logs);
     // Most events are log lines: the figures are told only when they changed.
@@ -106,19 +150,22 @@ void BotPageModel::onBotState()
         || now.cycles != was.cycles || now.errors != was.errors || now.currentTask != was.currentTask
         || now.taskRound != was.taskRound || now.taskRounds != was.taskRounds || now.waitingTask != was.waitingTask
         || now.waitingUntil != was.waitingUntil || now.activity != was.activity)
-        Q_EMIT statusChanged();
+        changes |= StatusChange;
     *m_last = now;
+    if (changes)
+        tell(changes);
 }
 
 void BotPageModel::onProcessState()
 {
     const BotProcessState &s = m_process->state();
-    Q_EMIT processChanged();
+    unsigned changes = ProcessChange;
     const quint64 restart = s.restart() ? s.restart()->identity() : 0;
     if (restart != m_restartIdentity) {
         m_restartIdentity = restart;
-        Q_EMIT restartChanged();
+        changes |= RestartChange;
     }
+    tell(changes);
     if (s.error() && !m_errorScheduled) {
         // After the frame that shows the state, and only while the screen is there.
         m_errorScheduled = true;

@@ -23,10 +23,15 @@ struct BotState;
 
 // The bot screen's adapter: it requests a BotCubit and a BotProcessCubit from
 // the registry, closes both when the screen goes away, and hands the views the
-// texts, colour roles and enable rules of the bot screen.
+// texts, colour roles and enable rules of the bot screen. Its changes reach
+// the views with the log's batch, so that a batch of lines and the figures
+// that came with it show in one frame; while the screen is not shown they are
+// held, and told at once when it shows again.
 class BotPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // Whether the screen is on screen (bind to its visibility).
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
     // Top bar
     Q_PROPERTY(QString connText READ connText NOTIFY connChanged)
     Q_PROPERTY(QString connColorRole READ connColorRole NOTIFY connChanged)
@@ -62,6 +67,9 @@ class BotPageModel : public QObject {
 public:
     explicit BotPageModel(QObject *parent = nullptr);
     ~BotPageModel() override;
+
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
 
     QString connText() const;
     QString connColorRole() const;
@@ -106,6 +114,7 @@ public:
     Q_INVOKABLE QString upper(const QString &text) const;
 
 Q_SIGNALS:
+    void shownChanged();
     void connChanged();
     void processChanged();
     void restartChanged();
@@ -124,6 +133,9 @@ private:
     void onProcessState();
     void showPendingError();
     void onLocale();
+    // Notes changes (Change bits) for the next batch.
+    void tell(unsigned changes);
+    void tellHeld();
 
     std::unique_ptr<bf::BotCubit> m_bot;
     std::unique_ptr<bf::BotProcessCubit> m_process;
@@ -133,4 +145,6 @@ private:
     quint64 m_restartIdentity = 0;
     bool m_errorScheduled = false;
     bool m_logEmpty = true;
+    bool m_shown = true;
+    unsigned m_held = 0;
 };

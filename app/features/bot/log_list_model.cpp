@@ -25,13 +25,32 @@ void LogListModel::post(const LogList &logs)
 {
     m_next = logs;
     m_pending = true;
-    if (!m_batch.isActive())
+    schedule();
+}
+
+void LogListModel::schedule()
+{
+    if (!m_held && !m_batch.isActive())
         m_batch.start();
+}
+
+void LogListModel::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (held)
+        m_batch.stop();
+    else
+        flush();
 }
 
 void LogListModel::flush()
 {
     m_batch.stop();
+    if (m_held)
+        return;
+    Q_EMIT batchEnded();
     if (!m_pending)
         return;
     m_pending = false;

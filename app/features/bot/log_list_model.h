@@ -38,9 +38,17 @@ public:
 
     // The newest log; the view learns of it with the next batch.
     void post(const LogList &logs);
+    // Starts a batch without a new log, for another change of the screen that
+    // should show in the same frame as the lines of that batch (batchEnded).
+    void schedule();
     // Tells the view now.
     void flush();
     bool pending() const { return m_pending; }
+    // While held (its view is not on screen) the view is told nothing: a hidden
+    // view that lays out new lines still makes its window draw. On release it
+    // is told at once.
+    void setHeld(bool held);
+    bool held() const { return m_held; }
 
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
     // A row's line as a selection copies it, time and whole message ("10:00:01 started");
@@ -50,6 +58,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
+
+Q_SIGNALS:
+    // A batch ends: told before its rows are.
+    void batchEnded();
 
 private:
     void apply(const LogList &next);
@@ -62,6 +74,7 @@ private:
     qsizetype m_count = 0;
     LogList m_next;
     bool m_pending = false;
+    bool m_held = false;
     QTimer m_batch;
     const AppLocalizations *m_catalogue = nullptr;
 };

@@ -6,6 +6,8 @@ ThemeRoot {
     id: root
 
     property string mode: "dark"
+    // Off: the page as the home shell holds it under another tab.
+    property bool pageShown: true
 
     color: Theme.palette.bg
 
@@ -17,6 +19,7 @@ ThemeRoot {
 
     BotPage {
         anchors.fill: parent
+        visible: root.pageShown
     }
 
     SnackBarHost {

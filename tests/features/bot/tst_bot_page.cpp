@@ -112,6 +112,24 @@ class TestBotPage : public QObject {
         return l->property("atYEnd").toBool();
     }
     void waitFrames() { QTest::qWait(80); }
+    // Frames the window draws from now on, once the drawing has come to rest.
+    std::shared_ptr<int> countFramesFromRest()
+    {
+        auto frames = std::make_shared<int>(0);
+        QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, m_view.get(), [frames] { ++*frames; });
+        for (int seen = -1, tries = 0; seen != *frames && tries < 20; ++tries) {
+            seen = *frames;
+            QTest::qWait(150);
+        }
+        *frames = 0;
+        return frames;
+    }
+    // One turn of the bot's work loop: a log line, then its state.
+    void workTick(int cycle)
+    {
+        log("INFO", QStringLiteral("cycle %1").arg(cycle));
+        state(Json{{"state", "RUN_TASK"}, {"running", true}, {"cycles", cycle}, {"errors", 0}});
+    }
     void wheelUp()
     {
         const QPointF at = list()->mapToScene(QPointF(200, 100));
@@ -429,6 +447,38 @@ private Q_SLOTS:
     // A page shorter than its bars (the smallest window under the offline
     // banner, every notice at once): the bars scroll, the log keeps its room
     // and the buttons stay inside the page.
+    // The bot's work loop writes a line and then its state: the line and the
+    // figures show in the same frame, and a page under another tab draws
+    // nothing until it shows again, with all that came meanwhile.
+    void aBatchOfWorkShowsInOneFrame_data()
+    {
+        QTest::addColumn<bool>("pageShown");
+        QTest::newRow("page shown") << true;
+        QTest::newRow("page under another tab") << false;
+    }
+    void aBatchOfWorkShowsInOneFrame()
+    {
+        QFETCH(bool, pageShown);
+        show();
+        connect();
+        workTick(1);
+        QTRY_COMPARE(list()->property("count").toInt(), 1);
+        m_view->rootObject()->setProperty("pageShown", pageShown);
+        const auto frames = countFramesFromRest();
+        for (int cycle = 2; cycle <= 4; ++cycle) {
+            workTick(cycle);
+            QTest::qWait(120);
+        }
+        QTest::qWait(200);
+        if (pageShown)
+            QVERIFY2(*frames >= 1 && *frames <= 3, qPrintable(QStringLiteral("%1 frames for 3 batches").arg(*frames)));
+        else
+            QCOMPARE(*frames, 0);
+        m_view->rootObject()->setProperty("pageShown", true);
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));
+    }
+
     void smallWindowKeepsTheLogAndButtonsInView()
     {
         show(QStringLiteral("dark"), QSize(711, 480));

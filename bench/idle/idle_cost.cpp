@@ -1,0 +1,352 @@
+// What the launcher costs while the bot works, the state it runs in all day:
+// the whole root screen signed in against the fake backend, the fake bot
+// (started by the bot screen's own Launch and Start) writing N log lines a
+// second, for S seconds in each of three states: the bot page shown, another
+// page shown, the window minimised. Beside it a floor, in a process of its
+// own: a bare Qt Quick window that appends the same lines at the same rate to
+// a ListView of the log list's size. Per state it prints the frames rendered
+// a second, the process's CPU time and its wake-ups a second (voluntary
+// context switches of all its threads), with the ratios to the floor, then one
+// verdict line per target.
+//
+//   xvfb-run -a build/rwd/bench/idle_cost [--rate N] [--seconds S]
+// (a build whose module shares its core: see bench/CMakeLists.txt)
+#include "app_rig.h"
+
+#include "support/fake_bot_harness.h"
+#include "../support/wait_until.h"
+
+#include <QAbstractItemModel>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+using namespace bf;
+using bf::test::AppRig;
+using bf::test::FakeBotHarness;
+using bf::bench::waitUntil;
+
+namespace {
+
+struct Usage {
+    double cpuMs = 0;
+    long wakeups = 0;
+};
+
+// The whole process, every thread, ended ones included.
+Usage usageNow()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    const auto ms = [](const timeval &t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return {ms(u.ru_utime) + ms(u.ru_stime), u.ru_nvcsw};
+}
+
+struct Figures {
+    double framesPerSecond = 0;
+    double cpuMs = 0;
+    double cpuShare = 0; // of one core
+    double wakeupsPerSecond = 0;
+    double batchesPerSecond = 0;
+    double framesPerBatch = 0;
+};
+
+// Counts frames of `window` and batches of rows reaching `model` for `seconds`.
+Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds)
+{
+    std::atomic<long> frames{0};
+    long batches = 0;
+    const auto frameCounter = QObject::connect(window, &QQuickWindow::frameSwapped, window,
+                                               [&frames] { ++frames; }, Qt::DirectConnection);
+    QMetaObject::Connection batchCounter;
+    if (model)
+        batchCounter = QObject::connect(model, &QAbstractItemModel::rowsInserted, window, [&batches] { ++batches; });
+    const Usage start = usageNow();
+    QElapsedTimer clock;
+    clock.start();
+    waitUntil([] { return false; }, seconds * 1000);
+    const double elapsed = double(clock.elapsed()) / 1000.0;
+    const Usage end = usageNow();
+    QObject::disconnect(frameCounter);
+    QObject::disconnect(batchCounter);
+    Figures f;
+    f.framesPerSecond = double(frames) / elapsed;
+    f.cpuMs = end.cpuMs - start.cpuMs;
+    f.cpuShare = f.cpuMs / (elapsed * 1000.0);
+    f.wakeupsPerSecond = double(end.wakeups - start.wakeups) / elapsed;
+    f.batchesPerSecond = double(batches) / elapsed;
+    f.framesPerBatch = batches > 0 ? double(frames) / double(batches) : 0;
+    return f;
+}
+
+// What a window manager does to minimise a window: WM_STATE becomes
+// IconicState and the window is unmapped (Xvfb has no window manager).
+bool iconify(QWindow *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return false;
+    const auto w = xcb_window_t(window->winId());
+    const char name[] = "WM_STATE";
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+    if (!atom)
+        return false;
+    const uint32_t state[2] = {3 /* IconicState */, 0};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, atom->atom, 32, 2, state);
+    free(atom);
+    xcb_unmap_window(c, w);
+    xcb_flush(c);
+    return true;
+}
+
+void printFigures(const char *state, const Figures &f, const std::optional<Figures> &floor)
+{
+    std::printf("%-22s frames %6.2f/s  CPU %7.0f ms (%5.2f %%)  wake-ups %6.1f/s", state, f.framesPerSecond, f.cpuMs,
+                f.cpuShare * 100.0, f.wakeupsPerSecond);
+    if (f.batchesPerSecond > 0)
+        std::printf("  batches %5.2f/s, frames per batch %.2f", f.batchesPerSecond, f.framesPerBatch);
+    if (floor && floor->cpuMs > 0)
+        std::printf("  | to the floor: CPU %.2fx, wake-ups %.2fx", f.cpuMs / floor->cpuMs,
+                    floor->wakeupsPerSecond > 0 ? f.wakeupsPerSecond / floor->wakeupsPerSecond : 0.0);
+    std::printf("\n");
+}
+
+void verdict(const char *what, const QString &figure, const QString &target, bool ok)
+{
+    std::printf("idle: %s: %s (target %s): %s\n", what, qPrintable(figure), qPrintable(target), ok ? "ok" : "OVER");
+}
+
+const char *kFloor = R"QML(
+import QtQuick
+import QtQuick.Window
+
+Window {
+    id: root
+    property int rate: 2
+    property rect listRect: Qt.rect(0, 0, 400, 300)
+    property int cycle: 0
+    width: 900
+    height: 620
+    visible: true
+    color: "#101014"
+
+    ListModel { id: lines }
+
+    ListView {
+        id: list
+        objectName: "floorList"
+        x: root.listRect.x
+        y: root.listRect.y
+        width: root.listRect.width
+        height: root.listRect.height
+        clip: true
+        model: lines
+        delegate: Text {
+            required property string time
+            required property string msg
+            width: ListView.view.width
+            text: time + "  " + msg
+            color: "#d0d0d0"
+            font.family: "monospace"
+            font.pixelSize: 12
+        }
+    }
+
+    Timer {
+        interval: 1000 / root.rate
+        repeat: true
+        running: true
+        onTriggered: {
+            root.cycle++;
+            lines.append({ time: Qt.formatTime(new Date(), "hh:mm:ss"), msg: "cycle " + root.cycle });
+            if (lines.count > 1000)
+                lines.remove(0);
+            list.positionViewAtEnd();
+        }
+    }
+}
+)QML";
+
+// The floor's process: prints one line of its figures.
+int runFloor(int rate, int seconds, const QRect &listRect)
+{
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("rate"), rate}, {QStringLiteral("listRect"), QRectF(listRect)}});
+    engine.loadData(kFloor, QUrl(QStringLiteral("qrc:/bench/IdleFloor.qml")));
+    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+    waitUntil([&] { return window->isExposed(); }, 5000);
+    waitUntil([] { return false; }, 2000); // settle
+    auto *list = window->findChild<QQuickItem *>(QStringLiteral("floorList"));
+    auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
+    const Figures f = measure(window, model, seconds);
+    std::printf("floor %f %f %f %f %f\n", f.framesPerSecond, f.cpuMs, f.cpuShare, f.wakeupsPerSecond,
+                f.batchesPerSecond);
+    return 0;
+}
+
+std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect)
+{
+    QProcess floor;
+    floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    floor.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--floor"), QStringLiteral("--rate"), QString::number(rate), QStringLiteral("--seconds"),
+                 QString::number(seconds), QStringLiteral("--list"),
+                 QStringLiteral("%1,%2,%3,%4").arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())});
+    if (!floor.waitForFinished((seconds + 30) * 1000) || floor.exitCode() != 0)
+        return std::nullopt;
+    const QList<QByteArray> words = floor.readAllStandardOutput().trimmed().split(' ');
+    if (words.size() != 6 || words.first() != "floor")
+        return std::nullopt;
+    Figures f;
+    f.framesPerSecond = words[1].toDouble();
+    f.cpuMs = words[2].toDouble();
+    f.cpuShare = words[3].toDouble();
+    f.wakeupsPerSecond = words[4].toDouble();
+    f.batchesPerSecond = words[5].toDouble();
+    f.framesPerBatch = f.batchesPerSecond > 0 ? f.framesPerSecond / f.batchesPerSecond : 0;
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const auto option = [&](const QString &name, int fallback) {
+        const qsizetype i = args.indexOf(name);
+        return i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt() : fallback;
+    };
+    const int rate = option(QStringLiteral("--rate"), 2);
+    const int seconds = option(QStringLiteral("--seconds"), 30);
+    if (args.contains(QStringLiteral("--floor"))) {
+        const QStringList r = args.value(args.indexOf(QStringLiteral("--list")) + 1).split(QLatin1Char(','));
+        return runFloor(rate, seconds, r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
+                                                     : QRect(0, 0, 400, 300));
+    }
+
+    FakeBotHarness bot;
+    if (bot.installBundledBot().isEmpty()) {
+        std::fprintf(stderr, "fake bot not found at %s\n", qPrintable(FakeBotHarness::fakeBotProgram()));
+        return 1;
+    }
+    AppRig rig(std::chrono::milliseconds(1500), bot.url(), BotProcessCubitOptions{bot.launcherDir(), bot.port()});
+    rig.storeSignedIn(QStringLiteral("demo@quenvale.example"), true);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(900, 620);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quenvale/App.qml")));
+    if (view.status() != QQuickView::Ready) {
+        std::fprintf(stderr, "the root did not load\n");
+        return 1;
+    }
+    view.show();
+    bool restored = false;
+    [](AuthService *auth, bool *done) -> QCoro::Task<> {
+        co_await auth->restore();
+        *done = true;
+    }(rig.auth, &restored);
+    const auto find = [&](const QString &name) { return view.rootObject()->findChild<QQuickItem *>(name); };
+    waitUntil([&] { return restored && find(QStringLiteral("homePage")) && find(QStringLiteral("homePage"))->isVisible(); },
+              15000);
+    QObject *botPage = nullptr;
+    QObject *home = nullptr;
+    for (QObject *o : view.rootObject()->findChildren<QObject *>()) {
+        const QByteArray cls = o->metaObject()->className();
+        if (cls == "BotPageModel")
+            botPage = o;
+        else if (cls == "HomePageModel")
+            home = o;
+    }
+    if (!botPage || !home) {
+        std::fprintf(stderr, "not signed in: no home page\n");
+        return 1;
+    }
+
+    // The bot screen's own Launch and Start.
+    QMetaObject::invokeMethod(botPage, "launch");
+    auto &ws = serviceLocator().get<WsService>();
+    waitUntil([&] { return ws.status() == WsStatus::connected; }, 15000);
+    if (ws.status() != WsStatus::connected) {
+        std::fprintf(stderr, "the bot did not come up\n");
+        return 1;
+    }
+    if (!bot.control(Json{{"do", "work_rate"}, {"lines_per_second", rate}})) {
+        std::fprintf(stderr, "the bot did not take the work rate\n");
+        return 1;
+    }
+    waitUntil([] { return false; }, 1000);
+    QMetaObject::invokeMethod(botPage, "startBot");
+    auto *list = find(QStringLiteral("logList"));
+    auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
+    waitUntil([&] { return model && model->rowCount() > 0; }, 10000);
+    if (!model || model->rowCount() == 0) {
+        std::fprintf(stderr, "the bot did not work\n");
+        return 1;
+    }
+    const QRect listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).toAlignedRect();
+    waitUntil([] { return false; }, 2000); // settle
+
+    std::printf("idle: the launcher signed in, the fake bot working at %d log lines a second, %d s per state\n", rate,
+                seconds);
+    const Figures shown = measure(&view, model, seconds);
+    QMetaObject::invokeMethod(home, "select", Q_ARG(int, 5)); // Settings
+    waitUntil([] { return false; }, 2000);
+    const Figures other = measure(&view, model, seconds);
+    QMetaObject::invokeMethod(home, "select", Q_ARG(int, 0));
+    waitUntil([] { return false; }, 1000);
+    view.showMinimized();
+    if (!iconify(&view)) {
+        std::fprintf(stderr, "the window could not be minimised\n");
+        return 1;
+    }
+    waitUntil([&] { return !view.isExposed(); }, 5000);
+    waitUntil([] { return false; }, 2000);
+    const Figures minimised = measure(&view, model, seconds);
+    QMetaObject::invokeMethod(botPage, "stopBot");
+    QMetaObject::invokeMethod(botPage, "terminate");
+    waitUntil([] { return !serviceLocator().get<BotProcessService>().running(); }, 5000);
+
+    const std::optional<Figures> floor = floorFigures(rate, seconds, listRect);
+    if (!floor) {
+        std::fprintf(stderr, "the floor did not run\n");
+        return 1;
+    }
+    printFigures("bot page shown", shown, floor);
+    printFigures("another page shown", other, floor);
+    printFigures("window minimised", minimised, floor);
+    printFigures("floor (bare ListView)", *floor, std::nullopt);
+
+    const auto perSecond = [](double v) { return QString::number(v, 'f', 2) + QStringLiteral("/s"); };
+    verdict("frames with another page shown", perSecond(other.framesPerSecond), QStringLiteral("0/s"),
+            other.framesPerSecond == 0);
+    verdict("frames with the window minimised", perSecond(minimised.framesPerSecond), QStringLiteral("0/s"),
+            minimised.framesPerSecond == 0);
+    verdict("frames per batch with the bot page shown", QString::number(shown.framesPerBatch, 'f', 2),
+            QStringLiteral("at most 1"), shown.batchesPerSecond > 0 && shown.framesPerBatch <= 1.0);
+    const double ratio = shown.cpuMs / floor->cpuMs;
+    verdict("CPU with the bot page shown", QString::number(ratio, 'f', 2) + QStringLiteral("x the floor"),
+            QStringLiteral("at most 1.5x"), ratio <= 1.5);
+    return 0;
+}
