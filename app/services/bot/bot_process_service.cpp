@@ -285,6 +285,11 @@ QCoro::Task<> BotProcessService::terminate()
 
 QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid)
 {
+    // Once the process has ended and was reaped, its id is free for the system
+    // to give to any other process: it is never signalled. Until then the id
+    // stays reserved (an unreaped child on Linux, an open handle on Windows).
+    if (!process || process->state() == QProcess::NotRunning)
+        co_return;
     QPointer<BotProcessService> self(this);
     bool killed = false;
     try {

@@ -94,6 +94,7 @@ private Q_SLOTS:
     void stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds();
     void failedTreeKillKillsTheProcessDirectly_data();
     void failedTreeKillKillsTheProcessDirectly();
+    void treeKillIsNotSentOnceTheBotHasEnded();
     void terminateWithoutProcess();
     void wsTokenSources();
     void storeFailuresAreOneLineEach();
@@ -465,6 +466,32 @@ void TstBotProcessService::failedTreeKillKillsTheProcessDirectly()
     Pending<void> stop(process.stop());
     QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
     QVERIFY(!FakeBotHarness::pidAlive(start->value("pid", qint64(0))));
+}
+
+void TstBotProcessService::treeKillIsNotSentOnceTheBotHasEnded()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    QList<qint64> treeKills;
+    int directKills = 0;
+    BotProcessService process(
+        *store.storage, systemClock(),
+        [&treeKills](qint64 pid) -> QCoro::Task<bool> {
+            treeKills.append(pid);
+            co_return true;
+        },
+        [&directKills](QProcess &) { ++directKills; });
+    QVERIFY(bot.startBundled(process));
+    // The bot ends by itself while the stop still waits for the token's removal:
+    // its id may name another process by the time the removal is done.
+    QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}, {"after_ms", 200}}));
+    store.secure.removeDelayMs = 600;
+    Pending<void> terminate(process.terminate());
+    QTRY_VERIFY_WITH_TIMEOUT(terminate.done, 10000);
+    QVERIFY(treeKills.isEmpty());
+    QCOMPARE(directKills, 0);
+    QVERIFY(!process.running());
+    QVERIFY(!store.storedWsToken());
 }
 
 void TstBotProcessService::terminateWithoutProcess()
