@@ -1,4 +1,7 @@
+#include "support/fake_bot_harness.h"
 #include "support/launcher_environment.h"
+
+#include "platform/process_tree.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <signal.h>
 
 // The host as a program: it loads the application from data/ beside itself.
 class TestLauncherBf : public QObject {
@@ -66,6 +71,48 @@ private Q_SLOTS:
         QVERIFY(QDir(home.filePath(QStringLiteral("com.brackenforge/launcher_bf"))).exists());
         p.kill();
         p.waitForFinished();
+    }
+
+    // A bundled bot that an earlier launcher left running is this launcher's
+    // bot: the end that a desktop session's close asks for stops it first.
+    void leftOverBotIsAdoptedAndStoppedWhenTheSessionEnds()
+    {
+        QTemporaryDir home;
+        bf::test::FakeBotHarness bot;
+        const QString exe = bot.launcherDir() + QStringLiteral("/launcher_bf");
+        QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
+        QVERIFY(QFile::link(m_out + QStringLiteral("/data"), bot.launcherDir() + QStringLiteral("/data")));
+        bot.writeScenario(bf::Json{{"spawn_grandchild", true}});
+
+        QProcess earlier;
+        QProcessEnvironment botEnv;
+        const bf::BotEnvironment channel = bot.environment();
+        for (auto it = channel.cbegin(); it != channel.cend(); ++it)
+            botEnv.insert(it.key(), it.value());
+        botEnv.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("earlier-run"));
+        earlier.setProcessEnvironment(botEnv);
+        earlier.setWorkingDirectory(bot.botDir());
+        bf::platform::prepareProcessTree(earlier);
+        earlier.start(bot.installBundledBot(), {});
+        QVERIFY(earlier.waitForStarted());
+        const auto grandchild = bot.waitForReport("grandchild");
+        QVERIFY(grandchild);
+        const qint64 childPid = grandchild->value("pid", qint64(0));
+
+        QProcess launcher;
+        launcher.setProcessEnvironment(env(home.path()));
+        launcher.start(exe, {});
+        QVERIFY(launcher.waitForStarted());
+        QByteArray err;
+        const QByteArray adopted = "pid " + QByteArray::number(earlier.processId());
+        QTRY_VERIFY_WITH_TIMEOUT((err += launcher.readAllStandardError()).contains(adopted), 30000);
+
+        ::kill(pid_t(launcher.processId()), SIGTERM);
+        QVERIFY(launcher.waitForFinished(15000));
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(earlier.state(), QProcess::NotRunning, 2000);
+        QTRY_VERIFY(!bf::test::FakeBotHarness::pidAlive(childPid));
     }
 };
 

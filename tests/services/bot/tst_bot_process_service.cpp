@@ -10,9 +10,12 @@
 
 #include "platform/process_tree.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -73,6 +76,72 @@ struct Pending<void> {
 
 const QSet<QString> kChannelVariables{"BF_LANG", "BF_WS_PORT", "BF_BOT_TOKEN", "BF_WS_TOKEN"};
 
+// A script bot: starts a sleeping child in its process group, writes the
+// child's id to "child" beside itself, then sleeps.
+const QByteArray kScriptBot = "#!/usr/bin/env python3\n"
+                              "import os, subprocess, time\n"
+                              "here = os.path.dirname(os.path.abspath(__file__))\n"
+                              "child = subprocess.Popen(['/bin/sleep', '60'])\n"
+                              "with open(os.path.join(here, 'child.tmp'), 'w') as f:\n"
+                              "    f.write(str(child.pid))\n"
+                              "os.rename(os.path.join(here, 'child.tmp'), os.path.join(here, 'child'))\n"
+                              "time.sleep(60)\n";
+
+// A bot that an earlier launcher started and left running: the fake bot with a
+// grandchild, or the script bot with its child, each leading its own group.
+struct LeftOverBot {
+    LeftOverBot(FakeBotHarness &bot, bool script, const QString &folder = {})
+    {
+        const QString dir = folder.isEmpty() ? bot.botDir() : folder;
+        program = QDir(dir).filePath(QStringLiteral("bot"));
+        if (script) {
+            QDir().mkpath(dir);
+            QFile file(program);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(kScriptBot);
+            file.close();
+            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            bot.writeScenario(Json{{"spawn_grandchild", true}});
+            const QString installed = bot.installBundledBot();
+            if (installed != program) {
+                QDir().mkpath(dir);
+                QFile::copy(installed, program);
+            }
+        }
+        QProcessEnvironment env;
+        const BotEnvironment channel = bot.environment();
+        for (auto it = channel.cbegin(); it != channel.cend(); ++it)
+            env.insert(it.key(), it.value());
+        env.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("earlier-run"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(dir);
+        platform::prepareProcessTree(process);
+        process.start(program, {});
+        if (!process.waitForStarted())
+            return;
+        pid = process.processId();
+        if (script) {
+            const QString mark = QDir(dir).filePath(QStringLiteral("child"));
+            QElapsedTimer timer;
+            timer.start();
+            while (!QFile::exists(mark) && timer.elapsed() < 10000)
+                QTest::qWait(20);
+            QFile file(mark);
+            if (file.open(QIODevice::ReadOnly))
+                childPid = file.readAll().toLongLong();
+        } else if (const auto grandchild = bot.waitForReport("grandchild")) {
+            childPid = grandchild->value("pid", qint64(0));
+        }
+    }
+    bool running() const { return FakeBotHarness::pidAlive(pid) && FakeBotHarness::pidAlive(childPid); }
+
+    QString program;
+    QProcess process;
+    qint64 pid = 0;
+    qint64 childPid = 0;
+};
+
 } // namespace
 
 class TstBotProcessService : public QObject {
@@ -95,6 +164,10 @@ private Q_SLOTS:
     void failedTreeKillKillsTheProcessDirectly_data();
     void failedTreeKillKillsTheProcessDirectly();
     void treeKillIsNotSentOnceTheBotHasEnded();
+    void leftOverBotIsAdoptedAndStoppedWithItsTree_data();
+    void leftOverBotIsAdoptedAndStoppedWithItsTree();
+    void adoptedBotEndingIsOnlyAChangeOfRunning();
+    void onlyTheBundledBotIsAdopted();
     void terminateWithoutProcess();
     void wsTokenSources();
     void storeFailuresAreOneLineEach();
@@ -492,6 +565,78 @@ void TstBotProcessService::treeKillIsNotSentOnceTheBotHasEnded()
     QCOMPARE(directKills, 0);
     QVERIFY(!process.running());
     QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree_data()
+{
+    QTest::addColumn<bool>("script");
+    QTest::newRow("fake bot") << false;
+    QTest::newRow("script bot") << true;
+}
+
+void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree()
+{
+    QFETCH(bool, script);
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    FakeBotHarness bot;
+    LeftOverBot earlier(bot, script);
+    QVERIFY(earlier.running());
+
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(test::await(process.adoptLeftOverBot(earlier.program)));
+    QVERIFY(process.running());
+    QCOMPARE(process.processId(), earlier.pid);
+    QTRY_COMPARE(streams.running, QList<bool>{true});
+    // The channel presents the token stored for it; no second bot starts.
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    QVERIFY(holds<LaunchAlreadyRunning>(test::await(process.launchExe(earlier.program, bot.botDir(), bot.environment()))));
+    QVERIFY(!test::await(process.adoptLeftOverBot(earlier.program)));
+
+    test::await(process.terminate());
+    QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.pid));
+    QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.childPid));
+    QVERIFY(!process.running());
+    QCOMPARE(process.processId(), 0);
+    QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
+    QVERIFY(streams.exits.isEmpty());
+    QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::adoptedBotEndingIsOnlyAChangeOfRunning()
+{
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    FakeBotHarness bot;
+    LeftOverBot earlier(bot, false);
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(test::await(process.adoptLeftOverBot(earlier.program)));
+    ::kill(pid_t(earlier.pid), SIGKILL);
+    QTRY_VERIFY(!process.running());
+    QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
+    QTRY_VERIFY(!store.storedWsToken());
+    QVERIFY(streams.exits.isEmpty());
+    // Its end was seen: nothing is signalled on a stop.
+    test::await(process.stop());
+    QCOMPARE(process.processId(), 0);
+}
+
+void TstBotProcessService::onlyTheBundledBotIsAdopted()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    QTemporaryDir elsewhere;
+    // The same script run from another folder is another bot.
+    LeftOverBot other(bot, true, elsewhere.filePath(QStringLiteral("bot")));
+    QVERIFY(other.running());
+    QVERIFY(QDir().mkpath(bot.botDir()));
+    QVERIFY(QFile::copy(other.program, QDir(bot.botDir()).filePath(QStringLiteral("bot"))));
+    BotProcessService process(*store.storage);
+    QVERIFY(!test::await(process.adoptLeftOverBot(QDir(bot.botDir()).filePath(QStringLiteral("bot")))));
+    QVERIFY(!process.running());
+    QVERIFY(other.running());
 }
 
 void TstBotProcessService::terminateWithoutProcess()
