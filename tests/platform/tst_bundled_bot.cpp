@@ -2,8 +2,10 @@
 // a script run through its interpreter line, as the channel's peer check and
 // the stop before a bot folder swap see them.
 #include "support/coro_test.h"
+#include "support/script_bot.h"
 
 #include "platform/bundled_bot.h"
+#include "platform/process_tree.h"
 #include "platform/stray_bot_stop.h"
 
 #include <QDir>
@@ -15,18 +17,14 @@
 
 #include <memory>
 
+#include <signal.h>
+
 using namespace bf;
 using namespace bf::platform;
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
-
-// Writes a ready mark to its last argument, then sleeps.
-const QByteArray kScriptBot = "#!/usr/bin/env python3\n"
-                              "import sys, time\n"
-                              "open(sys.argv[-1], 'w').write('ready')\n"
-                              "time.sleep(60)\n";
 
 std::filesystem::path fsPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
@@ -40,42 +38,30 @@ struct Installations {
     bool install(bool script)
     {
         for (const QString &path : {ours(), other()}) {
-            if (!QDir().mkpath(QFileInfo(path).path()))
-                return false;
             if (script) {
-                QFile file(path);
-                if (!file.open(QIODevice::WriteOnly) || file.write(kScriptBot) != kScriptBot.size())
+                if (!test::writeScriptBot(path))
                     return false;
-                file.close();
-            } else if (!QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), path)) {
-                return false;
+                continue;
             }
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (!QDir().mkpath(QFileInfo(path).path())
+                || !QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), path))
+                return false;
         }
         return true;
     }
 };
 
-// Starts a program and waits until it runs what it was given (a script bot
-// first runs its interpreter line's program).
-std::unique_ptr<QProcess> run(const QString &program, QStringList arguments, const QString &mark)
+// Starts a program and waits until it runs what it was given: a script bot
+// first runs its interpreter line's program, and is running once it has
+// written its child's id.
+std::unique_ptr<QProcess> run(const QString &program, const QStringList &arguments, const QString &script)
 {
     auto process = std::make_unique<QProcess>();
-    if (!mark.isEmpty())
-        arguments << mark;
-    else
-        arguments << QStringLiteral("60");
-    process->start(program, arguments);
-    if (!process->waitForStarted())
+    // Its own group, so that the test ends the script's child with it.
+    prepareProcessTree(*process);
+    process->start(program, script.isEmpty() ? QStringList{QStringLiteral("60")} : arguments);
+    if (!process->waitForStarted() || (!script.isEmpty() && test::scriptBotChild(script) == 0))
         return nullptr;
-    if (!mark.isEmpty()) {
-        QElapsedTimer timer;
-        timer.start();
-        while (!QFile::exists(mark) && timer.elapsed() < 10000)
-            QTest::qWait(20);
-        if (!QFile::exists(mark))
-            return nullptr;
-    }
     return process;
 }
 
@@ -89,16 +75,15 @@ class TstBundledBot : public QObject {
     // How a process is started: "bot" (our bot/bot), "copy" (the same file in
     // another folder), "interpreter" (python3 -u bot/bot), "another script"
     // (python3 runs another script with our bot's path as its argument).
-    std::unique_ptr<QProcess> start(const Installations &at, const QString &how, bool script, const QString &mark)
+    std::unique_ptr<QProcess> start(const Installations &at, const QString &how, bool script)
     {
-        const QString m = script ? mark : QString();
         if (how == QLatin1String("bot"))
-            return run(at.ours(), {}, m);
+            return run(at.ours(), {}, script ? at.ours() : QString());
         if (how == QLatin1String("copy"))
-            return run(at.other(), {}, m);
+            return run(at.other(), {}, script ? at.other() : QString());
         if (how == QLatin1String("interpreter"))
-            return run(m_python, {QStringLiteral("-u"), at.ours()}, mark);
-        return run(m_python, {at.other(), at.ours()}, mark);
+            return run(m_python, {QStringLiteral("-u"), at.ours()}, at.ours());
+        return run(m_python, {at.other(), at.ours()}, at.other());
     }
 
 private Q_SLOTS:
@@ -140,6 +125,9 @@ private Q_SLOTS:
         QTest::newRow("script copy in another folder") << true << "copy" << false;
         QTest::newRow("interpreter running another script") << true << "another script" << false;
     }
+    // The peer check's identity, and the stop before the folder is replaced:
+    // our bot postpones it and keeps running; anything else not started from
+    // the folder is left alone.
     void identityOfRunningProcesses()
     {
         QFETCH(bool, script);
@@ -147,29 +135,17 @@ private Q_SLOTS:
         QFETCH(bool, isTheBot);
         Installations at;
         QVERIFY(at.install(script));
-        const auto process = start(at, how, script, at.dir.filePath(QStringLiteral("ready")));
+        const auto process = start(at, how, script);
         QVERIFY(process);
         const qint64 pid = process->processId();
         QCOMPARE(processIsBundledBot(pid, fsPath(at.ours())), isTheBot);
         const std::vector<std::int64_t> found = bundledBotProcesses(fsPath(at.ours()));
         QCOMPARE(found, isTheBot ? std::vector<std::int64_t>{pid} : std::vector<std::int64_t>{});
-    }
 
-    // Before the folder is replaced: our bot postpones it and keeps running;
-    // anything else that is not started from the folder is left alone.
-    void strayStopPostponesForOurBotOnly_data() { identityOfRunningProcesses_data(); }
-    void strayStopPostponesForOurBotOnly()
-    {
-        QFETCH(bool, script);
-        QFETCH(QString, how);
-        QFETCH(bool, isTheBot);
-        Installations at;
-        QVERIFY(at.install(script));
-        const auto process = start(at, how, script, at.dir.filePath(QStringLiteral("ready")));
-        QVERIFY(process);
         QCOMPARE(test::await(stopStrayBotProcesses(at.ourFolder(), std::chrono::seconds(5))), isTheBot);
         QTest::qWait(50);
         QCOMPARE(process->state(), QProcess::Running);
+        ::kill(-pid_t(pid), SIGKILL);
     }
 };
 

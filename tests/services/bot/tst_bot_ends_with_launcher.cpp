@@ -3,9 +3,9 @@
 // its process group, and then ends by a termination signal (the orderly close,
 // the bot stopped first) or is killed outright.
 #include "support/fake_bot_harness.h"
+#include "support/script_bot.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -13,20 +13,6 @@
 
 using namespace bf;
 using namespace bf::test;
-
-namespace {
-
-// Starts a sleeping child in its own process group and writes the child's id.
-const QByteArray kScriptBot = "#!/usr/bin/env python3\n"
-                              "import os, subprocess, time\n"
-                              "here = os.path.dirname(os.path.abspath(__file__))\n"
-                              "child = subprocess.Popen(['/bin/sleep', '60'])\n"
-                              "with open(os.path.join(here, 'child.tmp'), 'w') as f:\n"
-                              "    f.write(str(child.pid))\n"
-                              "os.rename(os.path.join(here, 'child.tmp'), os.path.join(here, 'child'))\n"
-                              "time.sleep(60)\n";
-
-} // namespace
 
 class TstBotEndsWithLauncher : public QObject {
     Q_OBJECT
@@ -53,12 +39,7 @@ private Q_SLOTS:
         QString program;
         if (script) {
             program = QDir(bot.botDir()).filePath(QStringLiteral("bot"));
-            QVERIFY(QDir().mkpath(bot.botDir()));
-            QFile file(program);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(kScriptBot);
-            file.close();
-            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QVERIFY(writeScriptBot(program));
         } else {
             bot.writeScenario(Json{{"spawn_grandchild", true}});
             program = bot.installBundledBot();
@@ -79,11 +60,7 @@ private Q_SLOTS:
 
         qint64 childPid = 0;
         if (script) {
-            const QString mark = QDir(bot.botDir()).filePath(QStringLiteral("child"));
-            QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mark), 10000);
-            QFile file(mark);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            childPid = file.readAll().toLongLong();
+            childPid = scriptBotChild(program);
         } else {
             const auto grandchild = bot.waitForReport("grandchild");
             QVERIFY(grandchild);

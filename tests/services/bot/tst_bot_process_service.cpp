@@ -3,6 +3,7 @@
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/log_capture.h"
+#include "support/script_bot.h"
 
 #include "start/app_state.h"
 #include "core/time/manual_clock.h"
@@ -11,7 +12,6 @@
 #include "platform/process_tree.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -76,17 +76,6 @@ struct Pending<void> {
 
 const QSet<QString> kChannelVariables{"BF_LANG", "BF_WS_PORT", "BF_BOT_TOKEN", "BF_WS_TOKEN"};
 
-// A script bot: starts a sleeping child in its process group, writes the
-// child's id to "child" beside itself, then sleeps.
-const QByteArray kScriptBot = "#!/usr/bin/env python3\n"
-                              "import os, subprocess, time\n"
-                              "here = os.path.dirname(os.path.abspath(__file__))\n"
-                              "child = subprocess.Popen(['/bin/sleep', '60'])\n"
-                              "with open(os.path.join(here, 'child.tmp'), 'w') as f:\n"
-                              "    f.write(str(child.pid))\n"
-                              "os.rename(os.path.join(here, 'child.tmp'), os.path.join(here, 'child'))\n"
-                              "time.sleep(60)\n";
-
 // A bot that an earlier launcher started and left running: the fake bot with a
 // grandchild, or the script bot with its child, each leading its own group.
 struct LeftOverBot {
@@ -95,12 +84,7 @@ struct LeftOverBot {
         const QString dir = folder.isEmpty() ? bot.botDir() : folder;
         program = QDir(dir).filePath(QStringLiteral("bot"));
         if (script) {
-            QDir().mkpath(dir);
-            QFile file(program);
-            if (file.open(QIODevice::WriteOnly))
-                file.write(kScriptBot);
-            file.close();
-            QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            writeScriptBot(program);
         } else {
             bot.writeScenario(Json{{"spawn_grandchild", true}});
             const QString installed = bot.installBundledBot();
@@ -121,18 +105,18 @@ struct LeftOverBot {
         if (!process.waitForStarted())
             return;
         pid = process.processId();
-        if (script) {
-            const QString mark = QDir(dir).filePath(QStringLiteral("child"));
-            QElapsedTimer timer;
-            timer.start();
-            while (!QFile::exists(mark) && timer.elapsed() < 10000)
-                QTest::qWait(20);
-            QFile file(mark);
-            if (file.open(QIODevice::ReadOnly))
-                childPid = file.readAll().toLongLong();
-        } else if (const auto grandchild = bot.waitForReport("grandchild")) {
+        if (script)
+            childPid = scriptBotChild(program);
+        else if (const auto grandchild = bot.waitForReport("grandchild")) {
             childPid = grandchild->value("pid", qint64(0));
         }
+    }
+    ~LeftOverBot()
+    {
+        if (process.state() != QProcess::NotRunning)
+            ::kill(-pid_t(pid), SIGKILL);
+        if (FakeBotHarness::pidAlive(childPid))
+            ::kill(pid_t(childPid), SIGKILL);
     }
     bool running() const { return FakeBotHarness::pidAlive(pid) && FakeBotHarness::pidAlive(childPid); }
 
