@@ -1,7 +1,5 @@
-#include "support/fake_bot_harness.h"
 #include "support/launcher_environment.h"
-
-#include "platform/process_tree.h"
+#include "support/left_over_bot.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,37 +80,23 @@ private Q_SLOTS:
         const QString exe = bot.launcherDir() + QStringLiteral("/launcher_bf");
         QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
         QVERIFY(QFile::link(m_out + QStringLiteral("/data"), bot.launcherDir() + QStringLiteral("/data")));
-        bot.writeScenario(bf::Json{{"spawn_grandchild", true}});
-
-        QProcess earlier;
-        QProcessEnvironment botEnv;
-        const bf::BotEnvironment channel = bot.environment();
-        for (auto it = channel.cbegin(); it != channel.cend(); ++it)
-            botEnv.insert(it.key(), it.value());
-        botEnv.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("earlier-run"));
-        earlier.setProcessEnvironment(botEnv);
-        earlier.setWorkingDirectory(bot.botDir());
-        bf::platform::prepareProcessTree(earlier);
-        earlier.start(bot.installBundledBot(), {});
-        QVERIFY(earlier.waitForStarted());
-        const auto grandchild = bot.waitForReport("grandchild");
-        QVERIFY(grandchild);
-        const qint64 childPid = grandchild->value("pid", qint64(0));
+        bf::test::LeftOverBot earlier(bot, false);
+        QVERIFY(earlier.running());
 
         QProcess launcher;
         launcher.setProcessEnvironment(env(home.path()));
         launcher.start(exe, {});
         QVERIFY(launcher.waitForStarted());
         QByteArray err;
-        const QByteArray adopted = "pid " + QByteArray::number(earlier.processId());
+        const QByteArray adopted = "pid " + QByteArray::number(earlier.pid);
         QTRY_VERIFY_WITH_TIMEOUT((err += launcher.readAllStandardError()).contains(adopted), 30000);
 
         ::kill(pid_t(launcher.processId()), SIGTERM);
         QVERIFY(launcher.waitForFinished(15000));
         QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(launcher.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(earlier.state(), QProcess::NotRunning, 2000);
-        QTRY_VERIFY(!bf::test::FakeBotHarness::pidAlive(childPid));
+        QTRY_COMPARE_WITH_TIMEOUT(earlier.process.state(), QProcess::NotRunning, 2000);
+        QTRY_VERIFY(!bf::test::FakeBotHarness::pidAlive(earlier.childPid));
     }
 };
 

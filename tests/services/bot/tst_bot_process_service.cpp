@@ -3,7 +3,7 @@
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/log_capture.h"
-#include "support/script_bot.h"
+#include "support/left_over_bot.h"
 
 #include "start/app_state.h"
 #include "core/time/manual_clock.h"
@@ -75,56 +75,6 @@ struct Pending<void> {
 };
 
 const QSet<QString> kChannelVariables{"BF_LANG", "BF_WS_PORT", "BF_BOT_TOKEN", "BF_WS_TOKEN"};
-
-// A bot that an earlier launcher started and left running: the fake bot with a
-// grandchild, or the script bot with its child, each leading its own group.
-struct LeftOverBot {
-    LeftOverBot(FakeBotHarness &bot, bool script, const QString &folder = {})
-    {
-        const QString dir = folder.isEmpty() ? bot.botDir() : folder;
-        program = QDir(dir).filePath(QStringLiteral("bot"));
-        if (script) {
-            writeScriptBot(program);
-        } else {
-            bot.writeScenario(Json{{"spawn_grandchild", true}});
-            const QString installed = bot.installBundledBot();
-            if (installed != program) {
-                QDir().mkpath(dir);
-                QFile::copy(installed, program);
-            }
-        }
-        QProcessEnvironment env;
-        const BotEnvironment channel = bot.environment();
-        for (auto it = channel.cbegin(); it != channel.cend(); ++it)
-            env.insert(it.key(), it.value());
-        env.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("earlier-run"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(dir);
-        platform::prepareProcessTree(process);
-        process.start(program, {});
-        if (!process.waitForStarted())
-            return;
-        pid = process.processId();
-        if (script)
-            childPid = scriptBotChild(program);
-        else if (const auto grandchild = bot.waitForReport("grandchild")) {
-            childPid = grandchild->value("pid", qint64(0));
-        }
-    }
-    ~LeftOverBot()
-    {
-        if (process.state() != QProcess::NotRunning)
-            ::kill(-pid_t(pid), SIGKILL);
-        if (FakeBotHarness::pidAlive(childPid))
-            ::kill(pid_t(childPid), SIGKILL);
-    }
-    bool running() const { return FakeBotHarness::pidAlive(pid) && FakeBotHarness::pidAlive(childPid); }
-
-    QString program;
-    QProcess process;
-    qint64 pid = 0;
-    qint64 childPid = 0;
-};
 
 } // namespace
 
