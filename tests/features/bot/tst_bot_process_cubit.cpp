@@ -525,6 +525,7 @@ private Q_SLOTS:
         QVERIFY(!r.state().restart());
     }
 
+    void closingNeverStopsTheBot()
     {
         Rig r;
         QVERIFY(r.launchBundled());
