@@ -1,6 +1,7 @@
 #include "app_main.h"
 
 #include "after_first_screen.h"
+#include "close_on_signal.h"
 
 #include "core/storage/app_paths.h"
 #include "catalogue_follows_language.h"
@@ -18,11 +19,14 @@
 #include "core/storage/storage_service.h"
 #include "services/account/auth_service.h"
 #include "services/bot/bot_language_sync.h"
+#include "services/bot/bot_process_service.h"
 #include "services/bot/bot_token_sync.h"
 #include "services/bot/ws_service.h"
 #include "startup_failure.h"
 #include "features/news/cubits/news_cubit.h"
 #include "features/support/cubits/support_cubit.h"
+
+#include <QCoreApplication>
 
 #include <chrono>
 #include <stdexcept>
@@ -76,6 +80,14 @@ QCoro::Task<> startUp(const host::HostServices &host)
     qCDebug(lcStartup, "app: registry built");
     co_await nextTurn();
     auto &locator = serviceLocator();
+    // A bundled bot that an earlier launcher left running is this run's bot,
+    // found before anything looks at whether a bot runs.
+    runDetached(
+        [](BotProcessService &process) -> QCoro::Task<> {
+            (void)co_await process.adoptLeftOverBot(
+                BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath()));
+        }(locator.get<BotProcessService>()),
+        QStringLiteral("Поиск оставленного бота не удался: "), lcBot);
     // The palette and the language are known before the root is shown, so the
     // first frame has the user's choices.
     co_await locator.get<PaletteCubit>().load();
@@ -126,6 +138,7 @@ ReadySignal &rootQmlRead()
 QCoro::Task<> appMain()
 {
     const host::HostServices &host = hostServices();
+    closeOnTerminationSignals();
     // A failure would otherwise leave the close button intercepted with no
     // one listening, and a window that cannot be closed.
     try {

@@ -1,9 +1,12 @@
 // Linux: the processes started from the bot folder are found through
-// /proc/<pid>/exe, which names the executable itself (links resolved).
+// /proc/<pid>/exe, which names the executable itself (links resolved); the
+// bundled bot also by the script its interpreter runs.
 #include "platform/bot_environment.h"
+#include "platform/bundled_bot.h"
 #include "platform/stray_bot_stop.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -85,6 +88,9 @@ QCoro::Task<bool> stopStrayBotProcesses(QString botFolder, std::chrono::millisec
     for (const FolderProcess &process : stray)
         if (process.executable == botProgram)
             co_return true;
+    // A script bot's program is its interpreter, which lies elsewhere.
+    if (!bundledBotProcesses(QFile::encodeName(botProgram).toStdString()).empty())
+        co_return true;
     for (const FolderProcess &process : stray)
         ::kill(static_cast<pid_t>(process.pid), SIGKILL);
     // A pid that comes back with another executable is another process.

@@ -1,4 +1,5 @@
 #include "support/launcher_environment.h"
+#include "support/left_over_bot.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <signal.h>
 
 // The host as a program: it loads the application from data/ beside itself.
 class TestLauncherBf : public QObject {
@@ -66,6 +69,34 @@ private Q_SLOTS:
         QVERIFY(QDir(home.filePath(QStringLiteral("com.brackenforge/launcher_bf"))).exists());
         p.kill();
         p.waitForFinished();
+    }
+
+    // A bundled bot that an earlier launcher left running is this launcher's
+    // bot: the end that a desktop session's close asks for stops it first.
+    void leftOverBotIsAdoptedAndStoppedWhenTheSessionEnds()
+    {
+        QTemporaryDir home;
+        bf::test::FakeBotHarness bot;
+        const QString exe = bot.launcherDir() + QStringLiteral("/launcher_bf");
+        QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
+        QVERIFY(QFile::link(m_out + QStringLiteral("/data"), bot.launcherDir() + QStringLiteral("/data")));
+        bf::test::LeftOverBot earlier(bot, false);
+        QVERIFY(earlier.running());
+
+        QProcess launcher;
+        launcher.setProcessEnvironment(env(home.path()));
+        launcher.start(exe, {});
+        QVERIFY(launcher.waitForStarted());
+        QByteArray err;
+        const QByteArray adopted = "pid " + QByteArray::number(earlier.pid);
+        QTRY_VERIFY_WITH_TIMEOUT((err += launcher.readAllStandardError()).contains(adopted), 30000);
+
+        ::kill(pid_t(launcher.processId()), SIGTERM);
+        QVERIFY(launcher.waitForFinished(15000));
+        QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(launcher.exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(earlier.process.state(), QProcess::NotRunning, 2000);
+        QTRY_VERIFY(!bf::test::FakeBotHarness::pidAlive(earlier.childPid));
     }
 };
 

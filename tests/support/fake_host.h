@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bf::test {
@@ -39,6 +42,9 @@ public:
     }
     void remove(const std::string &key) override
     {
+        // A slow store, as a busy Secret Service is.
+        if (const int ms = removeDelayMs.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         std::lock_guard lock(m_mutex);
         check();
         entries.erase(key);
@@ -56,6 +62,7 @@ public:
     std::map<std::string, std::string> entries;
     bool failNext = false;
     int reads = 0;
+    std::atomic<int> removeDelayMs{0};
 
 private:
     void check()

@@ -432,6 +432,8 @@ QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit
 
 void setOrderlyClose(OrderlyClose close) { orderlyClose() = std::move(close); }
 
+bool hasOrderlyClose() { return bool(orderlyClose()); }
+
 QCoro::Task<> restartForRecoveredInstall()
 {
     const QString program = QCoreApplication::applicationFilePath();

@@ -69,6 +69,7 @@ QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit
 // the root registers it while it lives.
 using OrderlyClose = std::function<QCoro::Task<>()>;
 void setOrderlyClose(OrderlyClose close);
+bool hasOrderlyClose();
 
 // Ends the launcher so that the update helper can go on: the orderly close of
 // the window. Without a registered close only the bot is stopped.

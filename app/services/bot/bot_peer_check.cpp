@@ -1,5 +1,7 @@
 #include "bot_peer_check.h"
 
+#include "platform/bundled_bot.h"
+
 namespace bf {
 
 namespace {
@@ -19,14 +21,14 @@ bool isTheBot(const PeerProbe &probe, std::int64_t pid, std::int64_t startedBotP
             p = probe.parentOf(p);
         }
     }
-    return probe.runsProgram(pid, bundledBot);
+    return probe.isBundledBot(pid, bundledBot);
 }
 
 } // namespace
 
 PeerProbe PeerProbe::system()
 {
-    return PeerProbe{platform::loopbackListeners, platform::parentProcessId, platform::processRunsProgram};
+    return PeerProbe{platform::loopbackListeners, platform::parentProcessId, platform::processIsBundledBot};
 }
 
 PeerVerdict judgeChannelPeer(const PeerProbe &probe, std::uint16_t port, std::int64_t startedBotPid,

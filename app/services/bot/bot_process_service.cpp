@@ -8,13 +8,20 @@
 #include "services/bot/bot_output_decoder.h"
 #include "services/web/error_type_name.h"
 
+#include "core/async/on_thread_pool.h"
 #include "platform/bot_environment.h"
+#include "platform/bundled_bot.h"
+#include "platform/loopback_listeners.h"
 #include "platform/process_tree.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTimer>
 
+#include <QCoroFuture>
+
+#include <algorithm>
 
 namespace bf {
 
@@ -40,6 +47,8 @@ BotProcessService::~BotProcessService()
     // process, and a bot it leaves running keeps running.
     if (m_process)
         m_process->disconnect(this);
+    if (m_adopted)
+        m_adopted->disconnect(this);
 }
 
 std::unique_ptr<BotProcessService> BotProcessService::persistent(StorageService &storage)
@@ -47,7 +56,12 @@ std::unique_ptr<BotProcessService> BotProcessService::persistent(StorageService 
     return std::make_unique<BotProcessService>(storage);
 }
 
-qint64 BotProcessService::processId() const { return m_process ? m_pid : 0; }
+qint64 BotProcessService::processId() const
+{
+    if (m_process)
+        return m_pid;
+    return m_adopted ? m_adopted->pid() : 0;
+}
 
 QCoro::Task<LaunchResult> BotProcessService::launch(QString botDir, QString pythonPath, BotEnvironment environment)
 {
@@ -129,6 +143,7 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         m_process = process;
         m_pid = pid;
         m_currentWsToken = token;
+        platform::guardProcessTree(*process);
         setRunning(true);
         const auto flushPipes = attachPipes(process);
         if (process->state() == QProcess::NotRunning) {
@@ -254,6 +269,24 @@ QCoro::Task<> BotProcessService::waitSettled()
 QCoro::Task<> BotProcessService::terminate()
 {
     QPointer<BotProcessService> self(this);
+    if (m_adopted) {
+        // Owned here until its kill ends; its end is no news meanwhile.
+        std::unique_ptr<platform::ForeignProcess> adopted = std::move(m_adopted);
+        adopted->disconnect(this);
+        m_pid = 0;
+        ++m_killsInFlight;
+        co_await saveWsToken(std::nullopt);
+        if (self)
+            co_await killAdopted(adopted.get());
+        if (!self)
+            co_return;
+        --m_killsInFlight;
+        Q_EMIT m_settled.finished();
+        if (m_process)
+            co_return;
+        setRunning(false);
+        co_return;
+    }
     QPointer<QProcess> process = m_process;
     const qint64 pid = m_pid;
     // Cleared first, so the exit watch ignores the coming exit.
@@ -285,6 +318,11 @@ QCoro::Task<> BotProcessService::terminate()
 
 QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid)
 {
+    // Once the process has ended and was reaped, its id is free for the system
+    // to give to any other process: it is never signalled. Until then the id
+    // stays reserved (an unreaped child on Linux, an open handle on Windows).
+    if (!process || process->state() == QProcess::NotRunning)
+        co_return;
     QPointer<BotProcessService> self(this);
     bool killed = false;
     try {
@@ -304,6 +342,66 @@ QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid
     if (!co_await waitEnded(process) && self)
         qCWarning(lcBot).noquote() << QStringLiteral("Процесс бота не завершился после принудительного завершения, "
                                                      "ожидание прекращено");
+}
+
+QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process)
+{
+    QPointer<platform::ForeignProcess> alive(process);
+    auto ended = [&]() -> QCoro::Task<bool> {
+        if (!alive || alive->hasEnded())
+            co_return true;
+        ReadySignal over;
+        QObject::connect(alive, &platform::ForeignProcess::finished, &over, [&] { over.set(); });
+        co_await waitWithin(over, kKillExitWait, m_clock);
+        co_return !alive || alive->hasEnded();
+    };
+    process->killTree();
+    if (co_await ended() || !alive)
+        co_return;
+    alive->kill();
+    if (!co_await ended())
+        qCWarning(lcBot).noquote() << QStringLiteral("Процесс бота не завершился после принудительного завершения, "
+                                                     "ожидание прекращено");
+}
+
+QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot)
+{
+    QPointer<BotProcessService> self(this);
+    const std::filesystem::path bot = QFileInfo(bundledBot).filesystemAbsoluteFilePath();
+    // The bot itself, not a helper it forked (which runs the same script):
+    // the one found whose parent is none of the others.
+    QFuture<std::int64_t> search = onThreadPool([bot] {
+        const std::vector<std::int64_t> found = platform::bundledBotProcesses(bot);
+        for (std::int64_t pid : found)
+            if (std::find(found.begin(), found.end(), platform::parentProcessId(pid)) == found.end())
+                return pid;
+        return std::int64_t(0);
+    });
+    const std::int64_t pid = co_await search;
+    if (!self || pid <= 0 || m_running || m_starting || m_process || m_adopted)
+        co_return false;
+    std::unique_ptr<platform::ForeignProcess> adopted = platform::ForeignProcess::open(pid);
+    if (!adopted)
+        co_return false;
+    m_adopted = std::move(adopted);
+    platform::ForeignProcess *process = m_adopted.get();
+    QObject::connect(process, &platform::ForeignProcess::finished, this, [this, process] { onAdoptedFinished(process); });
+    // It does not outlive this launcher either.
+    process->guardTree();
+    qCInfo(lcBot).noquote() << QStringLiteral("Бот, оставленный прошлым запуском лаунчера, подхвачен: pid %1").arg(pid);
+    setRunning(true);
+    co_return true;
+}
+
+void BotProcessService::onAdoptedFinished(platform::ForeignProcess *process)
+{
+    if (process != m_adopted.get())
+        return;
+    // Freed once its signal has returned.
+    m_adopted.release()->deleteLater();
+    m_pid = 0;
+    runDetached(saveWsToken(std::nullopt), QStringLiteral("Токен WebSocket не удалён:"), lcBot);
+    setRunning(false);
 }
 
 QCoro::Task<bool> BotProcessService::waitEnded(QPointer<QProcess> process)

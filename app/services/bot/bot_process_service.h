@@ -19,6 +19,10 @@
 
 namespace bf {
 
+namespace platform {
+class ForeignProcess;
+}
+
 class StorageService;
 
 // The one owner of the bot's process. Starts it with exactly the environment it
@@ -63,6 +67,14 @@ public:
     // a bot an earlier launcher run started, else none.
     QCoro::Task<std::optional<QString>> wsToken();
 
+    // A bundled bot (the file at `bundledBot`) that an earlier launcher left
+    // running becomes this run's bot, when none runs or starts: it is reported
+    // running, stopped with its tree like one started here, and the channel
+    // presents the token stored for it. Its end is a change of `running` only:
+    // the code of a process this launcher did not start cannot be known. Gives
+    // whether one was adopted.
+    QCoro::Task<bool> adoptLeftOverBot(QString bundledBot);
+
     bool running() const { return m_running; }
     bool starting() const { return m_starting; }
     qint64 generation() const { return m_generation; }
@@ -90,6 +102,8 @@ private:
     std::function<void()> attachPipes(QProcess *process);
     QCoro::Task<bool> waitEnded(QPointer<QProcess> process);
     void onFinished(QProcess *process, int exitCode, QProcess::ExitStatus status);
+    void onAdoptedFinished(platform::ForeignProcess *process);
+    QCoro::Task<> killAdopted(platform::ForeignProcess *process);
     void setRunning(bool running);
     void emitLog(QString line);
 
@@ -98,6 +112,8 @@ private:
     KillTree m_killTree;
     ForceKill m_forceKill;
     QPointer<QProcess> m_process;
+    // A bot of an earlier launcher, in place of `m_process`.
+    std::unique_ptr<platform::ForeignProcess> m_adopted;
     qint64 m_pid = 0;
     bool m_running = false;
     bool m_starting = false;

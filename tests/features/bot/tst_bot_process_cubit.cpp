@@ -20,6 +20,7 @@
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/fixed_machine_id.h"
+#include "support/left_over_bot.h"
 #include "support/log_capture.h"
 
 #include <QFile>
@@ -490,6 +491,38 @@ private Q_SLOTS:
         r.clock.advance(1s);
         QTRY_VERIFY(r.process.running());
         QTRY_VERIFY(!r.state().launching());
+    }
+
+    // A bot that an earlier launcher left running: the screen's state shows it
+    // running, the channel reaches it with the token stored for it, and the
+    // Stop button ends its tree; nothing is restarted after it.
+    void leftOverBotIsShownRunningAndStopBotStopsIt_data()
+    {
+        QTest::addColumn<bool>("script");
+        QTest::newRow("fake bot") << false;
+        QTest::newRow("script bot") << true;
+    }
+    void leftOverBotIsShownRunningAndStopBotStopsIt()
+    {
+        QFETCH(bool, script);
+        Rig r;
+        r.store.secure.entries["bot_ws_token"] = "earlier-run";
+        LeftOverBot earlier(r.bot, script);
+        QVERIFY(earlier.running());
+        QVERIFY(!r.state().isRunning());
+        QVERIFY(test::await(r.process.adoptLeftOverBot(earlier.program)));
+        QTRY_VERIFY(r.state().isRunning());
+        if (!script) {
+            r.ws.connect();
+            QTRY_COMPARE_WITH_TIMEOUT(r.ws.status(), WsStatus::connected, 10000);
+            QVERIFY(r.bot.waitForReport("handshake", 5000, [](const Json &line) { return line.value("accepted", false); }));
+        }
+        test::await(r.cubit->terminate());
+        QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.pid));
+        QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.childPid));
+        QTRY_VERIFY(!r.state().isRunning());
+        QTest::qWait(100);
+        QVERIFY(!r.state().restart());
     }
 
     void closingNeverStopsTheBot()

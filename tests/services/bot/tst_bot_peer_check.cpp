@@ -53,7 +53,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("listeners");
         QTest::addColumn<QString>("parents");
-        QTest::addColumn<QString>("runningBundled"); // pids whose program is the bundled bot
+        QTest::addColumn<QString>("runningBundled"); // pids that are the bundled bot
         QTest::addColumn<qint64>("startedBot");
         QTest::addColumn<PeerVerdict>("expected");
 
@@ -98,8 +98,8 @@ private Q_SLOTS:
             ++lookups;
             return std::int64_t(parentOf.value(pid, 0));
         };
-        probe.runsProgram = [&](std::int64_t pid, const std::filesystem::path &program) {
-            return program == kBundled && bundled.contains(pid);
+        probe.isBundledBot = [&](std::int64_t pid, const std::filesystem::path &bot) {
+            return bot == kBundled && bundled.contains(pid);
         };
         QCOMPARE(judgeChannelPeer(probe, kPort, startedBot, kBundled), expected);
         QVERIFY(lookups < 200);

@@ -3,6 +3,7 @@
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/log_capture.h"
+#include "support/left_over_bot.h"
 
 #include "start/app_state.h"
 #include "core/time/manual_clock.h"
@@ -10,9 +11,11 @@
 
 #include "platform/process_tree.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -94,6 +97,11 @@ private Q_SLOTS:
     void stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds();
     void failedTreeKillKillsTheProcessDirectly_data();
     void failedTreeKillKillsTheProcessDirectly();
+    void treeKillIsNotSentOnceTheBotHasEnded();
+    void leftOverBotIsAdoptedAndStoppedWithItsTree_data();
+    void leftOverBotIsAdoptedAndStoppedWithItsTree();
+    void adoptedBotEndingIsOnlyAChangeOfRunning();
+    void onlyTheBundledBotIsAdopted();
     void terminateWithoutProcess();
     void wsTokenSources();
     void storeFailuresAreOneLineEach();
@@ -465,6 +473,104 @@ void TstBotProcessService::failedTreeKillKillsTheProcessDirectly()
     Pending<void> stop(process.stop());
     QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
     QVERIFY(!FakeBotHarness::pidAlive(start->value("pid", qint64(0))));
+}
+
+void TstBotProcessService::treeKillIsNotSentOnceTheBotHasEnded()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    QList<qint64> treeKills;
+    int directKills = 0;
+    BotProcessService process(
+        *store.storage, systemClock(),
+        [&treeKills](qint64 pid) -> QCoro::Task<bool> {
+            treeKills.append(pid);
+            co_return true;
+        },
+        [&directKills](QProcess &) { ++directKills; });
+    QVERIFY(bot.startBundled(process));
+    // The bot ends by itself while the stop still waits for the token's removal:
+    // its id may name another process by the time the removal is done.
+    QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}, {"after_ms", 200}}));
+    store.secure.removeDelayMs = 600;
+    Pending<void> terminate(process.terminate());
+    QTRY_VERIFY_WITH_TIMEOUT(terminate.done, 10000);
+    QVERIFY(treeKills.isEmpty());
+    QCOMPARE(directKills, 0);
+    QVERIFY(!process.running());
+    QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree_data()
+{
+    QTest::addColumn<bool>("script");
+    QTest::newRow("fake bot") << false;
+    QTest::newRow("script bot") << true;
+}
+
+void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree()
+{
+    QFETCH(bool, script);
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    FakeBotHarness bot;
+    LeftOverBot earlier(bot, script);
+    QVERIFY(earlier.running());
+
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(test::await(process.adoptLeftOverBot(earlier.program)));
+    QVERIFY(process.running());
+    QCOMPARE(process.processId(), earlier.pid);
+    QTRY_COMPARE(streams.running, QList<bool>{true});
+    // The channel presents the token stored for it; no second bot starts.
+    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    QVERIFY(holds<LaunchAlreadyRunning>(test::await(process.launchExe(earlier.program, bot.botDir(), bot.environment()))));
+    QVERIFY(!test::await(process.adoptLeftOverBot(earlier.program)));
+
+    test::await(process.terminate());
+    QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.pid));
+    QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.childPid));
+    QVERIFY(!process.running());
+    QCOMPARE(process.processId(), 0);
+    QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
+    QVERIFY(streams.exits.isEmpty());
+    QVERIFY(!store.storedWsToken());
+}
+
+void TstBotProcessService::adoptedBotEndingIsOnlyAChangeOfRunning()
+{
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = "earlier-run";
+    FakeBotHarness bot;
+    LeftOverBot earlier(bot, false);
+    BotProcessService process(*store.storage);
+    Streams streams(process);
+    QVERIFY(test::await(process.adoptLeftOverBot(earlier.program)));
+    ::kill(pid_t(earlier.pid), SIGKILL);
+    QTRY_VERIFY(!process.running());
+    QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
+    QTRY_VERIFY(!store.storedWsToken());
+    QVERIFY(streams.exits.isEmpty());
+    // Its end was seen: nothing is signalled on a stop.
+    test::await(process.stop());
+    QCOMPARE(process.processId(), 0);
+}
+
+void TstBotProcessService::onlyTheBundledBotIsAdopted()
+{
+    TestStorage store;
+    FakeBotHarness bot;
+    QTemporaryDir elsewhere;
+    // The same script run from another folder is another bot.
+    LeftOverBot other(bot, true, elsewhere.filePath(QStringLiteral("bot")));
+    QVERIFY(other.running());
+    QVERIFY(QDir().mkpath(bot.botDir()));
+    QVERIFY(QFile::copy(other.program, QDir(bot.botDir()).filePath(QStringLiteral("bot"))));
+    BotProcessService process(*store.storage);
+    QVERIFY(!test::await(process.adoptLeftOverBot(QDir(bot.botDir()).filePath(QStringLiteral("bot")))));
+    QVERIFY(!process.running());
+    QVERIFY(other.running());
 }
 
 void TstBotProcessService::terminateWithoutProcess()

@@ -1,0 +1,47 @@
+// A launcher in miniature for the tests of the bot's end with its launcher: the
+// bot process service in the registry, the launcher's close on the system's
+// termination signals, and one bot, given on the command line, started with
+// this program's environment. Writes "bot PID" once the bot runs.
+#include "support/fake_bot_harness.h"
+
+#include "core/service_locator.h"
+#include "services/bot/bot_process_service.h"
+#include "start/close_on_signal.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+
+#include <QCoroTask>
+
+#include <cstdio>
+
+using namespace bf;
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 2;
+    test::TestStorage store;
+    serviceLocator().registerSingleton(std::make_unique<BotProcessService>(*store.storage));
+    BotProcessService &process = serviceLocator().get<BotProcessService>();
+    closeOnTerminationSignals();
+
+    const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+    BotEnvironment environment;
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : own.keys())
+        environment.insert(name, own.value(name));
+    QCoro::connect(process.launchExe(program, QFileInfo(program).path(), environment), &app,
+                   [&process](const LaunchResult &result) {
+                       if (!std::holds_alternative<LaunchOk>(result)) {
+                           std::fprintf(stderr, "bot did not start\n");
+                           QCoreApplication::exit(3);
+                           return;
+                       }
+                       std::printf("bot %lld\n", static_cast<long long>(process.processId()));
+                       std::fflush(stdout);
+                   });
+    return app.exec();
+}
