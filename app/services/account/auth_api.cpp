@@ -1,6 +1,7 @@
 #include "auth_api.h"
 
 #include "core/constants.h"
+#include "services/web/bounded_client_options.h"
 
 #include <QUrlQuery>
 
@@ -10,7 +11,9 @@ using namespace std::chrono_literals;
 
 BackendClientOptions AuthApi::defaultOptions()
 {
-    return BackendClientOptions { 8000ms, 8000ms };
+    BackendClientOptions options { 8000ms, 8000ms };
+    options.maxBodyBytes = kMaxAnswerBodyBytes;
+    return options;
 }
 
 AuthApi::AuthApi(BackendClientOptions options)

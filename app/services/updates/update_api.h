@@ -4,6 +4,7 @@
 #include "update_info.h"
 
 #include "services/web/backend_api.h"
+#include "services/web/bounded_client_options.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@
 namespace bf {
 
 struct UpdateApiOptions {
-    BackendClientOptions http { Millis(8000), Millis(8000) };
+    // The release check's answer is capped; a streamed download has its own cap.
+    BackendClientOptions http { Millis(8000), Millis(8000), std::nullopt, kMaxAnswerBodyBytes };
     // A download fails after this long without a byte, however long it runs.
     Millis downloadIdleLimit { 600000 };
     // The most a download may bring when the release announces no size.
