@@ -50,9 +50,13 @@ QCoro::Task<Json> AuthApi::botAuth(QString baseUrl, QString email, QString hardw
     request.url = *url;
     request.body = Json { { "email", email.toStdString() }, { "password", password.toStdString() },
         { "hardware_id", hardwareId.toStdString() }, { "app_version", launcherVersion.toStdString() } };
-    const BackendResponse response = co_await sendOrNetwork(std::move(request));
+    co_return readSignInAnswer(co_await sendOrNetwork(std::move(request)));
+}
+
+Json AuthApi::readSignInAnswer(BackendResponse response)
+{
     if (response.status == 200 && response.isJsonObject())
-        co_return *response.json;
+        return std::move(*response.json);
     if (response.status == 401 && _errorCode(response) == QStringLiteral("account_disabled"))
         throw AuthException(AuthErrorKind::accountDisabled);
     if (response.status == 401 || response.status == 403 || response.status == 422)
@@ -72,9 +76,13 @@ QCoro::Task<SessionStatus> AuthApi::check(QString baseUrl, QString token)
     BackendRequest request;
     request.url = *url;
     request.headers = botHeaders(token);
-    const BackendResponse response = co_await sendOrNetwork(std::move(request));
+    co_return readCheckAnswer(co_await sendOrNetwork(std::move(request)));
+}
+
+SessionStatus AuthApi::readCheckAnswer(const BackendResponse &response)
+{
     if (response.status == 200 && response.isJsonObject())
-        co_return SessionStatus::fromJson(*response.json);
+        return SessionStatus::fromJson(*response.json);
     if (response.status == 401)
         throw AuthException(AuthErrorKind::invalidCredentials);
     if (response.status == 429)

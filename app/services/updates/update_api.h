@@ -38,6 +38,9 @@ public:
     QCoro::Task<std::optional<UpdateInfo>> checkUpdate(
         QString baseUrl, QString current, QString languageTag, QString product);
 
+    // The check's answer read: the release it offers, else none. Throws UpdateCheckFailure.
+    static std::optional<UpdateInfo> readCheckAnswer(const BackendResponse &response, const QString &current);
+
     // Progress from 0 to 1, reported only when the answer announces its length.
     using Progress = std::function<void(double)>;
     // Streams the artefact to `targetPath`. Redirects are followed only to
