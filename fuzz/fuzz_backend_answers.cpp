@@ -6,9 +6,10 @@
 #include "services/account/auth_api.h"
 #include "services/news/news_api.h"
 #include "services/support/support_api.h"
+#include "services/updates/release_version.h"
 #include "services/updates/update_api.h"
 
-#include <QLoggingCategory>
+#include "quiet_logging.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -70,11 +71,7 @@ void readAll(const BackendResponse &response)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.warning=false"));
-        return true;
-    }();
-    (void)quiet;
+    fuzz::quietLogging();
     const QByteArray body(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     for (const int status : { 200, 401 }) {
         BackendResponse response;

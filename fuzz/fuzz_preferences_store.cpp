@@ -5,8 +5,9 @@
 #include "core/storage/preferences_store.h"
 #include "core/time/utc_time.h"
 
+#include "quiet_logging.h"
+
 #include <QFile>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -32,11 +33,7 @@ Reads readEvery(PreferencesStore &store, const QStringList &keys)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        QLoggingCategory::setFilterRules(QStringLiteral("*.info=false\n*.warning=false"));
-        return true;
-    }();
-    (void)quiet;
+    fuzz::quietLogging();
     static QTemporaryDir dir;
     // A fresh folder per input: a damaged file is set aside beside it.
     QTemporaryDir folder(dir.filePath(QStringLiteral("run-XXXXXX")));

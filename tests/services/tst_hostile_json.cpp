@@ -93,6 +93,8 @@ private Q_SLOTS:
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QString>("route");
         QTest::addColumn<QByteArray>("body");
+        // Refused by the HTTP client (its malformed-answer failure) rather than the reader.
+        QTest::addColumn<bool>("pastBodyLimit");
         // Each shape is an answer the reader would otherwise take, with the
         // hostile value where that reader copies or dumps it.
         const struct {
@@ -113,23 +115,24 @@ private Q_SLOTS:
         };
         for (const auto &reader : readers) {
             QTest::addRow("%s, depth 100000", reader.name)
-                << reader.answer << reader.route << bodyOf(reader.shape, Body::depth100k);
+                << reader.answer << reader.route << bodyOf(reader.shape, Body::depth100k) << false;
             QTest::addRow("%s, 1 MB of nesting", reader.name)
-                << reader.answer << reader.route << bodyOf(reader.shape, Body::nesting1MB);
+                << reader.answer << reader.route << bodyOf(reader.shape, Body::nesting1MB) << false;
             QTest::addRow("%s, past the depth limit", reader.name)
-                << reader.answer << reader.route << bodyOf(reader.shape, Body::pastTheDepthLimit);
+                << reader.answer << reader.route << bodyOf(reader.shape, Body::pastTheDepthLimit) << false;
         }
         // The release and account clients now have a body limit too.
         for (const auto &reader : readers)
             if (reader.answer == Answer::release || reader.answer == Answer::signIn)
                 QTest::addRow("%s, body past the limit", reader.name)
-                    << reader.answer << reader.route << bodyOf(reader.shape, Body::overLimit);
+                    << reader.answer << reader.route << bodyOf(reader.shape, Body::overLimit) << true;
     }
     void backendAnswers()
     {
         QFETCH(Answer, answer);
         QFETCH(QString, route);
         QFETCH(QByteArray, body);
+        QFETCH(bool, pastBodyLimit);
         FakeBackend backend;
         QVERIFY(backend.listen());
         RouteScript script;
@@ -157,7 +160,8 @@ private Q_SLOTS:
                     test::await(api.check(base, token));
                 QFAIL("read as an answer");
             } catch (const AuthException &e) {
-                QCOMPARE(e.kind, AuthErrorKind::unknown);
+                // A refused body is the client's failure, which the account API reports as network.
+                QCOMPARE(e.kind, pastBodyLimit ? AuthErrorKind::network : AuthErrorKind::unknown);
             }
             break;
         }

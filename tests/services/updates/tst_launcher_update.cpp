@@ -241,6 +241,9 @@ private Q_SLOTS:
                                     << QString();
         QTest::newRow("not json") << QByteArray("{\"ok\":") << false << QString()
                                   << "[update] итог обновления лаунчера битый: ";
+        QTest::newRow("nested past the depth limit")
+            << QByteArray(R"({"ok":true,"version":"1.2.0","x":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+            << false << QString() << "[update] итог обновления лаунчера битый: ";
     }
     void resultReading()
     {
