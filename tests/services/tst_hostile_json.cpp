@@ -28,7 +28,9 @@ namespace {
 
 enum class Body { pastTheDepthLimit, depth100k, nesting1MB, overLimit };
 
-// `shape` with its "@" replaced by the hostile value.
+QByteArray nested(int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); }
+
+// `shape` with its "<V>" replaced by the hostile value.
 QByteArray bodyOf(const QByteArray &shape, Body body)
 {
     QByteArray value;
@@ -44,16 +46,14 @@ QByteArray bodyOf(const QByteArray &shape, Body body)
         value = nested(512 * 1024);
         break;
     case Body::overLimit:
-        // Harmless but one byte too long.
+        // Harmless, but the answer is past the limit.
         value = '"' + QByteArray(int(kMaxAnswerBodyBytes), 'x') + '"';
         break;
     }
     QByteArray out = shape;
-    out.replace("@", value);
+    out.replace("<V>", value);
     return out;
 }
-
-QByteArray nested(int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); }
 
 enum class Answer { release, signIn, check, news, supportList, supportDetail, contacts };
 
@@ -104,14 +104,16 @@ private Q_SLOTS:
             QByteArray shape;
         } readers[] = {
             { "release check", Answer::release, routes::updates,
-                R"({"update_available":true,"version":"9.9.9","artifact_url":"https://cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":@})" },
-            { "sign-in", Answer::signIn, routes::signIn, R"({"bot_token":"t","email":"a@b.c","x":@})" },
-            { "check", Answer::check, routes::check, R"({"bot_token":"t","device_id":@})" },
+                R"({"update_available":true,"version":"9.9.9","artifact_url":"https://cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":<V>})" },
+            { "sign-in", Answer::signIn, routes::signIn, R"({"bot_token":"t","email":"a@b.c","x":<V>})" },
+            { "check", Answer::check, routes::check, R"({"bot_token":"t","device_id":<V>})" },
             { "news", Answer::news, routes::news,
-                R"([{"id":"a","title":"T","body":"B","published_at":"2026-01-01T10:00:00Z","x":@}])" },
-            { "support list", Answer::supportList, routes::supportTickets, R"([{"id":"t1","subject":@}])" },
-            { "support detail", Answer::supportDetail, routes::supportTicket, R"({"id":"t1","messages":@})" },
-            { "contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":@})" },
+                R"([{"id":"a","title":"T","body":"B","published_at":"2026-01-01T10:00:00Z","x":<V>}])" },
+            { "support list", Answer::supportList, routes::supportTickets,
+                R"([{"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","x":<V>}])" },
+            { "support detail", Answer::supportDetail, routes::supportTicket,
+                R"({"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","messages":[],"x":<V>})" },
+            { "contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":"https://t.me/x","x":<V>})" },
         };
         for (const auto &reader : readers) {
             QTest::addRow("%s, depth 100000", reader.name)
@@ -198,11 +200,11 @@ private Q_SLOTS:
         for (const Body body : { Body::depth100k, Body::nesting1MB }) {
             const char *size = body == Body::depth100k ? "depth 100000" : "1 MB of nesting";
             QTest::addRow("config event, unknown key, %s", size)
-                << bodyOf(R"({"event":"config","tasks":{},"x":@})", body);
+                << bodyOf(R"({"event":"config","tasks":{},"x":<V>})", body);
             QTest::addRow("config event, task value, %s", size)
-                << bodyOf(R"({"event":"config","tasks":{"arena":{"enabled":@}}})", body);
+                << bodyOf(R"({"event":"config","tasks":{"arena":{"enabled":<V>}}})", body);
             QTest::addRow("rejected reason, %s", size)
-                << bodyOf(R"({"event":"config","rejected":{"arena.enabled":@}})", body);
+                << bodyOf(R"({"event":"config","rejected":{"arena.enabled":<V>}})", body);
         }
     }
     void botFrames()
@@ -226,9 +228,9 @@ private Q_SLOTS:
     void preferencesFile_data()
     {
         QTest::addColumn<QByteArray>("file");
-        QTest::newRow("foreign value, depth 100000") << bodyOf(R"({"theme_mode":"dark","x":@})", Body::depth100k);
-        QTest::newRow("foreign value, 1 MB of nesting") << bodyOf(R"({"theme_mode":"dark","x":@})", Body::nesting1MB);
-        QTest::newRow("device id, depth 100000") << bodyOf(R"({"device_id":@})", Body::depth100k);
+        QTest::newRow("foreign value, depth 100000") << bodyOf(R"({"theme_mode":"dark","x":<V>})", Body::depth100k);
+        QTest::newRow("foreign value, 1 MB of nesting") << bodyOf(R"({"theme_mode":"dark","x":<V>})", Body::nesting1MB);
+        QTest::newRow("device id, depth 100000") << bodyOf(R"({"device_id":<V>})", Body::depth100k);
     }
     void preferencesFile()
     {
@@ -254,7 +256,7 @@ private Q_SLOTS:
     void manifest_data()
     {
         QTest::addColumn<QByteArray>("manifest");
-        const QByteArray shape = R"({"format":1,"product":"bot","version":"1.0.0","files":[{"path":@}]})";
+        const QByteArray shape = R"({"format":1,"product":"bot","version":"1.0.0","files":[{"path":<V>}]})";
         QTest::newRow("depth 100000") << bodyOf(shape, Body::depth100k);
         QTest::newRow("1 MB of nesting") << bodyOf(shape, Body::nesting1MB);
     }
