@@ -96,7 +96,8 @@ private Q_SLOTS:
         // Refused by the HTTP client (its malformed-answer failure) rather than the reader.
         QTest::addColumn<bool>("pastBodyLimit");
         // Each shape is an answer the reader would otherwise take, with the
-        // hostile value where that reader copies or dumps it.
+        // hostile value where that reader copies or dumps it. ("\/" keeps moc,
+        // which does not know raw strings, from reading a comment.)
         const struct {
             const char *name;
             Answer answer;
@@ -104,7 +105,7 @@ private Q_SLOTS:
             QByteArray shape;
         } readers[] = {
             { "release check", Answer::release, routes::updates,
-                R"({"update_available":true,"version":"9.9.9","artifact_url":"https://cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":<V>})" },
+                R"({"update_available":true,"version":"9.9.9","artifact_url":"https:\/\/cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":<V>})" },
             { "sign-in", Answer::signIn, routes::signIn, R"({"bot_token":"t","email":"a@b.c","x":<V>})" },
             { "check", Answer::check, routes::check, R"({"bot_token":"t","device_id":<V>})" },
             { "news", Answer::news, routes::news,
@@ -113,7 +114,7 @@ private Q_SLOTS:
                 R"([{"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","x":<V>}])" },
             { "support detail", Answer::supportDetail, routes::supportTicket,
                 R"({"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","messages":[],"x":<V>})" },
-            { "contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":"https://t.me/x","x":<V>})" },
+            { "contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":"https:\/\/t.me/x","x":<V>})" },
         };
         for (const auto &reader : readers) {
             QTest::addRow("%s, depth 100000", reader.name)
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::newRow("foreign value, depth 100000") << bodyOf(R"({"theme_mode":"dark","x":<V>})", Body::depth100k);
         QTest::newRow("foreign value, 1 MB of nesting") << bodyOf(R"({"theme_mode":"dark","x":<V>})", Body::nesting1MB);
-        QTest::newRow("device id, depth 100000") << bodyOf(R"({"device_id":<V>})", Body::depth100k);
+        QTest::newRow("a known key, depth 100000") << bodyOf(R"({"hardware_id":<V>})", Body::depth100k);
     }
     void preferencesFile()
     {
