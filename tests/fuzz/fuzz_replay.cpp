@@ -19,7 +19,9 @@ private Q_SLOTS:
         for (const QString folder : { QStringLiteral(BF_FUZZ_CORPUS), QStringLiteral(BF_FUZZ_REPRODUCERS) }) {
             const QDir dir(folder);
             for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
-                QTest::newRow(qPrintable(dir.dirName() + QLatin1Char('/') + name)) << dir.filePath(name);
+                // "corpus/NAME" or "reproducers/NAME"
+                const QString kind = QFileInfo(dir.absolutePath()).dir().dirName();
+                QTest::newRow(qPrintable(kind + QLatin1Char('/') + name)) << dir.filePath(name);
                 ++inputs;
             }
         }
