@@ -4,8 +4,33 @@
 
 namespace bf {
 
+bool jsonDepthWithinLimit(QByteArrayView utf8)
+{
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                return false;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return true;
+}
+
 std::optional<Json> parseJson(const QByteArray &utf8)
 {
+    if (!jsonDepthWithinLimit(utf8))
+        return std::nullopt;
     Json value = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (value.is_discarded())
         return std::nullopt;

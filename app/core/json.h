@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -12,7 +13,18 @@ namespace bf {
 // Wire JSON keeps member order and tells 3 from 3.0.
 using Json = nlohmann::ordered_json;
 
-// Parses text; none on a syntax error (no exception escapes).
+// The deepest nesting of arrays and objects that any text from outside may
+// have; real documents have a few levels. The JSON library parses and frees
+// iteratively but copies, compares and dumps recursively, so a deeper value
+// could exhaust the stack: it is refused before it is parsed.
+inline constexpr int kMaxJsonDepth = 64;
+
+// Whether the text nests no deeper than kMaxJsonDepth (brackets inside
+// strings do not count). Iterative, for any bytes.
+bool jsonDepthWithinLimit(QByteArrayView utf8);
+
+// Parses text; none on a syntax error or nesting past kMaxJsonDepth (no
+// exception escapes).
 std::optional<Json> parseJson(const QByteArray &utf8);
 // Parses text that must be an object; none otherwise.
 std::optional<Json> parseJsonObject(const QByteArray &utf8);

@@ -225,7 +225,10 @@ void FakeBackend::dispatch(QTcpSocket *socket, FakeRequest request)
     }
 
     FakeResponse response;
-    if (script.status) {
+    if (script.status && script.rawBody) {
+        response.status = *script.status;
+        response.body = *script.rawBody;
+    } else if (script.status) {
         response = script.body ? FakeResponse::json(*script.status, *script.body)
                                : FakeResponse::error(*script.status, QStringLiteral("scripted"));
     } else {

@@ -61,6 +61,9 @@ struct RouteScript {
     // else an error body with the code "scripted".
     std::optional<int> status {};
     std::optional<Json> body {};
+    // With `status`: this body exactly, declared as JSON (for bodies that must
+    // not go through the JSON library, such as very deep nesting).
+    std::optional<QByteArray> rawBody {};
     HeaderList headers {};
     std::chrono::milliseconds delay { 0 };
     Fault fault = Fault::none;

@@ -1,9 +1,21 @@
 #include "utc_time.h"
 
 #include <QRegularExpression>
+#include <QtNumeric>
 #include <QTimeZone>
 
+#include <limits>
+
 namespace bf {
+
+UtcTime UtcTime::fromDateTime(const QDateTime &dt)
+{
+    const qint64 ms = dt.toMSecsSinceEpoch();
+    qint64 micros = 0;
+    if (qMulOverflow(ms, qint64(1000), &micros))
+        micros = ms < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return UtcTime{micros};
+}
 
 QDateTime UtcTime::toDateTime() const
 {
@@ -52,7 +64,12 @@ std::optional<UtcTime> parseIso8601(const QString &text)
     }
     if (!base.isValid())
         return std::nullopt;
-    return UtcTime{base.toMSecsSinceEpoch() * 1000 + fracMicros};
+    // Only instants that the microsecond count holds (about years -290,308 to
+    // 294,247); a wrapped count would read in the opposite era.
+    qint64 micros = 0;
+    if (qMulOverflow(base.toMSecsSinceEpoch(), qint64(1000), &micros) || qAddOverflow(micros, fracMicros, &micros))
+        return std::nullopt;
+    return UtcTime{micros};
 }
 
 QString formatIso8601(UtcTime time)

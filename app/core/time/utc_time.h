@@ -15,7 +15,8 @@ struct UtcTime {
 
     auto operator<=>(const UtcTime &) const = default;
 
-    static UtcTime fromDateTime(const QDateTime &dt) { return UtcTime{dt.toMSecsSinceEpoch() * 1000}; }
+    // A time past what the microsecond count holds becomes its nearest end.
+    static UtcTime fromDateTime(const QDateTime &dt);
     QDateTime toDateTime() const;
 };
 

@@ -1,6 +1,7 @@
 #include "auth_api.h"
 
 #include "core/constants.h"
+#include "services/web/bounded_client_options.h"
 
 #include <QUrlQuery>
 
@@ -10,7 +11,9 @@ using namespace std::chrono_literals;
 
 BackendClientOptions AuthApi::defaultOptions()
 {
-    return BackendClientOptions { 8000ms, 8000ms };
+    BackendClientOptions options { 8000ms, 8000ms };
+    options.maxBodyBytes = kMaxAnswerBodyBytes;
+    return options;
 }
 
 AuthApi::AuthApi(BackendClientOptions options)
@@ -47,9 +50,13 @@ QCoro::Task<Json> AuthApi::botAuth(QString baseUrl, QString email, QString hardw
     request.url = *url;
     request.body = Json { { "email", email.toStdString() }, { "password", password.toStdString() },
         { "hardware_id", hardwareId.toStdString() }, { "app_version", launcherVersion.toStdString() } };
-    const BackendResponse response = co_await sendOrNetwork(std::move(request));
+    co_return readSignInAnswer(co_await sendOrNetwork(std::move(request)));
+}
+
+Json AuthApi::readSignInAnswer(BackendResponse response)
+{
     if (response.status == 200 && response.isJsonObject())
-        co_return *response.json;
+        return std::move(*response.json);
     if (response.status == 401 && _errorCode(response) == QStringLiteral("account_disabled"))
         throw AuthException(AuthErrorKind::accountDisabled);
     if (response.status == 401 || response.status == 403 || response.status == 422)
@@ -69,9 +76,13 @@ QCoro::Task<SessionStatus> AuthApi::check(QString baseUrl, QString token)
     BackendRequest request;
     request.url = *url;
     request.headers = botHeaders(token);
-    const BackendResponse response = co_await sendOrNetwork(std::move(request));
+    co_return readCheckAnswer(co_await sendOrNetwork(std::move(request)));
+}
+
+SessionStatus AuthApi::readCheckAnswer(const BackendResponse &response)
+{
     if (response.status == 200 && response.isJsonObject())
-        co_return SessionStatus::fromJson(*response.json);
+        return SessionStatus::fromJson(*response.json);
     if (response.status == 401)
         throw AuthException(AuthErrorKind::invalidCredentials);
     if (response.status == 429)

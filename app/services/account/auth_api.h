@@ -29,6 +29,10 @@ public:
     // Never throws for refused URLs, statuses or transport failures.
     QCoro::Task<ResendResult> resendVerification(QString baseUrl, QString email);
 
+    // The answers read, as botAuth and check give them; AuthException otherwise.
+    static Json readSignInAnswer(BackendResponse response);
+    static SessionStatus readCheckAnswer(const BackendResponse &response);
+
     // error.code of an error body when it is a string; none otherwise.
     static std::optional<QString> _errorCode(const BackendResponse &response);
 

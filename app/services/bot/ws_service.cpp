@@ -94,6 +94,8 @@ QCoro::Task<> WsService::doConnect()
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     // The bot is on loopback; a system proxy must not see the channel or its token.
     socket->setProxy(QNetworkProxy::NoProxy);
+    socket->setMaxAllowedIncomingMessageSize(kMaxFrameBytes);
+    socket->setMaxAllowedIncomingFrameSize(kMaxFrameBytes);
     m_channel = socket;
     QObject::connect(socket, &QWebSocket::connected, this, [this, attempt] { onConnected(attempt); });
     QObject::connect(socket, &QWebSocket::disconnected, this, [this, attempt] { onLost(attempt); });

@@ -31,6 +31,10 @@ public:
                        QObject *parent = nullptr);
     ~WsService() override;
 
+    // The longest message (and frame) the bot may send; a longer one closes the
+    // channel, which then reconnects. Real frames are a few kilobytes.
+    static constexpr quint64 kMaxFrameBytes = 4 * 1024 * 1024;
+
     // "ws://127.0.0.1:" and the channel port.
     static QUrl defaultUrl();
 

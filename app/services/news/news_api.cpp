@@ -36,16 +36,21 @@ QCoro::Task<std::optional<QList<NewsPost>>> NewsApi::fetch(QString baseUrl, QStr
     } catch (const BackendFailure &) {
         co_return std::nullopt;
     }
+    co_return readPage(response);
+}
+
+std::optional<QList<NewsPost>> NewsApi::readPage(const BackendResponse &response)
+{
     if (response.status != 200 || !response.json || !response.json->is_array())
-        co_return std::nullopt;
+        return std::nullopt;
     QList<NewsPost> posts;
     for (const Json &element : *response.json) {
         auto post = NewsPost::fromJson(element);
         if (!post)
-            co_return std::nullopt;
+            return std::nullopt;
         posts.append(std::move(*post));
     }
-    co_return posts;
+    return posts;
 }
 
 } // namespace bf

@@ -33,6 +33,9 @@ public:
     QCoro::Task<std::optional<QList<NewsPost>>> fetch(
         QString baseUrl, QString lang, std::optional<UtcTime> before = std::nullopt);
 
+    // The answer read as fetch gives it.
+    static std::optional<QList<NewsPost>> readPage(const BackendResponse &response);
+
     // The query of a request, in the order sent.
     static QUrlQuery query(const QString &lang, std::optional<UtcTime> before);
 };

@@ -23,12 +23,17 @@ QCoro::Task<SupportContacts> SupportApi::contacts(QString baseUrl)
     BackendRequest request;
     request.url = *url;
     try {
-        const BackendResponse response = co_await http().send(request);
-        if (response.status == 200 && response.isJsonObject())
-            co_return SupportContacts::fromJson(*response.json);
+        co_return readContacts(co_await http().send(request));
     } catch (const BackendFailure &) {
     }
     co_return SupportContacts {};
+}
+
+SupportContacts SupportApi::readContacts(const BackendResponse &response)
+{
+    if (response.status == 200 && response.isJsonObject())
+        return SupportContacts::fromJson(*response.json);
+    return SupportContacts {};
 }
 
 QCoro::Task<Json> SupportApi::_send(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body)
@@ -49,26 +54,39 @@ QCoro::Task<Json> SupportApi::_send(QByteArray method, QString baseUrl, QString 
     } catch (const BackendFailure &) {
         throw SupportException(SupportErrorKind::network);
     }
+    co_return readAnswer(std::move(response));
+}
+
+Json SupportApi::readAnswer(BackendResponse response)
+{
     if (response.status < 200 || response.status > 299)
         throw SupportException(supportErrorForStatus(response.status));
     if (!response.json)
         throw SupportException(SupportErrorKind::network);
-    co_return std::move(*response.json);
+    return std::move(*response.json);
 }
 
 QCoro::Task<TicketDetail> SupportApi::_detail(
     QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body)
 {
-    const Json answer = co_await _send(method, baseUrl, path, token, std::move(body));
+    co_return readDetail(co_await _send(method, baseUrl, path, token, std::move(body)));
+}
+
+TicketDetail SupportApi::readDetail(const Json &answer)
+{
     auto detail = TicketDetail::fromJson(answer);
     if (!detail)
         throw SupportException(SupportErrorKind::network);
-    co_return std::move(*detail);
+    return std::move(*detail);
 }
 
 QCoro::Task<QList<TicketSummary>> SupportApi::tickets(QString baseUrl, QString token)
 {
-    const Json answer = co_await _send("GET", baseUrl, QStringLiteral("/tickets"), token, std::nullopt);
+    co_return readTickets(co_await _send("GET", baseUrl, QStringLiteral("/tickets"), token, std::nullopt));
+}
+
+QList<TicketSummary> SupportApi::readTickets(const Json &answer)
+{
     if (!answer.is_array())
         throw SupportException(SupportErrorKind::network);
     QList<TicketSummary> list;
@@ -78,7 +96,7 @@ QCoro::Task<QList<TicketSummary>> SupportApi::tickets(QString baseUrl, QString t
             throw SupportException(SupportErrorKind::network);
         list.append(std::move(*summary));
     }
-    co_return list;
+    return list;
 }
 
 QCoro::Task<TicketDetail> SupportApi::ticket(QString baseUrl, QString token, QString id)

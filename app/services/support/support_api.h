@@ -35,6 +35,13 @@ public:
     // notFound for an empty, "." or ".." id, before anything is sent.
     static QString ticketPath(const QString &id);
 
+    // The answers read as the operations give them; SupportException otherwise.
+    // readAnswer checks the status and that the body is JSON.
+    static SupportContacts readContacts(const BackendResponse &response);
+    static Json readAnswer(BackendResponse response);
+    static QList<TicketSummary> readTickets(const Json &answer);
+    static TicketDetail readDetail(const Json &answer);
+
 private:
     QCoro::Task<Json> _send(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body);
     QCoro::Task<TicketDetail> _detail(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body);

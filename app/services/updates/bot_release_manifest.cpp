@@ -127,6 +127,8 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
     Json manifest;
     {
         const QByteArray text = readAll(manifestPath);
+        if (!jsonDepthWithinLimit(text))
+            throw failure(QStringLiteral("manifest.json не JSON: слишком глубокая вложенность"));
         try {
             manifest = Json::parse(text.constBegin(), text.constEnd());
         } catch (const Json::parse_error &e) {

@@ -43,14 +43,23 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdateOrThrow(
     } catch (const BackendFailure &failure) {
         throw UpdateCheckFailure(QStringLiteral("сервер недоступен: ") + backendFailureKindName(failure.kind()));
     }
+    co_return readCheckAnswer(response, current);
+}
+
+std::optional<UpdateInfo> UpdateApi::readCheckAnswer(const BackendResponse &response, const QString &current)
+{
     if (response.status != 200)
         throw UpdateCheckFailure(QStringLiteral("ответ %1").arg(response.status));
-    const std::optional<Json> body = response.json ? response.json : parseJson(response.body);
+    // Read in place: a copy of a parsed value recurses once per level.
+    std::optional<Json> parsed;
+    if (!response.json)
+        parsed = parseJson(response.body);
+    const std::optional<Json> &body = response.json ? response.json : parsed;
     if (!body || !body->is_object())
         throw UpdateCheckFailure(QStringLiteral("ответ 200"));
     const auto available = body->find("update_available");
     if (available == body->end() || !available->is_boolean() || !available->get<bool>())
-        co_return std::nullopt;
+        return std::nullopt;
 
     UpdateInfo info;
     try {
@@ -61,16 +70,16 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdateOrThrow(
     if (!isValidReleaseVersion(info.version)) {
         console(QStringLiteral("[update] версия \"") + info.version
             + QStringLiteral("\" не X.Y.Z — обновление пропущено"));
-        co_return std::nullopt;
+        return std::nullopt;
     }
     // Offering what is installed (or older) again would reinstall it on every
     // start; a hand-edited current version leaves the choice to the server.
     if (const auto order = compareReleaseVersions(info.version, current); order && *order <= 0) {
         console(QStringLiteral("[update] версия \"") + info.version + QStringLiteral("\" не новее \"") + current
             + QStringLiteral("\" — обновление пропущено"));
-        co_return std::nullopt;
+        return std::nullopt;
     }
-    co_return info;
+    return info;
 }
 
 QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdate(

@@ -4,6 +4,7 @@
 #include "update_info.h"
 
 #include "services/web/backend_api.h"
+#include "services/web/bounded_client_options.h"
 
 #include <QString>
 
@@ -15,7 +16,8 @@
 namespace bf {
 
 struct UpdateApiOptions {
-    BackendClientOptions http { Millis(8000), Millis(8000) };
+    // The release check's answer is capped; a streamed download has its own cap.
+    BackendClientOptions http { Millis(8000), Millis(8000), std::nullopt, kMaxAnswerBodyBytes };
     // A download fails after this long without a byte, however long it runs.
     Millis downloadIdleLimit { 600000 };
     // The most a download may bring when the release announces no size.
@@ -35,6 +37,9 @@ public:
     // The same; an UpdateCheckFailure becomes one console line and none.
     QCoro::Task<std::optional<UpdateInfo>> checkUpdate(
         QString baseUrl, QString current, QString languageTag, QString product);
+
+    // The check's answer read: the release it offers, else none. Throws UpdateCheckFailure.
+    static std::optional<UpdateInfo> readCheckAnswer(const BackendResponse &response, const QString &current);
 
     // Progress from 0 to 1, reported only when the answer announces its length.
     using Progress = std::function<void(double)>;

@@ -467,6 +467,8 @@ std::optional<LauncherUpdateReport> UpdateService::readLauncherUpdateResult(cons
         text.remove(0, 1);
     Json value;
     try {
+        if (!jsonDepthWithinLimit(bytes))
+            throw std::runtime_error("nesting too deep");
         value = Json::parse(text.toStdString());
     } catch (const std::exception &error) {
         console(QStringLiteral("[update] итог обновления лаунчера битый: ") + QString::fromUtf8(error.what()));

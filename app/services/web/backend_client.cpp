@@ -223,7 +223,7 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
     if (m_options.totalTimeout)
         overall.start(*m_options.totalTimeout);
     bool oversized = false;
-    if (const auto cap = m_options.maxBodyBytes) {
+    if (const auto cap = sink ? std::nullopt : m_options.maxBodyBytes) {
         QObject::connect(raw, &QNetworkReply::downloadProgress, &timer, [&, cap = *cap](qint64 received, qint64 total) {
             if (oversized || (received <= cap && total <= cap))
                 return;

@@ -31,7 +31,8 @@ struct BackendClientOptions {
     // The longest a request may take in all, so that a trickle of bytes
     // cannot hold it open; none is no limit.
     std::optional<Millis> totalTimeout {};
-    // A longer answer body is refused as malformed (badResponse); none is no limit.
+    // A longer answer body read whole is refused as malformed (badResponse);
+    // none is no limit. A streamed body goes to its sink, which bounds it.
     std::optional<qint64> maxBodyBytes {};
 };
 

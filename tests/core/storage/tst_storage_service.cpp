@@ -199,6 +199,18 @@ private Q_SLOTS:
         QTest::newRow("not a time") << "yesterday" << qint64(-1);
         QTest::newRow("bad month") << "2026-13-01T12:00:00Z" << qint64(-1);
         QTest::newRow("trailing text") << "2026-01-01T12:00:00Zjunk" << qint64(-1);
+        // Only instants that the 64-bit microsecond count holds; a wrapped one
+        // would read in the opposite era.
+        QTest::newRow("year 9999") << "9999-12-31T23:59:59Z" << qint64(253402300799000000);
+        QTest::newRow("year 10000") << "10000-01-01T00:00:00Z" << qint64(253402300800000000);
+        QTest::newRow("year 292277") << "292277-01-01T00:00:00Z" << qint64(9161204112000000000);
+        QTest::newRow("year 292278") << "292278-01-01T00:00:00Z" << qint64(9161235648000000000);
+        QTest::newRow("last instant") << "294247-01-10T04:00:54.775807Z" << std::numeric_limits<qint64>::max();
+        QTest::newRow("past the last instant") << "294247-01-10T04:00:54.775808Z" << qint64(-1);
+        QTest::newRow("year 300000") << "300000-01-01T00:00:00Z" << qint64(-1);
+        QTest::newRow("year -300000") << "-300000-01-01T00:00:00Z" << qint64(-1);
+        QTest::newRow("year +999999") << "+999999-01-01T00:00:00Z" << qint64(-1);
+        QTest::newRow("year +999999 with an offset") << "+999999-01-01T00:00:00+05:00" << qint64(-1);
     }
     void newsSeenAtParsing()
     {
@@ -211,9 +223,16 @@ private Q_SLOTS:
             QCOMPARE(parsed, std::optional<UtcTime>(UtcTime{micros}));
     }
 
+    void storedNonTimeReadsAsNone_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("not a time") << QByteArray(R"({"news_seen_at":"not a time"})");
+        QTest::newRow("past the microsecond count") << QByteArray(R"({"news_seen_at":"300000-01-01T00:00:00Z"})");
+    }
     void storedNonTimeReadsAsNone()
     {
-        writeRaw(R"({"news_seen_at":"not a time"})");
+        QFETCH(QByteArray, file);
+        writeRaw(file);
         QCOMPARE(await(reopen()->getNewsSeenAt()), std::optional<UtcTime>());
     }
 

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void connectsWithTheChannelTokenAndSpeaksCommands();
     void sendIsRefusedUnlessConnected();
     void garbageFramesKeepTheConnection();
+    void oversizedFrameClosesTheChannel();
     void backOffAgainstARefusingBot();
     void droppedConnectionReconnectsAfterOneSecond();
     void restartedLauncherUsesTheStoredToken();
@@ -183,6 +184,27 @@ void TstWsService::garbageFramesKeepTheConnection()
              int(garbage.size()));
     QCOMPARE(c.ws.status(), WsStatus::connected);
     QVERIFY(!rec.statuses.contains(WsStatus::disconnected));
+}
+
+void TstWsService::oversizedFrameClosesTheChannel()
+{
+    BotChannel c;
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
+    QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
+    rec.events.clear();
+    rec.statuses.clear();
+
+    // A valid event, one byte past the limit once framed.
+    const std::string head = R"({"event":"big","x":")", tail = R"("})";
+    const std::string big = head + std::string(WsService::kMaxFrameBytes + 1 - head.size() - tail.size(), 'x') + tail;
+    QVERIFY(c.bot.control(Json{{"do", "send"}, {"text", big}}));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.statuses.contains(WsStatus::disconnected), 10000);
+    // The channel comes back, and what the bot sends then arrives.
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, 10000);
+    QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}}}}));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 10000);
+    QVERIFY(!rec.hasEvent(QStringLiteral("big")));
 }
 
 void TstWsService::backOffAgainstARefusingBot()

@@ -159,6 +159,8 @@ private Q_SLOTS:
         QTest::newRow("no title") << QByteArray("{\"id\":\"a\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}") << "";
         QTest::newRow("id a number") << QByteArray("{\"id\":1,\"title\":\"T\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}") << "";
         QTest::newRow("bad date") << QByteArray("{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"yesterday\"}") << "";
+        // Past the microsecond count: it once read in the opposite era, as the newest post of all.
+        QTest::newRow("year 300000") << QByteArray("{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"300000-01-01T00:00:00Z\"}") << "";
     }
     void readsPosts()
     {

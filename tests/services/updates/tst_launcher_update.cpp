@@ -266,6 +266,9 @@ private Q_SLOTS:
         QTest::newRow("rolled back at start-up")
             << QByteArray(R"({"ok":false,"version":"1.2.0","stage":"copy","error":"interrupted while copying, rolled back"})")
             << true << "interrupted while copying, rolled back" << QString();
+        QTest::newRow("nested past the depth limit")
+            << QByteArray(R"({"ok":true,"version":"1.2.0","x":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+            << false << QString() << "[update] итог обновления лаунчера битый: ";
     }
     void resultReading()
     {

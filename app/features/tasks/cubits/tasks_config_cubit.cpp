@@ -95,7 +95,8 @@ void TasksConfigCubit::_onEvent(const WsEvent &event)
     if (event.event != QLatin1String("config"))
         return;
     std::optional<TasksConfig> config = tasksConfigFromEvent(event.data);
-    const Json &rejected = event.data.is_object() && event.data.contains("rejected") ? event.data.at("rejected") : Json();
+    static const Json none;
+    const Json &rejected = event.data.is_object() && event.data.contains("rejected") ? event.data.at("rejected") : none;
     std::optional<SaveNotice> notice = _noticeFor(parseRejected(rejected));
     if (config || notice)
         emitState(state().copyWith(std::move(config), std::nullopt, std::move(notice)));
