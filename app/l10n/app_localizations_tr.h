@@ -11,7 +11,7 @@ public:
     // reported by name when linking.
     ~AppLocalizationsTr() override;
 
-    BF_APP_LOCALIZATIONS_TEXTS(, override)
+    BF_APP_LOCALIZATIONS_OVERRIDES
 };
 
 } // namespace bf
