@@ -7,6 +7,7 @@ set(BF_WIN32_HOST_CORE_SOURCES
   ${_bf_root}/host/win32/process_setup.cpp
   ${_bf_root}/host/win32/title_bar.cpp
   ${_bf_root}/host/win32/version_info.cpp
+  ${_bf_root}/host/win32/window_cloak.cpp
   ${_bf_root}/host/win32/window_icon.cpp)
 set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/file_ops.cpp
