@@ -2,11 +2,24 @@
 // drawn its first frame, which is reported once.
 #include "host_plugins.h"
 
+#include "host_platform.h"
+
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+// The platform's concealment, recorded: what each call found the window in.
+namespace {
+QStringList g_calls;
+QString stage(QWindow *window) { return window->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden"); }
+} // namespace
+
+namespace bf::hostos {
+void concealWindow(QWindow *window) { g_calls << QStringLiteral("conceal ") + stage(window); }
+void revealWindow(QWindow *window) { g_calls << QStringLiteral("reveal ") + stage(window); }
+} // namespace bf::hostos
 
 class TestViewHost : public QObject {
     Q_OBJECT
@@ -23,7 +36,11 @@ class TestViewHost : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral(".*"))); }
+    void init()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        g_calls.clear();
+    }
 
     void unseenUntilTheFirstFrame()
     {
@@ -33,22 +50,19 @@ private Q_SLOTS:
         ViewHostPlugin host(&view, [&] { ++firstFrames; });
         QSignalSpy frames(&view, &QQuickWindow::frameSwapped);
         QVERIFY(host.setRootUrl(qml("Root.qml", "import QtQuick\nRectangle { color: \"red\" }\n")));
-        // Shown, so that it is drawn, but not to be seen before its frame.
+        // Shown, so that it is drawn, but concealed first and until its frame.
         QVERIFY(view.isVisible());
-        QCOMPARE(view.opacity(), 0.0);
+        QCOMPARE(g_calls, QStringList{QStringLiteral("conceal hidden")});
         QCOMPARE(firstFrames, 0);
         QTRY_COMPARE(firstFrames, 1);
-        QCOMPARE(view.opacity(), 1.0);
         QVERIFY(frames.count() >= 1);
+        QCOMPARE(g_calls, (QStringList{QStringLiteral("conceal hidden"), QStringLiteral("reveal visible")}));
 
-        // Later frames and a new root tell nothing more and hide nothing.
-        const int before = frames.count();
-        view.update();
-        QTRY_VERIFY(frames.count() > before);
+        // A new root conceals nothing and tells nothing more.
         QVERIFY(host.setRootUrl(qml("Next.qml", "import QtQuick\nRectangle { color: \"blue\" }\n")));
-        QCOMPARE(view.opacity(), 1.0);
-        QTest::qWait(50);
+        QTest::qWait(100);
         QCOMPARE(firstFrames, 1);
+        QCOMPARE(g_calls.size(), 2);
     }
 
     void brokenRootStaysHidden()
@@ -56,11 +70,12 @@ private Q_SLOTS:
         QQuickView view;
         int firstFrames = 0;
         ViewHostPlugin host(&view, [&] { ++firstFrames; });
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Broken\\.qml:3:1: Expected token")));
         QVERIFY(!host.setRootUrl(qml("Broken.qml", "import QtQuick\nRectangle { color: \n")));
         QVERIFY(!view.isVisible());
         QTest::qWait(50);
         QCOMPARE(firstFrames, 0);
+        QVERIFY(g_calls.isEmpty());
     }
 };
 
