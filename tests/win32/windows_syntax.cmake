@@ -9,6 +9,7 @@ endif()
 # The third-party headers the Windows code includes, made visible one by one:
 # the folder they share (/usr/include) holds Linux's own headers as well.
 get_target_property(_bf_json_include nlohmann_json::nlohmann_json INTERFACE_INCLUDE_DIRECTORIES)
+list(GET _bf_json_include 0 _bf_json_include)
 find_path(BF_OPENSSL_CONFIGURATION_DIR openssl/configuration.h HINTS ${OPENSSL_INCLUDE_DIR})
 set(_bf_headers
   nlohmann=${_bf_json_include}/nlohmann

@@ -119,7 +119,7 @@ started=$SECONDS
 rc=0
 find "$work/units" -name '*.sh' -print0 | xargs -0 -P "$jobs" -n 1 bash -c '
   if ! out=$(bash "$1" 2>&1); then
-    printf "FAILED %s\n%s\n" "$(sed "s/.* //" "$1")" "$out"
+    printf "FAILED %s\n%s\n" "$(sed "s/ *\$//; s/.* //" "$1")" "$out"
     exit 1
   fi
   [[ -z $out ]] || printf "%s\n" "$out"' _ || rc=$?
