@@ -47,4 +47,12 @@ std::vector<std::string> entryArguments(int argc, char **argv);
 // or dark setting, also when it changes. Linux: both are the window manager's.
 void decorateWindow(QWindow *window);
 
+// Only a shown window is drawn, yet nobody may see the main window before its
+// first frame: `concealWindow` before it is first shown, `revealWindow` at that
+// frame. Windows: the window manager's cloak (lifted at once for a window shown
+// minimised, which draws nothing until it is restored); Linux under X11: full
+// transparency, where the window manager composites.
+void concealWindow(QWindow *window);
+void revealWindow(QWindow *window);
+
 } // namespace bf::hostos

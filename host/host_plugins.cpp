@@ -1,5 +1,7 @@
 #include "host_plugins.h"
 
+#include "host_platform.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -7,6 +9,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <memory>
 
 bf::host::ScreenRect ScreenGeometryPlugin::availableGeometry()
 {
@@ -38,6 +41,19 @@ bool ViewHostPlugin::setRootUrl(const std::string &url)
         for (const auto &e : m_view->errors())
             std::fprintf(stderr, "%s\n", qPrintable(e.toString()));
         return false;
+    }
+    if (!m_revealing && !m_view->isVisible()) {
+        // Shown, or it would never be drawn, but unseen until the first frame.
+        m_revealing = true;
+        bf::hostos::concealWindow(m_view);
+        auto once = std::make_shared<QMetaObject::Connection>();
+        // Queued by the context object: the frame is swapped on the render thread.
+        *once = QObject::connect(m_view, &QQuickWindow::frameSwapped, m_view, [this, once] {
+            QObject::disconnect(*once);
+            bf::hostos::revealWindow(m_view);
+            if (m_firstFrame)
+                m_firstFrame();
+        });
     }
     m_view->show();
     return true;

@@ -71,11 +71,6 @@ int main(int argc, char *argv[])
     view->setColor(Qt::black);
     instance.attachWindow(view);
     bf::hostos::decorateWindow(view);
-    auto firstFrame = std::make_shared<QMetaObject::Connection>();
-    *firstFrame = QObject::connect(view, &QQuickWindow::frameSwapped, &instance, [&instance, firstFrame] {
-        QObject::disconnect(*firstFrame);
-        instance.windowShown();
-    });
 
     qCDebug(lcStartup, "host: window");
     // From here the library, then the plug-ins of the first screens, load on a
@@ -100,7 +95,7 @@ int main(int argc, char *argv[])
     UrlOpeningPlugin urlOpening;
     auto *windowControl = new WindowControlPlugin(view);
     windowControl->setClosingHandler([&instance] { instance.beginClose(); });
-    ViewHostPlugin viewHost(view);
+    ViewHostPlugin viewHost(view, [&instance] { instance.windowShown(); });
 
     bf::host::HostServices services;
     services.secureStore = secureStore.get();

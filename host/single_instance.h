@@ -9,7 +9,9 @@ class QQuickWindow;
 
 // One launcher per executable path. A second start asks the first to bring its
 // window forward and then ends; a first start that is still before its first
-// frame is waited for, one that is closing is let go before this one starts.
+// frame is handed over to at once on Windows (restored when minimised, it shows
+// itself at its frame) and waited for on Linux; one that is closing is let go
+// before this one starts.
 // Windows: a named mutex and a marked window. Linux: a lock file and a local
 // socket in a private runtime folder.
 class SingleInstance final : public QObject {
@@ -25,7 +27,7 @@ public:
     ~SingleInstance() override;
 
     // Blocks for at most about 3 s while the other instance does not answer, and
-    // up to 30 s while it is starting or closing.
+    // up to 30 s while it is closing (Linux: or starting).
     Claim claim();
 
     // The main window, hidden until its first frame: from now on a second start

@@ -11,7 +11,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QPointer>
 #include <QWindow>
 
 #include <windows.h>
@@ -44,18 +43,19 @@ std::vector<std::string> entryArguments(int, char **) { return win32::entrypoint
 namespace {
 class TitleBarThemeFilter final : public QAbstractNativeEventFilter {
 public:
-    explicit TitleBarThemeFilter(QWindow *window) : m_window(window) {}
+    explicit TitleBarThemeFilter(HWND window) : m_watch(window) {}
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
+        if (type != "windows_generic_MSG")
+            return false;
         const auto *msg = static_cast<const MSG *>(message);
-        if (m_window && type == "windows_generic_MSG" && msg->hwnd == reinterpret_cast<HWND>(m_window->winId())
-            && win32::isThemeChangeMessage(msg->message, msg->wParam, msg->lParam))
+        if (m_watch.wantsUpdate(*msg))
             win32::updateTitleBarTheme(msg->hwnd);
         return false; // Qt handles the message as well
     }
 
 private:
-    QPointer<QWindow> m_window;
+    win32::TitleBarThemeWatch m_watch;
 };
 } // namespace
 
@@ -64,7 +64,7 @@ void decorateWindow(QWindow *window)
     const auto handle = reinterpret_cast<HWND>(window->winId());
     win32::applyResourceIcon(handle);
     win32::updateTitleBarTheme(handle);
-    auto *filter = new TitleBarThemeFilter(window); // lives as long as the application
+    auto *filter = new TitleBarThemeFilter(handle); // lives as long as the application
     QCoreApplication::instance()->installNativeEventFilter(filter);
 }
 

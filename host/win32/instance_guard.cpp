@@ -9,7 +9,7 @@ namespace bf::win32 {
 
 std::wstring modulePath(HMODULE module, std::size_t cap)
 {
-    std::vector<wchar_t> buffer(std::min<std::size_t>(260, cap), L'\0');
+    std::vector<wchar_t> buffer((std::min<std::size_t>)(260, cap), L'\0');
     for (;;) {
         const DWORD n = ::GetModuleFileNameW(module, buffer.data(), static_cast<DWORD>(buffer.size()));
         if (n == 0)
@@ -18,7 +18,7 @@ std::wstring modulePath(HMODULE module, std::size_t cap)
             return std::wstring(buffer.data(), n);
         if (buffer.size() >= cap)
             return {}; // a cut path would name another file
-        buffer.assign(std::min(buffer.size() * 2, cap), L'\0');
+        buffer.assign((std::min)(buffer.size() * 2, cap), L'\0');
     }
 }
 
@@ -177,24 +177,17 @@ InstanceGuard guardSingleInstance(const std::wstring &executablePath, const Guar
         return guard;
 
     int misses = 0;
-    ULONGLONG startingSince = 0;
     for (;;) {
         const InstanceSearch found = findInstanceWindow(path);
         ++guard.searches;
         switch (found.state) {
         case InstanceWindowState::Shown:
+        case InstanceWindowState::Starting:
+            // A starting first shows itself at its first frame; one started
+            // minimised draws none until it is restored, which this does.
             activateInstanceWindow(found.window);
             guard.result = GuardResult::HandedOver;
             return guard;
-        case InstanceWindowState::Starting:
-            // The first start has not drawn its first frame yet: wait for it.
-            if (startingSince == 0)
-                startingSince = ::GetTickCount64();
-            if (::GetTickCount64() - startingSince >= timing.startingLimitMs) {
-                guard.result = GuardResult::Beside;
-                return guard;
-            }
-            break;
         case InstanceWindowState::Closing:
             // Let it end, then take its place as the first instance.
             ::CloseHandle(guard.mutex);
@@ -209,7 +202,6 @@ InstanceGuard guardSingleInstance(const std::wstring &executablePath, const Guar
                 return guard;
             // Another start took it first: search again for its window.
             misses = 0;
-            startingSince = 0;
             continue;
         case InstanceWindowState::None:
             if (++misses >= timing.searchTries) {

@@ -43,6 +43,7 @@ struct InstanceSearch {
 
 // The main window of another running instance of the same executable. A shown
 // window wins and ends the search; else a starting one; else a closing one.
+// The image path is compared ignoring case, as the file system names files.
 InstanceSearch findInstanceWindow(const std::wstring &executablePath);
 BOOL CALLBACK matchInstanceWindow(HWND window, LPARAM search);
 
@@ -58,15 +59,14 @@ void markInstanceWindow(HWND window, InstanceMark mark);
 void unmarkInstanceWindow(HWND window);
 
 struct GuardTiming {
-    int searchTries = 30;          // misses before starting beside a silent instance
+    int searchTries = 30;         // misses before starting beside a silent instance
     DWORD intervalMs = 100;
-    DWORD startingLimitMs = 30000; // wait for a starting window to be shown
-    DWORD closingLimitMs = 30000;  // wait for a closing instance to end
+    DWORD closingLimitMs = 30000; // wait for a closing instance to end
 };
 
 enum class GuardResult {
     First,      // no other instance (or it ended while we waited): start normally
-    HandedOver, // the running instance was brought forward: exit 0
+    HandedOver, // the running instance, shown or starting, was brought forward: exit 0
     Beside,     // an instance runs but shows no window: start beside it
 };
 

@@ -33,4 +33,15 @@ bool isThemeChangeMessage(UINT message, WPARAM, LPARAM lParam)
     return false;
 }
 
+bool TitleBarThemeWatch::wantsUpdate(const MSG &msg)
+{
+    if (!m_window || msg.hwnd != m_window)
+        return false;
+    if (msg.message == WM_NCDESTROY) {
+        m_window = nullptr;
+        return false;
+    }
+    return isThemeChangeMessage(msg.message, msg.wParam, msg.lParam);
+}
+
 } // namespace bf::win32

@@ -22,4 +22,19 @@ bool updateTitleBarTheme(HWND window);
 // colours, and the setting change a light/dark switch sends ("ImmersiveColorSet").
 bool isThemeChangeMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+// What the host's message filter decides for one window: whether a message asks
+// for the setting again. It compares with the handle taken when the window was
+// decorated and never asks the toolkit for one, which would create the window
+// anew while it is being destroyed. The window's last message (WM_NCDESTROY)
+// ends the watch, so a later window given the same handle is left alone.
+class TitleBarThemeWatch {
+public:
+    explicit TitleBarThemeWatch(HWND window) : m_window(window) {}
+    bool wantsUpdate(const MSG &msg);
+    HWND window() const { return m_window; }
+
+private:
+    HWND m_window;
+};
+
 } // namespace bf::win32

@@ -1,7 +1,9 @@
 // Windows: MoveFileExW without MOVEFILE_REPLACE_EXISTING, reparse points
 // (links, junctions) never entered or followed, FlushFileBuffers for files and
-// folders. Plain Win32, no Qt.
+// folders, every path in its \\?\ form so that names past 260 characters work
+// whatever the system's long-path setting. Plain Win32, no Qt.
 #include "platform/file_ops.h"
+#include "platform/win32/long_path.h"
 
 #include <windows.h>
 
@@ -62,10 +64,12 @@ void flushAndClose(Handle &h, const fs::path &path)
         throw FileOpError("close", path, lastError());
 }
 
+std::wstring systemPath(const fs::path &path) { return bf::win32::longPath(path.native()); }
+
 HANDLE createNew(const fs::path &path)
 {
     // CREATE_NEW never opens an existing name, so never a link either.
-    return ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+    return ::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
@@ -74,7 +78,7 @@ public:
     EntryKind kindOf(const fs::path &path) override
     {
         WIN32_FILE_ATTRIBUTE_DATA data;
-        if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) {
+        if (!::GetFileAttributesExW(systemPath(path).c_str(), GetFileExInfoStandard, &data)) {
             const DWORD error = ::GetLastError();
             if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
                 return EntryKind::none;
@@ -89,27 +93,28 @@ public:
 
     void renameNoReplace(const fs::path &from, const fs::path &to) override
     {
-        if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        if (!::MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_WRITE_THROUGH))
             throw FileOpError("rename", from, to, lastError());
     }
 
     void replaceFile(const fs::path &from, const fs::path &to) override
     {
-        if (!::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!::MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             throw FileOpError("replace", from, to, lastError());
     }
 
     void removeEntry(const fs::path &path) override
     {
-        const DWORD attributes = ::GetFileAttributesW(path.c_str());
+        const std::wstring target = systemPath(path);
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
             throw FileOpError("remove", path, lastError());
         // A junction or a folder link is removed as the folder entry it is,
         // never entered.
         const bool folder = attributes & FILE_ATTRIBUTE_DIRECTORY;
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-        const BOOL ok = folder ? ::RemoveDirectoryW(path.c_str()) : ::DeleteFileW(path.c_str());
+            ::SetFileAttributesW(target.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+        const BOOL ok = folder ? ::RemoveDirectoryW(target.c_str()) : ::DeleteFileW(target.c_str());
         if (!ok)
             throw FileOpError("remove", path, lastError());
     }
@@ -118,7 +123,10 @@ public:
     {
         std::vector<DirEntry> entries;
         WIN32_FIND_DATAW data;
-        const fs::path pattern = path / L"*";
+        std::wstring pattern = systemPath(path);
+        if (!pattern.empty() && pattern.back() != L'\\')
+            pattern += L'\\';
+        pattern += L'*';
         HANDLE find = ::FindFirstFileExW(
             pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
         if (find == INVALID_HANDLE_VALUE)
@@ -143,7 +151,7 @@ public:
 
     void makeFolder(const fs::path &path) override
     {
-        if (::CreateDirectoryW(path.c_str(), nullptr))
+        if (::CreateDirectoryW(systemPath(path).c_str(), nullptr))
             return;
         if (::GetLastError() == ERROR_ALREADY_EXISTS && kindOf(path) == EntryKind::folder)
             return;
@@ -161,7 +169,7 @@ public:
 
     void copyToNew(const fs::path &from, const fs::path &to) override
     {
-        Handle in(::CreateFileW(from.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+        Handle in(::CreateFileW(systemPath(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
             FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         if (!in.valid())
             throw FileOpError("open", from, lastError());
@@ -182,7 +190,7 @@ public:
 
     void syncFile(const fs::path &path) override
     {
-        Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+        Handle h(::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!h.valid() || !::FlushFileBuffers(h.get()))
             throw FileOpError("flush", path, lastError());
@@ -192,7 +200,7 @@ public:
     {
         // NTFS journals its names; MOVEFILE_WRITE_THROUGH already waited for the
         // renames. Flushing a folder handle is best effort.
-        Handle h(::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        Handle h(::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (h.valid())
             ::FlushFileBuffers(h.get());

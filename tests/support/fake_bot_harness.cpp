@@ -15,7 +15,11 @@
 #include <QTcpSocket>
 #include <QTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
 #include <signal.h>
+#endif
 
 namespace bf::test {
 
@@ -49,7 +53,7 @@ FakeBotHarness::~FakeBotHarness()
     // Only processes this test's bot reported: itself and its grandchildren.
     for (qint64 pid : reportedPids())
         if (pid > 0 && pidAlive(pid))
-            ::kill(static_cast<pid_t>(pid), SIGKILL);
+            killHard(pid);
 }
 
 QString FakeBotHarness::fakeBotProgram()
@@ -64,6 +68,14 @@ QString FakeBotHarness::fakeBotProgram()
 
 bool FakeBotHarness::pidAlive(qint64 pid)
 {
+#ifdef Q_OS_WIN
+    HANDLE process = pid > 0 ? ::OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(pid)) : nullptr;
+    if (!process)
+        return false;
+    const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    ::CloseHandle(process);
+    return running;
+#else
     if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0)
         return false;
     // A zombie is dead, whoever has yet to reap it.
@@ -73,6 +85,20 @@ bool FakeBotHarness::pidAlive(qint64 pid)
     const QByteArray text = stat.readAll();
     const qsizetype close = text.lastIndexOf(')');
     return close < 0 || close + 2 >= text.size() || text[close + 2] != 'Z';
+#endif
+}
+
+void FakeBotHarness::killHard(qint64 pid)
+{
+#ifdef Q_OS_WIN
+    if (HANDLE process = pid > 0 ? ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid)) : nullptr) {
+        ::TerminateProcess(process, 1);
+        ::CloseHandle(process);
+    }
+#else
+    if (pid > 0)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+#endif
 }
 
 QString FakeBotHarness::botDir() const { return QDir(m_dir.path()).filePath(QStringLiteral("bot")); }

@@ -45,6 +45,8 @@ public:
     // BF_OUTPUT_DIR, else the build above this program, as for a benchmark run by hand).
     static QString fakeBotProgram();
     static bool pidAlive(qint64 pid);
+    // Ends a process at once, as the system's hard kill does (POSIX: SIGKILL).
+    static void killHard(qint64 pid);
 
     QString launcherDir() const { return m_dir.path(); }
     // The bot folder: the bundled bot's folder and the working folder of both launch forms.

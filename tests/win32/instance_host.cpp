@@ -23,6 +23,7 @@ struct Options {
     int linger = 1000;
     int runFor = 15000;
     bool minimise = false;
+    bool startMinimised = false;
     bool noMark = false;
     bool owned = false;
     bool hidden = false;
@@ -33,6 +34,7 @@ struct Options {
 Options g_options;
 HWND g_window = nullptr;
 HANDLE g_showEvent = nullptr;
+bool g_awaitRestore = false; // started minimised: the first frame comes once restored
 enum Timer : UINT_PTR { CloseTimer = 1, LingerTimer, RunTimer, EventTimer };
 
 // Milliseconds since this process was created, Wine's own start-up included.
@@ -72,6 +74,11 @@ void showWindow()
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SIZE && g_awaitRestore && wParam != SIZE_MINIMIZED) {
+        g_awaitRestore = false;
+        markInstanceWindow(window, InstanceMark::Shown);
+        report("shown");
+    }
     if (message == WM_TIMER && wParam == EventTimer) {
         if (::WaitForSingleObject(g_showEvent, 0) == WAIT_OBJECT_0) {
             ::KillTimer(window, wParam);
@@ -117,6 +124,7 @@ Options parse()
         else if (a == "--linger") o.linger = std::atoi(next().c_str());
         else if (a == "--run-for") o.runFor = std::atoi(next().c_str());
         else if (a == "--minimise") o.minimise = true;
+        else if (a == "--start-minimised") o.startMinimised = true;
         else if (a == "--no-mark") o.noMark = true;
         else if (a == "--owned") o.owned = true;
         else if (a == "--hidden") o.hidden = true;
@@ -172,7 +180,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     std::snprintf(hwnd, sizeof hwnd, "hwnd=%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(g_window)));
     report(hwnd);
 
-    if (!g_options.showOnEvent.empty()) {
+    if (g_options.startMinimised) {
+        // Like the host started by a shortcut set to "Run: Minimized": a minimised
+        // window draws no frame and stays marked starting until it is restored.
+        ::ShowWindow(g_window, SW_SHOWMINNOACTIVE);
+        g_awaitRestore = true;
+        report("minimised");
+    } else if (!g_options.showOnEvent.empty()) {
         g_showEvent = ::OpenEventW(SYNCHRONIZE, FALSE, utf8ToWide(g_options.showOnEvent).c_str());
         ::SetTimer(g_window, EventTimer, 50, nullptr);
     } else {

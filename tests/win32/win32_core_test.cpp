@@ -106,6 +106,41 @@ void themeChangeMessages()
         CHECK_EQ(isThemeChangeMessage(row.message, 0, reinterpret_cast<LPARAM>(row.area)), row.applies);
 }
 
+// The host's message filter: only its own window's theme messages, decided by
+// the handle it was given, and nothing after that window's last message.
+void titleBarWatchOfOneWindow()
+{
+    const HWND own = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x1234));
+    const HWND other = reinterpret_cast<HWND>(static_cast<UINT_PTR>(0x5678));
+    const LPARAM immersive = reinterpret_cast<LPARAM>(L"ImmersiveColorSet");
+    struct Row {
+        const char *name;
+        std::vector<MSG> before; // sent to the watch first
+        MSG msg;
+        bool update;
+    };
+    for (const Row &row : std::vector<Row>{
+             {"own colour change", {}, {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, true},
+             {"own light/dark switch", {}, {own, WM_SETTINGCHANGE, 0, immersive}, true},
+             {"own other message", {}, {own, WM_SIZE, 0, 0}, false},
+             {"another window's change", {}, {other, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
+             {"no window", {}, {nullptr, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
+             {"after its destruction", {{own, WM_DESTROY, 0, 0}, {own, WM_NCDESTROY, 0, 0}},
+              {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
+             {"another window's destruction", {{other, WM_NCDESTROY, 0, 0}},
+              {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, true},
+         }) {
+        TitleBarThemeWatch watch(own);
+        for (const MSG &m : row.before)
+            CHECK(!watch.wantsUpdate(m));
+        if (!CHECK_EQ(watch.wantsUpdate(row.msg), row.update))
+            std::printf("  row: %s\n", row.name);
+    }
+    // A watch made before the window has a handle watches nothing.
+    TitleBarThemeWatch none(nullptr);
+    CHECK(!none.wantsUpdate({nullptr, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}));
+}
+
 void dpapiRoundTrip()
 {
     std::string binary(4096, '\0');
@@ -206,7 +241,7 @@ void versionResource()
             const std::string text(static_cast<const char *>(::LockResource(::LoadResource(image, manifest))),
                                    ::SizeofResource(image, manifest));
             for (const char *part : {"level=\"asInvoker\"", "uiAccess=\"false\"", "PerMonitorV2",
-                                     "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a"})
+                                     "8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a", ">true</longPathAware>"})
                 CHECK(text.find(part) != std::string::npos);
         }
         ::FreeLibrary(image);
@@ -267,6 +302,7 @@ int main()
         {"commandLines", commandLines},
         {"titleBarSetting", titleBarSetting},
         {"themeChangeMessages", themeChangeMessages},
+        {"titleBarWatchOfOneWindow", titleBarWatchOfOneWindow},
         {"dpapiRoundTrip", dpapiRoundTrip},
         {"machineGuidAndSystemPrograms", machineGuidAndSystemPrograms},
         {"comApartment", comApartment},

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -37,7 +38,7 @@ struct Child {
 
     std::string text() const
     {
-        std::ifstream in(wideToUtf8(result), std::ios::binary);
+        std::ifstream in(std::filesystem::path(result), std::ios::binary); // wide: the folder may be non-ASCII
         std::stringstream s;
         s << in.rdbuf();
         return s.str();
@@ -175,17 +176,27 @@ void secondStartHandsOverToTheShownWindow()
     struct Row {
         std::wstring name;
         std::wstring firstArgs;
+        bool firstByUpperCasedPath = false; // the system names its image so
     };
-    // One after the other: both rows look at the foreground window.
-    for (const Row &row : std::vector<Row>{{L"shown", L""}, {L"minimised", L"--minimise"}}) {
+    // One after the other: every row looks at the foreground window.
+    for (const Row &row : std::vector<Row>{
+             {L"shown", L""},
+             {L"minimised", L"--minimise"},
+             {L"upper-cased", L"", true},
+             {L"\u00fcber-caf\u00e9-\u0434\u043e\u043c", L"", true}, // folded beyond ASCII as well
+         }) {
         const std::wstring exe = hostCopy(row.name);
-        Child first = start(exe, L"first", row.firstArgs);
+        std::wstring firstExe = exe;
+        if (row.firstByUpperCasedPath)
+            ::CharUpperBuffW(firstExe.data(), static_cast<DWORD>(firstExe.size()));
+        Child first = start(firstExe, L"first", row.firstArgs);
         const HWND window = windowOf(first);
         CHECK(first.await("shown", 20000) == "");
         Child second = start(exe, L"second", L"--guard-only");
         CHECK_EQ(second.exitCode(), DWORD(0));
         // Found at the first search: no waiting before the hand-over.
-        CHECK_EQ(second.await("handed-over searches="), std::string("1"));
+        if (!CHECK_EQ(second.await("handed-over searches="), std::string("1")))
+            std::printf("  row %s: %s\n", wideToUtf8(row.name).c_str(), second.text().c_str());
         CHECK(!::IsIconic(window));
         CHECK(::IsWindowVisible(window));
         CHECK(::GetForegroundWindow() == window);
@@ -235,29 +246,41 @@ void decoysArePassedOver()
              });
 }
 
-void windowShownLateIsWaitedFor()
+// A first start before its first frame is handed over at once: it shows itself
+// when the frame comes, and one started minimised is restored so that it draws one.
+void startingInstanceIsHandedOver()
 {
-    const std::wstring exe = hostCopy(L"late");
     const std::wstring event = L"QuenvaleTestShow" + std::to_wstring(::GetCurrentProcessId());
     HANDLE show = ::CreateEventW(nullptr, TRUE, FALSE, event.c_str());
-    Child first = start(exe, L"first", L"--show-on-event " + event);
-    const HWND window = windowOf(first);
-    CHECK(window != nullptr);
-    Child second = start(exe, L"second", L"--guard-only");
-    CHECK(second.await("path=") != "<none>");
-    // Still waiting well past the 3 s of a start that finds no window: the
-    // unshown window counts.
-    ::Sleep(4000);
-    CHECK(second.running());
-    ::SetEvent(show);
-    CHECK_EQ(second.exitCode(), DWORD(0));
-    const std::string searches = second.await("handed-over searches=");
-    CHECK(searches != "<none>" && std::stoi(searches) > 1);
-    CHECK(::IsWindowVisible(window));
-    CHECK(::GetForegroundWindow() == window);
+    struct Row {
+        std::wstring name;
+        std::wstring firstArgs;
+        std::string startedAs; // the first's report once it stands starting
+    };
+    for (const Row &row : std::vector<Row>{
+             {L"starting-hidden", L"--show-on-event " + event, "hwnd="},
+             {L"starting-minimised", L"--start-minimised", "minimised"},
+         }) {
+        const std::wstring exe = hostCopy(row.name);
+        Child first = start(exe, L"first", row.firstArgs);
+        const HWND window = windowOf(first);
+        CHECK(window != nullptr);
+        CHECK(first.await(row.startedAs) != "<none>");
+        Child second = start(exe, L"second", L"--guard-only");
+        CHECK_EQ(second.exitCode(), DWORD(0));
+        // At the first search: no wait for a frame that may never come.
+        if (!CHECK_EQ(second.await("handed-over searches="), std::string("1")))
+            std::printf("  row %s: %s\n", wideToUtf8(row.name).c_str(), second.text().c_str());
+        ::SetEvent(show);
+        CHECK(first.await("shown", 10000) == "");
+        CHECK(!::IsIconic(window));
+        CHECK(::IsWindowVisible(window));
+        CHECK(first.running());
+        first.end();
+        second.end();
+        ::ResetEvent(show);
+    }
     ::CloseHandle(show);
-    first.end();
-    second.end();
 }
 
 void closingInstanceIsNotHandedOver()
@@ -292,7 +315,7 @@ int main()
         {"modulePathBeyond260Characters", modulePathBeyond260Characters},
         {"secondStartHandsOverToTheShownWindow", secondStartHandsOverToTheShownWindow},
         {"decoysArePassedOver", decoysArePassedOver},
-        {"windowShownLateIsWaitedFor", windowShownLateIsWaitedFor},
+        {"startingInstanceIsHandedOver", startingInstanceIsHandedOver},
         {"closingInstanceIsNotHandedOver", closingInstanceIsNotHandedOver},
     });
 }

@@ -11,7 +11,7 @@ endif()
 
 include(ExternalProject)
 set(BF_WIN32_BUILD ${CMAKE_BINARY_DIR}/win32)
-set(BF_WIN32_TESTS win32_core_test win32_instance_test win32_job_test)
+set(BF_WIN32_TESTS win32_core_test win32_instance_test win32_job_test win32_platform_test)
 set(BF_WIN32_CROSS_ARGS
   -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
   -DCMAKE_BUILD_TYPE=Release

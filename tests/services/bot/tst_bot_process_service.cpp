@@ -21,7 +21,9 @@
 
 #include <QCoroTask>
 
+#ifndef Q_OS_WIN
 #include <signal.h>
+#endif
 
 using namespace bf;
 using namespace bf::test;
@@ -228,7 +230,9 @@ void TstBotProcessService::exits_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<QList<int>>("exitCodes");
 
+#ifndef Q_OS_WIN
     QTest::newRow("external SIGKILL") << "sigkill" << QList<int>{128 + SIGKILL};
+#endif
     QTest::newRow("exit code 3") << "code3" << QList<int>{3};
     QTest::newRow("clean exit 0") << "clean" << QList<int>{};
     QTest::newRow("terminated") << "terminate" << QList<int>{};
@@ -249,7 +253,7 @@ void TstBotProcessService::exits()
     QCOMPARE(process.processId(), pid);
 
     if (how == QLatin1String("sigkill"))
-        ::kill(pid_t(pid), SIGKILL);
+        FakeBotHarness::killHard(pid);
     else if (how == QLatin1String("code3"))
         QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 3}}));
     else if (how == QLatin1String("clean"))
@@ -361,7 +365,7 @@ void TstBotProcessService::aProcessThatCannotBeReapedDoesNotHoldTheStop()
     QVERIFY(!process.running());
     QVERIFY(FakeBotHarness::pidAlive(pid));
     // Once it does end, its process object goes.
-    ::kill(pid_t(pid), SIGKILL);
+    FakeBotHarness::killHard(pid);
     QTRY_VERIFY(process.findChildren<QProcess *>().isEmpty());
 }
 
