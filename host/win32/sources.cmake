@@ -10,6 +10,7 @@ set(BF_WIN32_HOST_CORE_SOURCES
   ${_bf_root}/host/win32/window_icon.cpp)
 set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/win32/bot_job.cpp
+  ${_bf_root}/platform/win32/bot_processes.cpp
   ${_bf_root}/platform/win32/dpapi.cpp
   ${_bf_root}/platform/win32/machine_guid.cpp
   ${_bf_root}/platform/win32/powershell_text.cpp
