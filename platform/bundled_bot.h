@@ -26,7 +26,7 @@ bool processIsBundledBot(std::int64_t pid, const std::filesystem::path &bundledB
 std::string scriptArgument(const std::vector<std::string> &commandLine);
 
 // This user's processes, other than this one, that are the bundled bot.
-// Windows: none.
+// Windows: those whose program is the bundled bot file.
 std::vector<std::int64_t> bundledBotProcesses(const std::filesystem::path &bundledBot);
 
 } // namespace bf::platform

@@ -42,7 +42,8 @@ int reportedExitCode(int exitCode, QProcess::ExitStatus status);
 // A running process that this launcher did not start (a bot that an earlier
 // launcher left running), held by a handle on the process itself (Linux: a
 // pidfd), so that it is never signalled once it has ended, even when its id
-// has passed to another process. Windows: cannot be opened.
+// has passed to another process. Windows: a process handle, its tree ended by
+// taskkill and the process put in the launcher's job where the system allows.
 class ForeignProcess : public QObject {
     Q_OBJECT
 public:
@@ -52,13 +53,14 @@ public:
 
     qint64 pid() const { return m_pid; }
     bool hasEnded() const;
-    // Its process group when it leads one, else the process itself: SIGKILL.
-    // Nothing once it has ended.
+    // Its process group when it leads one, else the process itself: SIGKILL
+    // (Windows: taskkill of its tree). Nothing once it has ended.
     void killTree();
     // The process alone, forcibly. Nothing once it has ended.
     void kill();
     // As guardProcessTree: its group does not outlive this launcher. Only a
-    // process that leads its own group.
+    // process that leads its own group. Windows: the process joins the
+    // launcher's job, and so does what it starts from then on.
     void guardTree();
 
 Q_SIGNALS:

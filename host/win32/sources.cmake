@@ -11,6 +11,7 @@ set(BF_WIN32_HOST_CORE_SOURCES
   ${_bf_root}/host/win32/window_icon.cpp)
 set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/win32/bot_job.cpp
+  ${_bf_root}/platform/win32/bot_processes.cpp
   ${_bf_root}/platform/file_ops.cpp
   ${_bf_root}/platform/win32/dpapi.cpp
   ${_bf_root}/platform/win32/file_ops_win32.cpp

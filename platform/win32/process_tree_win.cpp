@@ -1,8 +1,12 @@
 // Windows: the tree kill is taskkill started by its System32 path, never found
-// through the search path; the job object ends the tree with the launcher.
+// through the search path; the job object ends the tree with the launcher. A
+// bot left by an earlier launcher is held by a handle on its process.
 #include "platform/process_tree.h"
 #include "platform/win32/bot_job.h"
+#include "platform/win32/bot_processes.h"
 #include "platform/win32/system_program.h"
+
+#include <QWinEventNotifier>
 
 #include <QCoroProcess>
 
@@ -52,13 +56,63 @@ QCoro::Task<bool> killProcessTree(qint64 pid)
 
 int reportedExitCode(int exitCode, QProcess::ExitStatus) { return exitCode; }
 
-// A bot left by an earlier launcher is not adopted on Windows.
-std::unique_ptr<ForeignProcess> ForeignProcess::open(qint64) { return nullptr; }
-ForeignProcess::ForeignProcess(qint64 pid, int handle) : m_pid(pid), m_handle(handle) {}
-ForeignProcess::~ForeignProcess() = default;
-bool ForeignProcess::hasEnded() const { return true; }
-void ForeignProcess::killTree() {}
-void ForeignProcess::kill() {}
-void ForeignProcess::guardTree() {}
+// The held handle is kept in the int the class has for it: the system's
+// handles fit 32 bits, so HandleToLong and LongToHandle keep them whole.
+std::unique_ptr<ForeignProcess> ForeignProcess::open(qint64 pid)
+{
+    if (pid <= 0 || pid > qint64(MAXDWORD))
+        return nullptr;
+    HANDLE held = win32::openHeldProcess(DWORD(pid));
+    if (!held)
+        return nullptr;
+    return std::unique_ptr<ForeignProcess>(new ForeignProcess(pid, HandleToLong(held)));
+}
+
+ForeignProcess::ForeignProcess(qint64 pid, int handle) : m_pid(pid), m_handle(handle)
+{
+    // A process handle is signalled when its process ends.
+    auto *notifier = new QWinEventNotifier(LongToHandle(m_handle), this);
+    QObject::connect(notifier, &QWinEventNotifier::activated, this, [this, notifier] {
+        notifier->setEnabled(false);
+        m_ended = true;
+        Q_EMIT finished();
+    });
+}
+
+ForeignProcess::~ForeignProcess()
+{
+    // The wait on the handle ends before the handle closes.
+    qDeleteAll(findChildren<QWinEventNotifier *>(Qt::FindDirectChildrenOnly));
+    CloseHandle(LongToHandle(m_handle));
+}
+
+bool ForeignProcess::hasEnded() const { return m_ended || win32::processHasEnded(LongToHandle(m_handle)); }
+
+void ForeignProcess::killTree()
+{
+    if (hasEnded())
+        return;
+    if (win32::taskkillPath().empty()) {
+        kill();
+        return;
+    }
+    // taskkill opens a handle of its own at once, while this one still keeps
+    // the id, and holds it until the tree is gone; the task frees itself.
+    (void)killProcessTree(m_pid);
+}
+
+void ForeignProcess::kill()
+{
+    if (!hasEnded())
+        TerminateProcess(LongToHandle(m_handle), 1);
+}
+
+void ForeignProcess::guardTree()
+{
+    // What it started before stays outside the job; what it starts from now
+    // on joins it. Refused when it cannot be given the quota right.
+    if (!hasEnded())
+        win32::assignToJob(win32::botJob(), LongToHandle(m_handle));
+}
 
 } // namespace bf::platform

@@ -1,18 +1,25 @@
 // The bot's job object under Wine: a tree started in it ends when the process
-// holding the job exits; a tree started outside it outlives that process.
+// holding the job exits; a tree started outside it outlives that process. A
+// bot left running is found by its program's path, held by its handle and
+// made to end with the job.
 //
 // The program plays every part: "holder DIR JOB" starts "parent DIR" (inside
 // the job when JOB is 1) and exits once DIR\go exists; "parent DIR" starts a
-// "sleeper" and writes both ids to DIR\pids; "sleeper" sleeps.
+// "sleeper" and writes both ids to DIR\pids; "sleeper" sleeps. Copies of it
+// under other names stand for the bundled bot and another program.
 #include "check.h"
 
 #include "platform/win32/bot_job.h"
+#include "platform/win32/bot_processes.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cwctype>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace bf::win32;
 
@@ -27,10 +34,10 @@ std::wstring selfPath()
 
 bool exists(const std::wstring &path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// Starts this program with `arguments`; with `start`, inside its job.
-HANDLE startSelf(const std::wstring &arguments, JobStart *start = nullptr)
+// Starts `exe` with `arguments`; with `start`, inside its job.
+HANDLE startProgram(const std::wstring &exe, const std::wstring &arguments, JobStart *start = nullptr)
 {
-    std::wstring line = L"\"" + selfPath() + L"\" " + arguments;
+    std::wstring line = L"\"" + exe + L"\" " + arguments;
     STARTUPINFOW info{};
     info.cb = sizeof info;
     STARTUPINFOW *infoPointer = &info;
@@ -42,6 +49,11 @@ HANDLE startSelf(const std::wstring &arguments, JobStart *start = nullptr)
         return nullptr;
     CloseHandle(process.hThread);
     return process.hProcess;
+}
+
+HANDLE startSelf(const std::wstring &arguments, JobStart *start = nullptr)
+{
+    return startProgram(selfPath(), arguments, start);
 }
 
 bool waitFor(const std::wstring &path, DWORD ms)
@@ -135,6 +147,115 @@ void treeEndsWithItsHolder(bool inJob)
 void jobEndsTheTreeWithItsHolder() { treeEndsWithItsHolder(true); }
 void withoutTheJobTheTreeOutlivesItsHolder() { treeEndsWithItsHolder(false); }
 
+bool contains(const std::vector<DWORD> &ids, DWORD id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// A sleeping copy of this program under `name` in `dir`; its process handle.
+HANDLE startCopy(const std::wstring &dir, const std::wstring &name)
+{
+    const std::wstring exe = dir + L"\\" + name;
+    if (!CopyFileW(selfPath().c_str(), exe.c_str(), FALSE))
+        return nullptr;
+    return startProgram(exe, L"sleeper");
+}
+
+void endAndRemove(HANDLE process, const std::wstring &exe)
+{
+    if (process) {
+        TerminateProcess(process, 1);
+        WaitForSingleObject(process, 5000);
+        CloseHandle(process);
+    }
+    DeleteFileW(exe.c_str());
+}
+
+void botIsFoundByItsProgramPath()
+{
+    const std::wstring dir = tempFolder();
+    const std::wstring bot = dir + L"\\bot.exe";
+    const std::wstring other = dir + L"\\other.exe";
+    HANDLE botProcess = startCopy(dir, L"bot.exe");
+    HANDLE otherProcess = startCopy(dir, L"other.exe");
+    CHECK(botProcess && otherProcess);
+    if (botProcess && otherProcess) {
+        const DWORD botId = GetProcessId(botProcess);
+        const DWORD otherId = GetProcessId(otherProcess);
+        std::wstring upper = bot;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](wchar_t c) { return wchar_t(std::towupper(c)); });
+        std::wstring slashes = bot;
+        std::replace(slashes.begin(), slashes.end(), L'\\', L'/');
+        struct Row {
+            const char *name;
+            std::wstring query;
+            bool findsBot;
+            bool findsOther;
+        };
+        const Row rows[] = {
+            {"the same path", bot, true, false},
+            {"in another case", upper, true, false},
+            {"with forward slashes", slashes, true, false},
+            {"through a parent folder", dir + L"\\sub\\..\\bot.exe", true, false},
+            {"another program", other, false, true},
+            {"a program not there", dir + L"\\missing.exe", false, false},
+            {"the same name elsewhere", dir + L"\\sub\\bot.exe", false, false},
+        };
+        for (const Row &row : rows) {
+            const std::vector<DWORD> found = processesRunningImage(row.query);
+            if (!CHECK_EQ(contains(found, botId), row.findsBot) || !CHECK_EQ(contains(found, otherId), row.findsOther))
+                std::printf("    row: %s\n", row.name);
+        }
+        CHECK(!contains(processesRunningImage(selfPath()), GetCurrentProcessId()));
+    }
+    endAndRemove(botProcess, bot);
+    endAndRemove(otherProcess, other);
+    CHECK(processesRunningImage(bot).empty());
+}
+
+void heldProcessReportsItsEnd()
+{
+    HANDLE started = startSelf(L"sleeper");
+    CHECK(started != nullptr);
+    if (!started)
+        return;
+    const DWORD id = GetProcessId(started);
+    HANDLE held = openHeldProcess(id);
+    CHECK(held != nullptr);
+    if (held) {
+        CHECK(!processHasEnded(held));
+        TerminateProcess(started, 1);
+        CHECK_EQ(WaitForSingleObject(held, 5000), WAIT_OBJECT_0);
+        CHECK(processHasEnded(held));
+        // The id is still held here, yet names no running process to hold.
+        CHECK(openHeldProcess(id) == nullptr);
+        CloseHandle(held);
+    }
+    TerminateProcess(started, 1);
+    CloseHandle(started);
+}
+
+void heldProcessEndsWithTheJobItJoins()
+{
+    HANDLE started = startSelf(L"sleeper");
+    CHECK(started != nullptr);
+    if (!started)
+        return;
+    HANDLE held = openHeldProcess(GetProcessId(started));
+    HANDLE job = createKillOnCloseJob();
+    CHECK(held && job);
+    if (held && job) {
+        CHECK(assignToJob(job, held));
+        CHECK_EQ(WaitForSingleObject(held, 300), DWORD(WAIT_TIMEOUT));
+        CloseHandle(job);
+        job = nullptr;
+        CHECK_EQ(WaitForSingleObject(held, 5000), WAIT_OBJECT_0);
+    }
+    if (job)
+        CloseHandle(job);
+    if (held)
+        CloseHandle(held);
+    TerminateProcess(started, 1);
+    CloseHandle(started);
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -151,5 +272,8 @@ int wmain(int argc, wchar_t **argv)
     return bf::check::run({
         {"jobEndsTheTreeWithItsHolder", jobEndsTheTreeWithItsHolder},
         {"withoutTheJobTheTreeOutlivesItsHolder", withoutTheJobTheTreeOutlivesItsHolder},
+        {"botIsFoundByItsProgramPath", botIsFoundByItsProgramPath},
+        {"heldProcessReportsItsEnd", heldProcessReportsItsEnd},
+        {"heldProcessEndsWithTheJobItJoins", heldProcessEndsWithTheJobItJoins},
     });
 }
