@@ -14,46 +14,13 @@ ColumnLayout {
     readonly property ThemeTextStyle baseStyle: Theme.text.bodyMedium
     readonly property real baseSize: baseStyle.size > 0 ? baseStyle.size : 14
 
-    // Blocks get their text in turns of the event loop, each turn up to this
-    // many characters of rich text (one block at least): a long text does not
-    // stall the window for all of its layout, a real one is laid out at once.
-    readonly property int layoutBudget: 4000
-    // How many blocks have their text.
-    property int laidOut: 0
-
-    function layOutMore() {
-        const blocks = document.blocks
-        let n = view.laidOut
-        let size = 0
-        while (n < blocks.length) {
-            const block = blocks[n]
-            size += block.kind === "list" ? block.items.reduce((sum, item) => sum + item.length, 0) : block.html.length
-            if (n > view.laidOut && size > view.layoutBudget)
-                break
-            ++n
-        }
-        view.laidOut = n
-    }
-
     spacing: 8
-    Component.onCompleted: if (view.laidOut === 0) view.layOutMore()
 
     MarkdownDocument {
         id: document
         text: view.text
         linkColor: Theme.scheme.primary
         codeBackground: Qt.rgba(Theme.scheme.onSurface.r, Theme.scheme.onSurface.g, Theme.scheme.onSurface.b, 0.08)
-        onBlocksChanged: {
-            view.laidOut = 0
-            view.layOutMore()
-        }
-    }
-
-    Timer {
-        interval: 0
-        repeat: true
-        running: view.width > 0 && view.laidOut < document.blocks.length
-        onTriggered: view.layOutMore()
     }
 
     // One piece of rich text in the style's font and colour, its lines as far
@@ -89,10 +56,8 @@ ColumnLayout {
         delegate: Item {
             id: block
 
-            required property int index
             required property var modelData
             readonly property bool isList: modelData.kind === "list"
-            readonly property bool laidOut: index < view.laidOut
 
             Layout.fillWidth: true
             // The laid-out height: asking a rich text for its implicit size lays
@@ -106,7 +71,7 @@ ColumnLayout {
                 markdown: document
                 textStyle: view.baseStyle
                 // Laid out once the width is known: a layout at width 0 first costs more than the real one.
-                text: block.isList || !block.laidOut || line.width <= 0 ? "" : block.modelData.html
+                text: block.isList || line.width <= 0 ? "" : block.modelData.html
                 font.pixelSize: block.modelData.kind === "heading" ? view.baseSize + 3 - block.modelData.level
                                                                    : view.baseStyle.font.pixelSize
                 font.weight: block.modelData.kind === "heading" ? 600 : view.baseStyle.font.weight
@@ -158,7 +123,7 @@ ColumnLayout {
                             width: row.width - x
                             markdown: document
                             textStyle: view.baseStyle
-                            text: block.laidOut && itemText.width > 0 ? row.modelData : ""
+                            text: itemText.width > 0 ? row.modelData : ""
                         }
                     }
                 }
