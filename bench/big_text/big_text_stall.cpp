@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 
 #include <cstdio>
+#include <utility>
 
 using namespace bf;
 using bf::bench::StallProbe;
@@ -124,7 +125,7 @@ QVariantMap post(const QString &body)
     return {
         { QStringLiteral("id"), QStringLiteral("big") },
         { QStringLiteral("title"), shownText(QStringLiteral("A big post")) },
-        { QStringLiteral("body"), boundedText(body) },
+        { QStringLiteral("body"), boundedText(body, kMaxShownRichTextLength) },
         { QStringLiteral("imageUrl"), QString() },
         { QStringLiteral("pinned"), false },
         { QStringLiteral("kindLabel"), QStringLiteral("News") },
@@ -179,6 +180,18 @@ int main(int argc, char **argv)
         {"ticket message, words", "messages", words(), message},
         {"ticket message, one word", "messages", oneWord(), message},
     };
+    // A short post and message first, unmeasured: the first card and bubble
+    // load their components, icons and fonts once, whatever they show.
+    const std::pair<const char *, QVariantMap> warmUps[] = {
+        {"posts", post(QStringLiteral("Short."))},
+        {"messages", message(QStringLiteral("Short."))},
+    };
+    for (const auto &[property, map] : warmUps) {
+        window->setProperty(property, QVariantList{map});
+        waitUntil([] { return false; }, 500);
+        window->setProperty(property, QVariantList{});
+        waitUntil([] { return false; }, 300);
+    }
     bool allUnder = true;
     for (const Case &c : cases) {
         StallProbe probe;

@@ -60,7 +60,9 @@ ColumnLayout {
             readonly property bool isList: modelData.kind === "list"
 
             Layout.fillWidth: true
-            implicitHeight: isList ? list.implicitHeight : line.implicitHeight
+            // The laid-out height: asking a rich text for its implicit size lays
+            // it out once more, unwrapped.
+            implicitHeight: isList ? list.implicitHeight : line.height
 
             RichLine {
                 id: line
@@ -105,7 +107,7 @@ ColumnLayout {
 
                         objectName: "markdownListItem"
                         Layout.fillWidth: true
-                        implicitHeight: Math.max(itemText.implicitHeight, marker.implicitHeight)
+                        implicitHeight: Math.max(itemText.height, marker.implicitHeight)
 
                         AppText {
                             id: marker

@@ -28,11 +28,11 @@ bool goesPast(const QString &text, qsizetype &run)
 
 } // namespace
 
-QString boundedText(const QString &text)
+QString boundedText(const QString &text, qsizetype bound)
 {
-    if (text.size() <= kMaxShownTextLength)
+    if (text.size() <= bound)
         return text;
-    qsizetype cut = kMaxShownTextLength;
+    qsizetype cut = bound;
     if (text.at(cut - 1).isHighSurrogate() && text.at(cut).isLowSurrogate())
         --cut;
     return text.left(cut) + QChar(0x2026);

@@ -11,11 +11,15 @@ inline constexpr qsizetype kMaxShownTextLength = 20'000;
 // A wrapping layout scans a word to its end for every line it breaks it into:
 // a longer run without a break opportunity wraps anywhere.
 inline constexpr qsizetype kMaxUnbrokenRun = 64;
+// A markdown body is rich text, laid out (all of it at once, and drawn) at
+// several times the cost of plain text: it is shown up to here, still far
+// longer than any real post.
+inline constexpr qsizetype kMaxShownRichTextLength = 4'000;
 
-// Whole up to kMaxShownTextLength, else cut there (never between the halves of
+// Whole up to `bound`, else cut there (never between the halves of
 // a surrogate pair) and ended with "…". What is copied or quoted is the whole
 // text, never this.
-QString boundedText(const QString &text);
+QString boundedText(const QString &text, qsizetype bound = kMaxShownTextLength);
 // Whether a run of more than kMaxUnbrokenRun characters has no break opportunity.
 bool hasLongRun(const QString &text);
 // A zero-width space (a break opportunity, shown as nothing) after every

@@ -272,6 +272,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("body");
         QTest::newRow("title of words") << QStringLiteral("Patch day ").repeated(5000) << QStringLiteral("Short.");
+        // Rich text is laid out at several times the cost of plain text: its bound is lower.
+        QTest::newRow("body of words") << QStringLiteral("Patch")
+                                       << QStringLiteral("Patch notes. ").repeated(kMaxShownRichTextLength / 6);
         QTest::newRow("body of one word") << QStringLiteral("Patch") << QString(3 * kMaxShownTextLength, QLatin1Char('w'));
         QTest::newRow("body of emphasis") << QStringLiteral("Patch")
                                           << QStringLiteral("**a _b *c `d` c* b_ a** ").repeated(3000);
@@ -287,7 +290,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(QStringLiteral("newsBody")));
         QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
         // Its long runs wrap anywhere where it is rendered.
-        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), boundedText(body));
+        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), boundedText(body, kMaxShownRichTextLength));
         QCOMPARE(cubit().state().posts.first().title, title);
         QCOMPARE(cubit().state().posts.first().body, body);
     }
