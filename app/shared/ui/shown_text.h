@@ -14,7 +14,7 @@ inline constexpr qsizetype kMaxUnbrokenRun = 64;
 // A markdown body is rich text, laid out (all of it at once, and drawn) at
 // several times the cost of plain text: it is shown up to here, still far
 // longer than any real post.
-inline constexpr qsizetype kMaxShownRichTextLength = 4'000;
+inline constexpr qsizetype kMaxShownRichTextLength = 8'000;
 
 // Whole up to `bound`, else cut there (never between the halves of
 // a surrogate pair) and ended with "…". What is copied or quoted is the whole
