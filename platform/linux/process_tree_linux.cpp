@@ -13,14 +13,25 @@ namespace bf::platform {
 
 namespace {
 
+void releaseKeeper(QProcess *keeper)
+{
+    if (keeper->state() == QProcess::NotRunning || keeper->property("bfReleased").toBool())
+        return;
+    keeper->setProperty("bfReleased", true);
+    keeper->write("\n");
+    keeper->closeWriteChannel();
+}
+
 // A keeper in the process group `group`: it waits on its standard input, whose
 // other end only this launcher holds. A line means the group's leader ended by
 // itself: it leaves. The end of input means the launcher ended: it kills the
 // group, itself included. Every member keeps the group's id from passing to
-// another group, the keeper too.
+// another group, the keeper too. It owns itself and goes once it has ended, so
+// its end never waits on the bot's process object (whose destruction would
+// otherwise kill a keeper that is just leaving).
 QProcess *startKeeper(QObject *owner, pid_t group)
 {
-    auto *keeper = new QProcess(owner);
+    auto *keeper = new QProcess;
     keeper->setProgram(QStringLiteral("/bin/sh"));
     keeper->setArguments({QStringLiteral("-c"), QStringLiteral("read -r line || kill -9 0")});
     keeper->setProcessEnvironment(QProcessEnvironment());
@@ -32,16 +43,14 @@ QProcess *startKeeper(QObject *owner, pid_t group)
         if (::setpgid(0, group) != 0)
             ::_exit(0);
     });
+    QObject::connect(keeper, &QProcess::finished, keeper, &QObject::deleteLater);
+    QObject::connect(keeper, &QProcess::errorOccurred, keeper, [keeper](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            keeper->deleteLater();
+    });
     keeper->start(QIODevice::WriteOnly);
+    QObject::connect(owner, &QObject::destroyed, keeper, [keeper] { releaseKeeper(keeper); });
     return keeper;
-}
-
-void releaseKeeper(QProcess *keeper)
-{
-    if (keeper->state() == QProcess::NotRunning)
-        return;
-    keeper->write("\n");
-    keeper->closeWriteChannel();
 }
 
 int pidfdOpen(pid_t pid) { return int(::syscall(SYS_pidfd_open, pid, 0)); }
