@@ -2,6 +2,7 @@
 
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
+#include <QVariant>
 
 #include <poll.h>
 #include <signal.h>
