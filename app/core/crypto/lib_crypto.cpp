@@ -24,12 +24,13 @@ const LibCrypto *load()
 const LibCrypto *load()
 {
     // The major version of the headers built against, as the dynamic linker
-    // would have found it as a dependency (libcrypto.so.3). Never unloaded.
-    auto *library = new QLibrary(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
+    // would have found it as a dependency (libcrypto.so.3). Never unloaded; the
+    // static keeps it reachable for the process's life.
+    static auto *const library = new QLibrary(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
     if (!library->load())
         return nullptr;
     auto *lib = new LibCrypto;
-    const auto resolve = [library](auto &fn, const char *name) { return platform::resolveSymbol(*library, fn, name); };
+    const auto resolve = [](auto &fn, const char *name) { return platform::resolveSymbol(*library, fn, name); };
     const bool all = resolve(lib->mdCtxNew, "EVP_MD_CTX_new") && resolve(lib->mdCtxFree, "EVP_MD_CTX_free")
         && resolve(lib->sha256, "EVP_sha256") && resolve(lib->digestInit, "EVP_DigestInit_ex")
         && resolve(lib->digestUpdate, "EVP_DigestUpdate") && resolve(lib->digestFinal, "EVP_DigestFinal_ex")
