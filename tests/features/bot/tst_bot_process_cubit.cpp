@@ -107,7 +107,13 @@ struct Rig {
     {
         events.clear();
         test::await(cubit->launch());
-        return process.running() && QTest::qWaitFor([&] { return !events.isEmpty(); }, 10000);
+        // A bot slow to listen under load meets the channel's back-off (1, 2,
+        // 4, 8 s): 20 s covers a bot that listens up to 7 s late.
+        if (process.running() && QTest::qWaitFor([&] { return !events.isEmpty(); }, 20000))
+            return true;
+        qWarning("launch: running %d, listening %d, channel %d", process.running(),
+                 int(!bot.report("listening").isEmpty()), int(ws.status()));
+        return false;
     }
     // The bundled bot installed and launched as above.
     bool launchBundled()
