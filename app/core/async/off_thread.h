@@ -31,7 +31,7 @@ QCoro::Task<R> runOffThread(F function)
     };
     auto shared = std::make_shared<Shared>();
     // Lives on the caller's thread and goes with deleteLater, never inside the
-    // event that resumes the caller.
+    // event that resumes the caller, and only once that event has been posted.
     auto *notifier = new OffThreadDone;
     QThreadPool::globalInstance()->start([shared, notifier, function = std::move(function)]() mutable {
         try {
@@ -47,9 +47,13 @@ QCoro::Task<R> runOffThread(F function)
         QMetaObject::invokeMethod(
             notifier,
             [notifier] {
-                // The awaiter's slot is queued too; the deletion comes after it.
                 Q_EMIT notifier->done();
-                notifier->deleteLater();
+                // The awaiter's slot is queued by the emit. A deletion asked for
+                // here could be delivered before it (a nested loop or a wait
+                // flushes deferred deletions between two rounds of events) and
+                // take the wake-up with it: it is asked for from behind the slot.
+                QMetaObject::invokeMethod(
+                    notifier, [notifier] { notifier->deleteLater(); }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
     });
