@@ -2,13 +2,12 @@
 // /proc/<pid>/cmdline and its working folder /proc/<pid>/cwd. Only this user's
 // processes can be read there.
 #include "platform/bundled_bot.h"
+#include "platform/linux/proc_text.h"
 
 #include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace bf::platform {
@@ -19,8 +18,8 @@ std::string procPath(std::int64_t pid, const char *entry) { return "/proc/" + st
 
 std::vector<std::string> commandLineOf(std::int64_t pid)
 {
-    std::ifstream in(procPath(pid, "cmdline"), std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A stream's read error would throw here, on the thread that searches.
+    const std::string text = readProcText(procPath(pid, "cmdline")).value_or(std::string());
     std::vector<std::string> arguments;
     std::size_t start = 0;
     while (start < text.size()) {

@@ -3,6 +3,7 @@
 // seen there, so another user's listener has no holders.
 #include "platform/loopback_listeners.h"
 #include "platform/linux/proc_net_tcp.h"
+#include "platform/linux/proc_text.h"
 
 #include <dirent.h>
 #include <unistd.h>
@@ -10,7 +11,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -65,16 +65,6 @@ bool reachesLoopback(const std::array<std::uint8_t, 16> &a, bool ipv6)
     const bool mappedAny = a[12] == 0 && a[13] == 0 && a[14] == 0 && a[15] == 0;
     const bool mappedLoopback = a[12] == 127 && a[13] == 0 && a[14] == 0 && a[15] == 1;
     return mappedAny || mappedLoopback;
-}
-
-std::optional<std::string> readWhole(const char *path)
-{
-    std::ifstream in(path);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // "socket:[12345]"
@@ -194,12 +184,12 @@ std::vector<std::uint64_t> loopbackListenerInodes(std::string_view table, bool i
 
 std::optional<std::vector<LoopbackListener>> loopbackListeners(std::uint16_t port)
 {
-    const auto tcp = readWhole("/proc/net/tcp");
+    const auto tcp = readProcText("/proc/net/tcp");
     if (!tcp)
         return std::nullopt;
     std::vector<std::uint64_t> inodes = loopbackListenerInodes(*tcp, false, port);
     // No tcp6 table: IPv6 is switched off, and nothing listens there.
-    if (const auto tcp6 = readWhole("/proc/net/tcp6")) {
+    if (const auto tcp6 = readProcText("/proc/net/tcp6")) {
         const auto more = loopbackListenerInodes(*tcp6, true, port);
         inodes.insert(inodes.end(), more.begin(), more.end());
     }
@@ -217,7 +207,7 @@ std::int64_t parentProcessId(std::int64_t pid)
     if (pid <= 0)
         return 0;
     const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const auto stat = readWhole(path.c_str());
+    const auto stat = readProcText(path);
     if (!stat)
         return 0;
     // "pid (name) state ppid ...": the name may hold blanks and parentheses.

@@ -5,6 +5,7 @@
 #include "support/script_bot.h"
 
 #include "platform/bundled_bot.h"
+#include "platform/linux/proc_text.h"
 #include "platform/process_tree.h"
 #include "platform/stray_bot_stop.h"
 
@@ -111,6 +112,30 @@ private Q_SLOTS:
         QFETCH(std::vector<std::string>, commandLine);
         QFETCH(QString, script);
         QCOMPARE(QString::fromStdString(scriptArgument(commandLine)), script);
+    }
+
+    // The search runs on a worker thread over processes that may end while
+    // they are read: a read error is an end of the text, never a throw.
+    void procFilesAreReadWithoutThrowing_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("own command line") << "/proc/self/cmdline" << true << "tst_bundled_bot";
+        QTest::newRow("gone") << "/proc/999999999/cmdline" << false << "";
+        // Reading from offset 0 of the own memory fails with EIO, as a read of
+        // a process that has just gone fails.
+        QTest::newRow("read error") << "/proc/self/mem" << true << "";
+    }
+    void procFilesAreReadWithoutThrowing()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        QFETCH(QString, holds);
+        const std::optional<std::string> text = readProcText(path.toStdString());
+        QCOMPARE(text.has_value(), opens);
+        if (text)
+            QVERIFY(QString::fromStdString(*text).contains(holds));
     }
 
     void identityOfRunningProcesses_data()
