@@ -707,6 +707,14 @@ private Q_SLOTS:
         openRow(QStringLiteral("arena"));
         reveal(find(QStringLiteral("task_arena")));
         save(prefix + QStringLiteral("arena-panel"));
+        // A task panel's drop-down open, the entry below the current one highlighted.
+        if (QQuickItem *box = test::dropDowns(find(QStringLiteral("panel_arena"))).value(0)) {
+            reveal(box);
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "open");
+            QMetaObject::invokeMethod(box, "incrementCurrentIndex");
+            save(prefix + QStringLiteral("arena-drop-down"));
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "close");
+        }
         openRow(QStringLiteral("titanic_excavation"));
         reveal(find(QStringLiteral("task_titanic_excavation")));
         save(prefix + QStringLiteral("titanic-panel"));
@@ -728,6 +736,11 @@ private Q_SLOTS:
         openCard(QStringLiteral("ads"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("ads-card"));
+        // Ads off: the places dim, labels and boxes alike.
+        click(QStringLiteral("cardSwitch_ads"));
+        QTRY_VERIFY(!find(QStringLiteral("allPlacesBox"))->isEnabled());
+        reveal(find(QStringLiteral("sharedBlock")));
+        save(prefix + QStringLiteral("ads-off-card"));
         // A row held by its handle half-way up the one above it.
         QQuickItem *handle = find(QStringLiteral("handle_tower"));
         reveal(handle);
