@@ -11,12 +11,19 @@
 #include "shared/ui/qml_color.h"
 #include "support/contrast.h"
 #include "support/coro_test.h"
+#include "support/fake_bot_harness.h"
 #include "support/fake_backend_names.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
+#include "support/screenshot_rows.h"
+#include "support/update_service_options.h"
+
+#include "features/updates/update_screen_bridge.h"
+#include "services/updates/update_service.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QQuickView>
 #include <QtTest>
 
@@ -30,6 +37,9 @@ class TestScreens : public QObject {
     std::unique_ptr<test::AppRig> m_rig;
     std::unique_ptr<QQuickView> m_view;
     int m_stops = 0;
+    // An update service's parts, for the screens that check for updates.
+    std::unique_ptr<UpdateApi> m_updateApi;
+    std::unique_ptr<QTemporaryDir> m_updateDir;
 
     test::AppRig &rig() { return *m_rig; }
 
@@ -177,6 +187,8 @@ private Q_SLOTS:
         m_view.reset();
         setRegistryBotStop({});
         m_rig.reset();
+        m_updateApi.reset();
+        m_updateDir.reset();
     }
 
     void splashThenSignInWithTheEmailFocused()
@@ -682,6 +694,84 @@ private Q_SLOTS:
         openTab(5);
         waitFor(QStringLiteral("paletteSelector"));
         save(QStringLiteral("settings"));
+    }
+
+    // Not a check: with BF_SCREENSHOT_DIR set it saves the snack bars of the
+    // shell where they used to cover what comes next: the bot page's site
+    // failure, the settings' update check, and a start-up message raised
+    // under the news dialog (shown once the dialog closed).
+    void snackBarScreenshots_data() { test::addScreenshotRows({"en", "de", "hi"}); }
+    void snackBarScreenshots()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, language);
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("BF_SCREENSHOT_DIR not set");
+        // A connected bot, so that "Start task" is enabled, and an update
+        // service for the settings' check.
+        m_rig.reset();
+        test::FakeBotHarness bot;
+        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        m_updateApi = std::make_unique<UpdateApi>();
+        m_updateDir = std::make_unique<QTemporaryDir>();
+        serviceLocator().registerSingleton(std::make_unique<UpdateService>(
+            *m_updateApi, serviceLocator().get<StorageService>(), serviceLocator().get<BotProcessService>(),
+            test::updateServiceOptions(rig().backend.baseUrl(), m_updateDir->filePath(QStringLiteral("install")),
+                                       m_updateDir->filePath(QStringLiteral("scratch")))));
+        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
+        serviceLocator().get<WsService>().connect();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
+        chooseLook(mode);
+        chooseLanguage(language);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        auto save = [&](const QString &screen) {
+            QTest::qWait(400); // the snack bar's entrance and the theme settle
+            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/snack-%2-%3-%4.png").arg(dir, screen, mode, language)));
+        };
+        // The bot page: its title opens the site, which fails here.
+        openTab(0);
+        QTRY_VERIFY(find(QStringLiteral("startButton"))->isEnabled());
+        rig().host.urls.result = false;
+        click(waitFor(QStringLiteral("siteTitle")));
+        QTRY_VERIFY(!snackText().isEmpty());
+        save(QStringLiteral("bot-site"));
+
+        // The settings' check for updates, against the backend's "nothing new".
+        openTab(5);
+        QQuickItem *check = waitFor(QStringLiteral("checkUpdatesAction"));
+        auto *settings = find(QStringLiteral("settingsPage"));
+        settings->setProperty("contentY", std::max<qreal>(0, settings->property("contentHeight").toReal() - settings->height()));
+        click(check);
+        QTRY_VERIFY_WITH_TIMEOUT(!snackText().isEmpty() && check->isEnabled(), 5000);
+        save(QStringLiteral("settings-update-check"));
+
+        // The start-up order: the bot step's message, then the news dialog over it.
+        QObject *gate = nullptr;
+        for (QQuickItem *item : m_view->rootObject()->findChildren<QQuickItem *>())
+            if (item->property("runsStartupFlow").toBool())
+                gate = item;
+        QVERIFY(gate);
+        auto *bridge = qobject_cast<UpdateScreenBridge *>(
+            gate->property("model").value<QObject *>()->property("bridge").value<QObject *>());
+        QVERIFY(bridge);
+        const std::shared_ptr<UpdateScreen> screen = bridge->shared_from_this();
+        openTab(0);
+        screen->snack(AppLocalizations::of().updBotUpdated(QStringLiteral("2.0.1")));
+        NewsPost post;
+        post.id = QStringLiteral("p1");
+        post.title = QStringLiteral("Arena season 3 is here");
+        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.\n\n- Ranked rooms\n- Daily tasks");
+        post.pinned = true;
+        post.publishedAt = UtcTime::fromDateTime(QDateTime::currentDateTimeUtc());
+        auto news = screen->showNewsDialog(post);
+        QTRY_VERIFY(waitFor(QStringLiteral("startupNewsClose")));
+        save(QStringLiteral("startup-news"));
+        click(find(QStringLiteral("startupNewsClose")));
+        QTRY_VERIFY(!snackText().isEmpty());
+        save(QStringLiteral("startup-bot-updated"));
+        m_view.reset();
+        test::await(serviceLocator().get<BotProcessService>().stop());
     }
 };
 

@@ -327,6 +327,13 @@ private Q_SLOTS:
         test::await(cubit().refresh());
         QTest::qWait(600);
         QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/news-%2-%3.png").arg(dir, mode, language)));
+        // A refresh under way: its button is off until the answer.
+        rig().backend.scriptOnce(fake::routes::news, { .delay = 2000ms });
+        QMetaObject::invokeMethod(find(QStringLiteral("newsRefresh")), "clicked");
+        QTRY_VERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
+        QTest::qWait(300);
+        QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/news-refreshing-%2-%3.png").arg(dir, mode, language)));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("newsRefresh"))->isEnabled(), 5000);
         m_view.reset();
         m_images.reset();
     }

@@ -388,6 +388,12 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         save(QStringLiteral("list"));
+        // A refresh under way: its button is off until the answer.
+        rig().backend.scriptOnce(fake::routes::supportTickets, { .delay = 2000ms });
+        click(QStringLiteral("supportRefresh"));
+        QTRY_VERIFY(!find(QStringLiteral("supportRefresh"))->isEnabled());
+        save(QStringLiteral("list-refreshing"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("supportRefresh"))->isEnabled(), 5000);
         openForm();
         QObject *form = object(QStringLiteral("newTicketModel"));
         form->setProperty("subject", QStringLiteral("ab"));

@@ -666,6 +666,51 @@ private Q_SLOTS:
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"mode":"scheduled","send_times":["07:30"]}})"));
     }
 
+    // The first send time shows as a chip, and "Add time" opens the picker
+    // again, whatever the bot does meanwhile: answering late, refusing the
+    // times, sending its record while the picker is open, or a new task order
+    // that rebuilds the rows.
+    void firstSendTimeStaysShown_data()
+    {
+        QTest::addColumn<QByteArray>("scenario");
+        QTest::addColumn<QByteArray>("whilePicking"); // a control command, or empty
+        QTest::newRow("slow bot") << QByteArray(R"({"config_delay_ms":800})") << QByteArray();
+        QTest::newRow("times refused") << QByteArray(R"({"refuse_keys":["send_times"]})") << QByteArray();
+        QTest::newRow("record while picking") << QByteArray("{}") << QByteArray(R"({"do":"config_event"})");
+        QTest::newRow("new order while picking")
+            << QByteArray("{}") << QByteArray(R"({"do":"config_event","change":{"task_order":["tower","arena"]}})");
+    }
+    void firstSendTimeStaysShown()
+    {
+        QFETCH(QByteArray, scenario);
+        QFETCH(QByteArray, whilePicking);
+        start(J(R"({"tasks":{"travel":{"enabled":true,"send_times":[]}}})"), J(scenario.constData()));
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        click(QStringLiteral("travelMode1"));
+        QTRY_VERIFY(shown(QStringLiteral("travelNoTimes")));
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(find(QStringLiteral("pickerHours")) && find(QStringLiteral("pickerHours"))->isVisible());
+        if (!whilePicking.isEmpty()) {
+            QVERIFY(m_bot->control(J(whilePicking.constData())));
+            QTest::qWait(200);
+        }
+        find(QStringLiteral("pickerHours"))->setProperty("currentIndex", 7);
+        find(QStringLiteral("pickerMinutes"))->setProperty("currentIndex", 30);
+        QMetaObject::invokeMethod(find(QStringLiteral("pickerButtons")), "accepted");
+        QVERIFY(waitForFrames(1));
+        QTRY_VERIFY(!shown(QStringLiteral("pickerHours")));
+        // Through the bot's answer and past it.
+        for (int i = 0; i < 6; ++i) {
+            QTest::qWait(200);
+            QVERIFY(shown(QStringLiteral("time_07:30")));
+            QVERIFY(!shown(QStringLiteral("travelNoTimes")));
+        }
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(shown(QStringLiteral("pickerHours")));
+        QCOMPARE(find(QStringLiteral("pickerHours"))->property("currentIndex").toInt(), 8);
+    }
+
     void disconnectWhileAwaitedShowsNotConfirmed()
     {
         start();
@@ -707,6 +752,14 @@ private Q_SLOTS:
         openRow(QStringLiteral("arena"));
         reveal(find(QStringLiteral("task_arena")));
         save(prefix + QStringLiteral("arena-panel"));
+        // A task panel's drop-down open, the entry below the current one highlighted.
+        if (QQuickItem *box = test::dropDowns(find(QStringLiteral("panel_arena"))).value(0)) {
+            reveal(box);
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "open");
+            QMetaObject::invokeMethod(box, "incrementCurrentIndex");
+            save(prefix + QStringLiteral("arena-drop-down"));
+            QMetaObject::invokeMethod(box->property("popup").value<QObject *>(), "close");
+        }
         openRow(QStringLiteral("titanic_excavation"));
         reveal(find(QStringLiteral("task_titanic_excavation")));
         save(prefix + QStringLiteral("titanic-panel"));
@@ -728,6 +781,11 @@ private Q_SLOTS:
         openCard(QStringLiteral("ads"));
         reveal(find(QStringLiteral("sharedBlock")));
         save(prefix + QStringLiteral("ads-card"));
+        // Ads off: the places dim, labels and boxes alike.
+        click(QStringLiteral("cardSwitch_ads"));
+        QTRY_VERIFY(!find(QStringLiteral("allPlacesBox"))->isEnabled());
+        reveal(find(QStringLiteral("sharedBlock")));
+        save(prefix + QStringLiteral("ads-off-card"));
         // A row held by its handle half-way up the one above it.
         QQuickItem *handle = find(QStringLiteral("handle_tower"));
         reveal(handle);

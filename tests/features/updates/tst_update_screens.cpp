@@ -278,7 +278,7 @@ private Q_SLOTS:
     // Not a check: with BF_SCREENSHOT_DIR set it saves each part light and dark.
     void screenshots_data()
     {
-        test::addScreenshotRows({"en", "de"});
+        test::addScreenshotRows({"en", "de", "hi"});
     }
     void screenshots()
     {
