@@ -5,11 +5,12 @@ import Quenvale
 
 // The main screen after sign-in: the rail of six tabs, the offline banner and
 // the six pages, each built once and kept alive while the home page exists.
-Rectangle {
+// No fill of its own: the root's background (the window's colour) shows
+// through, and a software renderer shades a fill of the whole page every frame.
+Item {
     id: home
 
     objectName: "homePage"
-    color: Theme.palette.bg
 
     HomePageModel {
         id: homeModel

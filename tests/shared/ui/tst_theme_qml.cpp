@@ -219,6 +219,45 @@ private slots:
         QCOMPARE(root->property("color").value<QColor>(), QColor("#F5F6F8"));
     }
 
+    // The root shows the theme's background over its area and nothing of it
+    // beyond; filling its window, through the window's own colour, which a
+    // renderer clears for next to nothing instead of filling every pixel.
+    void rootShowsTheBackgroundOverItsArea_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addRow("filling its window") << QSize(200, 100);
+        QTest::addRow("smaller than its window") << QSize(300, 160);
+    }
+    void rootShowsTheBackgroundOverItsArea()
+    {
+        QFETCH(QSize, windowSize);
+        const QColor windowColor("#336699");
+        QQuickWindow window;
+        window.setColor(windowColor);
+        window.resize(windowSize);
+        auto root = create("import QtQuick\nimport Quenvale\nThemeRoot { width: 200; height: 100 }");
+        QVERIFY(root);
+        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const bool fills = windowSize == QSize(200, 100);
+        for (const char *mode : {"dark", "light"}) {
+            m_theme->setProperty("themeMode", mode);
+            QTRY_VERIFY(!m_theme->property("animating").toBool());
+            const QColor bg = paletteColor("bg");
+            const QImage shown = window.grabWindow();
+            QCOMPARE(shown.pixelColor(10, 10), bg);
+            QCOMPARE(shown.pixelColor(199, 99), bg);
+            if (fills) {
+                QCOMPARE(window.color(), bg);
+            } else {
+                QCOMPARE(shown.pixelColor(250, 50), windowColor);
+                QCOMPARE(shown.pixelColor(100, 130), windowColor);
+                QCOMPARE(window.color(), windowColor);
+            }
+        }
+    }
+
     void sectionCardLaysOutTitleAndChild()
     {
         auto card = create(R"(
