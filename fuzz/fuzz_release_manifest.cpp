@@ -4,6 +4,8 @@
 #include "services/updates/bot_release_manifest.h"
 #include "services/updates/bot_update_exception.h"
 
+#include "platform/path_text.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
     }
-    const std::filesystem::path folder = bf::toPath(dir.path());
+    const std::filesystem::path folder = bf::platform::toPath(dir.path());
     try {
         bf::verifyBotFolderNow(folder, QStringLiteral("1.0.0"));
     } catch (const bf::BotUpdateException &) {

@@ -2,7 +2,7 @@
 
 #include "core/async/detached.h"
 #include "core/log.h"
-#include "features/updates/startup_update_flow.h"
+#include "start/app_close.h"
 #include "platform/termination_signals.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 #include "dependencies.h"
 
+#include "app_close.h"
 #include "host_bridge.h"
 #include "core/language/localization_cubit.h"
 #include "core/theme/palette_cubit.h"
@@ -27,6 +28,7 @@
 #include "features/news/cubits/news_cubit.h"
 #include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
+#include "features/updates/startup_update_flow.h"
 #include "services/bot/ws_service.h"
 
 namespace bf {
@@ -76,6 +78,11 @@ void registerDependencies(ServiceLocator &locator)
                                                  l.get<AuthService>(), l.get<LocalizationCubit>(), l.get<WsService>(),
                                                  &l.get<UpdateService>().botSwapInProgress());
     });
+    // A launcher update ends (or, after a rollback, restarts) the application.
+    UpdateFlowHooks updateFlowHooks;
+    updateFlowHooks.closeLauncher = closeForLauncherUpdate;
+    updateFlowHooks.restartLauncher = restartForRecoveredInstall;
+    l.registerSingleton(std::make_unique<UpdateFlowHooks>(std::move(updateFlowHooks)));
 }
 
 void configureDependencies() { registerDependencies(serviceLocator()); }

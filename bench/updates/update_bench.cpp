@@ -13,6 +13,7 @@
 #include "services/updates/zip_reader.h"
 
 #include "core/json.h"
+#include "platform/path_text.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -30,6 +31,7 @@
 #include <random>
 
 using namespace bf;
+using platform::toPath;
 
 namespace {
 

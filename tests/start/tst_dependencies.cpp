@@ -26,6 +26,7 @@
 #include "features/news/cubits/news_cubit.h"
 #include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
+#include "features/updates/startup_update_flow.h"
 #include "support/fake_host.h"
 
 #include <QTemporaryDir>
@@ -54,7 +55,7 @@ private Q_SLOTS:
             typeid(SupportApi),        typeid(UpdateApi),         typeid(StorageService),   typeid(LocalizationCubit),
             typeid(PaletteCubit),      typeid(ThemeCubit),        typeid(BotProcessService), typeid(HardwareIdService),
             typeid(NewsCubit),         typeid(WsService),         typeid(UpdateService),    typeid(AuthService),
-            typeid(BotLanguageSync),   typeid(BotTokenSync),      typeid(SupportCubit),
+            typeid(BotLanguageSync),   typeid(BotTokenSync),      typeid(SupportCubit),     typeid(UpdateFlowHooks),
         };
         QVERIFY(l.constructionOrder() == eagerInOrder);
 

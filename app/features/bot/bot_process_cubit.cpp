@@ -4,7 +4,7 @@
 
 #include "core/language/app_language.h"
 #include "core/async/await_within.h"
-#include "core/async/bool_notifier.h"
+#include "core/async/value_notifier.h"
 #include "core/async/detached.h"
 #include "core/language/localization_cubit.h"
 #include "core/log.h"
@@ -226,8 +226,8 @@ QCoro::Task<bool> BotProcessCubit::_swapEnded()
     if (!swapInProgress())
         co_return true;
     ReadySignal over;
-    QObject::connect(m_botSwapInProgress, &BoolNotifier::changed, &over, [&](bool value) {
-        if (!value)
+    QObject::connect(m_botSwapInProgress, &BoolNotifier::changed, &over, [&] {
+        if (!m_botSwapInProgress->value())
             over.set();
     });
     QObject::connect(m_botSwapInProgress, &QObject::destroyed, &over, [&] { over.set(); });

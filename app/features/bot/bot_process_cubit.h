@@ -4,6 +4,7 @@
 #include "bot_restart_policy.h"
 #include "launch_target.h"
 
+#include "core/async/value_notifier.h"
 #include "core/time/clock.h"
 #include "core/constants.h"
 #include "core/cubit.h"
@@ -21,7 +22,6 @@
 namespace bf {
 
 class AuthService;
-class BoolNotifier;
 class BotProcessService;
 class LocalizationCubit;
 class StorageService;

@@ -5,22 +5,14 @@
 #include "core/async/ready_signal.h"
 #include "core/constants.h"
 #include "core/log.h"
-#include "features/auth/logout_stopping_bot.h"
 #include "l10n/app_localizations.h"
 #include "services/updates/update_check_failure.h"
+#include "services/updates/update_console.h"
 #include "services/updates/update_service.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QProcess>
-
-#include <stdexcept>
 
 namespace bf {
 
 namespace {
-
-void console(const QString &line) { qCInfo(lcUpdate).noquote() << line; }
 
 // A step that failed: one console line, and the flow goes on.
 void stepFailed(const char *step)
@@ -52,8 +44,6 @@ QCoro::Task<> closeLauncher(UpdateFlowHooks hooks)
     try {
         if (hooks.closeLauncher)
             co_await hooks.closeLauncher();
-        else
-            co_await closeForLauncherUpdate();
     } catch (...) {
         stepFailed("закрытие лаунчера");
     }
@@ -64,8 +54,6 @@ QCoro::Task<> restartLauncher(UpdateFlowHooks hooks)
     try {
         if (hooks.restartLauncher)
             co_await hooks.restartLauncher();
-        else
-            co_await restartForRecoveredInstall();
     } catch (...) {
         stepFailed("перезапуск лаунчера");
     }
@@ -118,12 +106,6 @@ QCoro::Task<> snackBotResult(ScreenPtr screen, UpdateService *service, BotUpdate
         screen->snack(texts().updBotFailed());
     else if (upToDate)
         co_await snackUpToDate(screen, service);
-}
-
-OrderlyClose &orderlyClose()
-{
-    static OrderlyClose close;
-    return close;
 }
 
 } // namespace
@@ -405,13 +387,15 @@ QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *servic
     try {
         fresh = co_await service->checkLauncherUpdateOrThrow(tag);
     } catch (const UpdateCheckFailure &failure) {
-        console(QStringLiteral("[update] Лаунчер: проверить версию не удалось (") + failure.text()
-                + QStringLiteral(") — ставим запомненную ") + remembered.version);
+        updateConsole(QStringLiteral("[update] Лаунчер: проверить версию не удалось (") + failure.text()
+                          + QStringLiteral(") — ставим запомненную ") + remembered.version,
+                      QtInfoMsg);
         co_return remembered;
     }
     if (fresh && fresh->version != remembered.version)
-        console(QStringLiteral("[update] Лаунчер: на сервере ") + fresh->version
-                + QStringLiteral(" вместо запомненной ") + remembered.version);
+        updateConsole(QStringLiteral("[update] Лаунчер: на сервере ") + fresh->version
+                          + QStringLiteral(" вместо запомненной ") + remembered.version,
+                      QtInfoMsg);
     co_return fresh;
 }
 
@@ -421,38 +405,13 @@ QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit
     if (!swap.value())
         co_return;
     ReadySignal over;
-    QObject::connect(&swap, &BoolNotifier::changed, &over, [&over](bool inProgress) {
-        if (!inProgress)
+    QObject::connect(&swap, &BoolNotifier::changed, &over, [&over, &swap] {
+        if (!swap.value())
             over.set();
     });
     Clock &on = clock ? *clock : systemClock();
     // Past the limit the launcher closes anyway; the swap is recovered at the next start.
     (void)co_await waitWithin(over, limit, on);
-}
-
-void setOrderlyClose(OrderlyClose close) { orderlyClose() = std::move(close); }
-
-bool hasOrderlyClose() { return bool(orderlyClose()); }
-
-QCoro::Task<> restartForRecoveredInstall()
-{
-    const QString program = QCoreApplication::applicationFilePath();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (!QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath()))
-        throw std::runtime_error("лаунчер не перезапущен: " + program.toStdString());
-    console(QStringLiteral("[update] лаунчер перезапускается после отката"));
-    co_await closeForLauncherUpdate();
-}
-
-QCoro::Task<> closeForLauncherUpdate()
-{
-    if (OrderlyClose close = orderlyClose()) {
-        co_await close();
-        co_return;
-    }
-    // No window to close (tests, or before the root exists): stop the bot at least.
-    StopBot stop = registryBotStop();
-    co_await stop();
 }
 
 } // namespace bf

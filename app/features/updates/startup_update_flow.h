@@ -17,13 +17,14 @@ namespace bf {
 
 class UpdateService;
 
-// What the flows reach beyond the update service; tests replace each.
+// What the flows reach beyond the update service; tests replace each. The
+// application registers its close and restart in the service locator.
 struct UpdateFlowHooks {
     // openSitePage when not set.
     std::function<QCoro::Task<bool>(SitePage)> openSite;
-    // closeForLauncherUpdate when not set.
+    // Ends the launcher for the update helper; nothing when not set.
     std::function<QCoro::Task<>()> closeLauncher;
-    // restartForRecoveredInstall when not set.
+    // Starts the launcher anew after a rollback; nothing when not set.
     std::function<QCoro::Task<>()> restartLauncher;
     // The system clock when not set.
     Clock *clock = nullptr;
@@ -64,20 +65,6 @@ QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *servic
 
 // Completes once no bot folder swap runs, at most after `limit` on `clock`.
 QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit = kBotSwapWaitLimit);
-
-// The root's orderly window close (stop the bot, then destroy the window);
-// the root registers it while it lives.
-using OrderlyClose = std::function<QCoro::Task<>()>;
-void setOrderlyClose(OrderlyClose close);
-bool hasOrderlyClose();
-
-// Ends the launcher so that the update helper can go on: the orderly close of
-// the window. Without a registered close only the bot is stopped.
-QCoro::Task<> closeForLauncherUpdate();
-
-// After a rolled-back launcher install: starts the launcher's executable anew,
-// then closes this one, whose files the rollback replaced.
-QCoro::Task<> restartForRecoveredInstall();
 
 // "You have the latest ..." for the installed bot version ("0.0.0": none).
 QString upToDateText(const QString &botVersion);

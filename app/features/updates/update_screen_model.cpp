@@ -23,6 +23,12 @@ UpdateService *registryUpdateService()
     return l.isRegistered<UpdateService>() ? &l.get<UpdateService>() : nullptr;
 }
 
+UpdateFlowHooks registryFlowHooks()
+{
+    auto &l = serviceLocator();
+    return l.isRegistered<UpdateFlowHooks>() ? l.get<UpdateFlowHooks>() : UpdateFlowHooks{};
+}
+
 QCoro::Task<std::optional<NewsPost>> registryStartupPost()
 {
     auto &l = serviceLocator();
@@ -43,7 +49,7 @@ QCoro::Task<> manualCheck(QPointer<UpdateScreenModel> model, ScreenPtr screen, U
 {
     std::exception_ptr error;
     try {
-        co_await runManualUpdateCheck(screen, service, tag);
+        co_await runManualUpdateCheck(screen, service, tag, registryFlowHooks());
     } catch (...) {
         error = std::current_exception();
     }
@@ -88,7 +94,8 @@ void UpdateScreenModel::runStartupFlow()
     if (std::exchange(startupFlowStarted(), true))
         return;
     const ScreenPtr screen = m_screen;
-    runDetached(runStartupUpdateFlow(screen, registryUpdateService(), StartupPost(registryStartupPost), openAllNews),
+    runDetached(runStartupUpdateFlow(screen, registryUpdateService(), StartupPost(registryStartupPost), openAllNews,
+                                     registryFlowHooks()),
                 QStringLiteral("[update] Обновления при запуске: ошибка"), lcUpdate);
 }
 
@@ -107,7 +114,7 @@ void UpdateScreenModel::runDeferredUpdate()
 {
     const ScreenPtr screen = m_screen;
     const QString tag = screen->languageTag();
-    runDetached(runDeferredLauncherUpdate(screen, registryUpdateService(), tag),
+    runDetached(runDeferredLauncherUpdate(screen, registryUpdateService(), tag, true, registryFlowHooks()),
                 QStringLiteral("[update] Обновление лаунчера: ошибка"), lcUpdate);
 }
 

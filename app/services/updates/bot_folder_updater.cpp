@@ -3,12 +3,13 @@
 #include "bot_release_manifest.h"
 #include "bot_update_exception.h"
 #include "safe_archive_path.h"
+#include "update_console.h"
 #include "zip_reader.h"
 
 #include "core/async/detached.h"
 #include "core/async/off_thread.h"
 #include "core/json.h"
-#include "core/log.h"
+#include "platform/path_text.h"
 
 #include <QFile>
 #include <QStorageInfo>
@@ -20,17 +21,14 @@ namespace bf {
 namespace fs = std::filesystem;
 using platform::EntryKind;
 using platform::FileOpError;
+using platform::pathText;
+using platform::toPath;
 
 namespace {
 
 QString nameOf(const fs::path &path)
 {
     return pathText(path.filename());
-}
-
-void console(const QString &line)
-{
-    qCWarning(lcUpdate).noquote() << line;
 }
 
 // Whether the file system of `folder` tells names apart by case: there the
@@ -138,7 +136,7 @@ QCoro::Task<> BotFolderUpdater::keepAside(fs::path entry)
         if (m_ops.exists(target))
             continue;
         co_await _rename(entry, target);
-        console(QStringLiteral("[update] данные пользователя сохранены как ") + pathText(target));
+        updateConsole(QStringLiteral("[update] данные пользователя сохранены как ") + pathText(target));
         co_return;
     }
     throw BotUpdateException(QStringLiteral("не удалось сохранить ") + pathText(entry));
@@ -262,7 +260,7 @@ QCoro::Task<> BotFolderUpdater::swapIn()
         m_ops.syncFolder(m_botDir);
         m_ops.syncFolder(m_botDir.parent_path());
     } catch (const std::exception &error) {
-        console(QStringLiteral("[update] bot.backup оставлен: ") + QString::fromUtf8(error.what()));
+        updateConsole(QStringLiteral("[update] bot.backup оставлен: ") + QString::fromUtf8(error.what()));
         co_return;
     }
     try {

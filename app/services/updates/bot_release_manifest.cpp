@@ -7,6 +7,7 @@
 #include "core/async/off_thread.h"
 #include "core/json.h"
 #include "platform/file_ops.h"
+#include "platform/path_text.h"
 
 #include <QFile>
 #include <QHash>
@@ -21,6 +22,8 @@ namespace bf {
 
 namespace fs = std::filesystem;
 using platform::EntryKind;
+using platform::pathText;
+using platform::toPath;
 
 namespace {
 
@@ -100,16 +103,6 @@ std::vector<Checked> measure(const fs::path &folder, const std::vector<Listed> &
 }
 
 } // namespace
-
-QString pathText(const fs::path &path)
-{
-    return QString::fromStdU16String(path.u16string());
-}
-
-fs::path toPath(const QString &text)
-{
-    return fs::path(text.toStdU16String());
-}
 
 bool isUserDataName(const QString &topLevelName)
 {

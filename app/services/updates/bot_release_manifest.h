@@ -28,8 +28,4 @@ QCoro::Task<> verifyBotFolder(std::filesystem::path folder, QString version);
 // with `keepCase`.
 std::optional<QSet<QString>> _manifestTopNames(const std::filesystem::path &folder, bool keepCase = false);
 
-// Path text for messages.
-QString pathText(const std::filesystem::path &path);
-std::filesystem::path toPath(const QString &text);
-
 } // namespace bf

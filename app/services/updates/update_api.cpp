@@ -1,20 +1,12 @@
 #include "update_api.h"
 
 #include "release_version.h"
-
-#include "core/log.h"
+#include "update_console.h"
 
 #include <QFile>
 #include <QUrlQuery>
 
 namespace bf {
-
-namespace {
-void console(const QString &line)
-{
-    qCInfo(lcUpdate).noquote() << line;
-}
-} // namespace
 
 UpdateApi::UpdateApi(UpdateApiOptions options)
     : BackendApi(options.http)
@@ -68,15 +60,17 @@ std::optional<UpdateInfo> UpdateApi::readCheckAnswer(const BackendResponse &resp
         throw UpdateCheckFailure(QStringLiteral("битый ответ"));
     }
     if (!isValidReleaseVersion(info.version)) {
-        console(QStringLiteral("[update] версия \"") + info.version
-            + QStringLiteral("\" не X.Y.Z — обновление пропущено"));
+        updateConsole(QStringLiteral("[update] версия \"") + info.version
+                          + QStringLiteral("\" не X.Y.Z — обновление пропущено"),
+                      QtInfoMsg);
         return std::nullopt;
     }
     // Offering what is installed (or older) again would reinstall it on every
     // start; a hand-edited current version leaves the choice to the server.
     if (const auto order = compareReleaseVersions(info.version, current); order && *order <= 0) {
-        console(QStringLiteral("[update] версия \"") + info.version + QStringLiteral("\" не новее \"") + current
-            + QStringLiteral("\" — обновление пропущено"));
+        updateConsole(QStringLiteral("[update] версия \"") + info.version + QStringLiteral("\" не новее \"")
+                          + current + QStringLiteral("\" — обновление пропущено"),
+                      QtInfoMsg);
         return std::nullopt;
     }
     return info;
@@ -88,8 +82,9 @@ QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdate(
     try {
         co_return co_await checkUpdateOrThrow(baseUrl, current, languageTag, product);
     } catch (const UpdateCheckFailure &failure) {
-        console(QStringLiteral("[update] /updates/") + product + QStringLiteral(": ") + failure.message()
-            + QStringLiteral(" — обновление пропущено"));
+        updateConsole(QStringLiteral("[update] /updates/") + product + QStringLiteral(": ") + failure.message()
+                          + QStringLiteral(" — обновление пропущено"),
+                      QtInfoMsg);
         co_return std::nullopt;
     }
 }

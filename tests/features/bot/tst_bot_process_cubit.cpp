@@ -5,7 +5,7 @@
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
 
-#include "core/async/bool_notifier.h"
+#include "core/async/value_notifier.h"
 #include "core/language/localization_cubit.h"
 #include "core/time/manual_clock.h"
 #include "services/account/auth_service.h"

@@ -9,6 +9,7 @@
 #include "l10n/localization_scope.h"
 #include "services/bot/bot_process_service.h"
 #include "services/updates/update_service.h"
+#include "start/app_close.h"
 #include "start/app_state.h"
 
 #include "support/bot_release_fixture.h"

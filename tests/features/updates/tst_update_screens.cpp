@@ -17,6 +17,8 @@
 #include "update_dialog_content.h"
 #include "update_screen_bridge.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -33,6 +35,7 @@ class TestUpdateScreens : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<UpdateApi> m_api;
     UpdateService *m_service = nullptr;
+    int m_helperStarts = 0;
     std::unique_ptr<QQuickView> m_view;
 
     // False, with the failure recorded, when the harness does not load.
@@ -111,6 +114,16 @@ private Q_SLOTS:
         options.localDataFolder = [folder] { return folder + QStringLiteral("/data"); };
         options.tempFolder = folder;
         options.runningVersion = QStringLiteral("1.1.17");
+        // A stand-in helper that logs its start at once.
+        m_helperStarts = 0;
+        options.helperStart = [this](const platform::HelperEnvironment &) -> qint64 {
+            ++m_helperStarts;
+            QFile log(m_service->launcherUpdatePaths().logFile);
+            QDir().mkpath(QFileInfo(log).path());
+            log.open(QIODevice::Append);
+            log.write("2026-05-06 07:08:09.010 update helper started\n");
+            return 4242;
+        };
         auto &l = serviceLocator();
         l.registerSingleton(std::make_unique<UpdateService>(*m_api, l.get<StorageService>(), l.get<BotProcessService>(),
                                                             std::move(options)));
@@ -234,6 +247,27 @@ private Q_SLOTS:
         QTRY_COMPARE(snacks.count(), 1);
         QCOMPARE(snacks[0][0].toString(), "You have the latest launcher version: 1.1.17");
         QVERIFY(!shown("updateProgressBar"));
+        QVERIFY(!m_service->deferredLauncherUpdate().value());
+    }
+
+    // The screens' update ends the launcher through the close that the
+    // application registered, once the helper has started.
+    void launcherButtonInstallsThenClosesTheLauncher()
+    {
+        int closes = 0;
+        UpdateFlowHooks hooks;
+        hooks.closeLauncher = [&closes]() -> QCoro::Task<> {
+            ++closes;
+            co_return;
+        };
+        serviceLocator().registerSingleton(std::make_unique<UpdateFlowHooks>(std::move(hooks)));
+        QVERIFY(show());
+        offerLauncher("1.3.0");
+        m_service->deferLauncherUpdate(test::await(m_service->checkLauncherUpdate("en")));
+        QTRY_VERIFY(shown("launcherUpdateAction"));
+        click("launcherUpdateAction");
+        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 10000);
+        QCOMPARE(m_helperStarts, 1);
         QVERIFY(!m_service->deferredLauncherUpdate().value());
     }
 

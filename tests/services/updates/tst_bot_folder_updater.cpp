@@ -8,6 +8,7 @@
 #include "services/updates/zip_reader.h"
 
 #include "core/time/manual_clock.h"
+#include "platform/path_text.h"
 #include "platform/recording_file_ops.h"
 
 #include "support/bot_release_fixture.h"
@@ -23,7 +24,9 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 using platform::FaultAction;
 using platform::FileOpRecord;
+using platform::pathText;
 using platform::RecordingFileOps;
+using platform::toPath;
 
 namespace {
 

@@ -147,15 +147,15 @@ private Q_SLOTS:
         Rig r;
         writeTree(r.botDir, oldBot());
         r.offer(zipOf(newRelease()));
-        QSignalSpy swap(&r.service->botSwapInProgress(), &BoolNotifier::changed);
+        QList<bool> swap;
+        connect(&r.service->botSwapInProgress(), &BoolNotifier::changed, this,
+                [&] { swap.append(r.service->botSwapInProgress().value()); });
         QList<double> progress;
         const BotUpdateResult result = r.update([&](double p) { progress.append(p); });
 
         QCOMPARE(result, BotUpdateResult(BotUpdated{"1.2.0"}));
         QCOMPARE(r.service->botVersionChanges().value(), 1);
-        QCOMPARE(swap.size(), 2);
-        QCOMPARE(swap[0][0].toBool(), true);
-        QCOMPARE(swap[1][0].toBool(), false);
+        QCOMPARE(swap, (QList<bool>{true, false}));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(r.bot(), merged(newRelease(), userData()));
         QVERIFY(!r.leftovers());
@@ -321,7 +321,7 @@ private Q_SLOTS:
         writeTree(r.botDir, oldBot());
         r.offer(zipOf(newRelease()));
         connect(&r.service->botVersionChanges(), &IntNotifier::changed, this,
-                [](int) { throw std::runtime_error("listener failed"); });
+                [] { throw std::runtime_error("listener failed"); });
         QCOMPARE(r.update(), BotUpdateResult(BotUpdated{"1.2.0"}));
         QCOMPARE(r.service->botVersionChanges().value(), 1);
     }

@@ -10,6 +10,7 @@
 #include "services/updates/bot_release_manifest.h"
 
 #include "core/async/detached.h"
+#include "platform/path_text.h"
 #include "platform/recording_file_ops.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,8 @@
 #include <cstdio>
 
 using namespace bf;
+using platform::pathText;
+using platform::toPath;
 
 int main(int argc, char **argv)
 {
