@@ -53,8 +53,8 @@ struct Outcome<void> {
     }
 };
 
-// Lives on the worker's thread: the resumptions are posted to it, and it knows
-// the coroutines that wait for one.
+// Lives on the thread the worker was made on: the resumptions are posted to it,
+// and it knows the coroutines that wait for one.
 class CallContext final : public QObject {
 public:
     struct Awaited {
