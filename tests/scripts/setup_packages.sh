@@ -16,6 +16,8 @@ need() { # package, who runs it
 }
 need unzip "the Linux launcher update helper"
 need zip "scripts/demo"
+need clang-format-14 "scripts/format"
 grep -q 'unzip ' platform/linux/launcher_update_helper.sh || { echo "the helper no longer runs unzip: update this test"; bad=1; }
+grep -q 'clang-format-14' scripts/format || { echo "scripts/format no longer runs clang-format-14: update this test"; bad=1; }
 grep -q 'zip -q' scripts/demo || { echo "the demo no longer runs zip: update this test"; bad=1; }
 exit $bad

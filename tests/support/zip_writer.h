@@ -27,13 +27,15 @@ struct ZipEntry {
     std::optional<quint16> unixMode;
 };
 
+// Written with designated initializers; each member's own initializer keeps
+// the ones left out from warning.
 struct ZipEndOverrides {
-    std::optional<quint16> count;
-    std::optional<quint32> dirSize;
-    std::optional<quint32> dirOffset;
-    QByteArray comment;
+    std::optional<quint16> count = {};
+    std::optional<quint32> dirSize = {};
+    std::optional<quint32> dirOffset = {};
+    QByteArray comment = {};
     // Bytes of the central directory changed after it is written.
-    std::optional<QByteArray> directory;
+    std::optional<QByteArray> directory = {};
 };
 
 QByteArray rawDeflate(const QByteArray &data);

@@ -106,6 +106,17 @@ void themeChangeMessages()
         CHECK_EQ(isThemeChangeMessage(row.message, 0, reinterpret_cast<LPARAM>(row.area)), row.applies);
 }
 
+// A message as the window procedure receives it; its time and cursor position
+// play no part in the watch.
+MSG sent(HWND window, UINT message, LPARAM lParam = 0)
+{
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.lParam = lParam;
+    return msg;
+}
+
 // The host's message filter: only its own window's theme messages, decided by
 // the handle it was given, and nothing after that window's last message.
 void titleBarWatchOfOneWindow()
@@ -120,15 +131,15 @@ void titleBarWatchOfOneWindow()
         bool update;
     };
     for (const Row &row : std::vector<Row>{
-             {"own colour change", {}, {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, true},
-             {"own light/dark switch", {}, {own, WM_SETTINGCHANGE, 0, immersive}, true},
-             {"own other message", {}, {own, WM_SIZE, 0, 0}, false},
-             {"another window's change", {}, {other, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
-             {"no window", {}, {nullptr, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
-             {"after its destruction", {{own, WM_DESTROY, 0, 0}, {own, WM_NCDESTROY, 0, 0}},
-              {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, false},
-             {"another window's destruction", {{other, WM_NCDESTROY, 0, 0}},
-              {own, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}, true},
+             {"own colour change", {}, sent(own, WM_DWMCOLORIZATIONCOLORCHANGED), true},
+             {"own light/dark switch", {}, sent(own, WM_SETTINGCHANGE, immersive), true},
+             {"own other message", {}, sent(own, WM_SIZE), false},
+             {"another window's change", {}, sent(other, WM_DWMCOLORIZATIONCOLORCHANGED), false},
+             {"no window", {}, sent(nullptr, WM_DWMCOLORIZATIONCOLORCHANGED), false},
+             {"after its destruction", {sent(own, WM_DESTROY), sent(own, WM_NCDESTROY)},
+              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED), false},
+             {"another window's destruction", {sent(other, WM_NCDESTROY)},
+              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED), true},
          }) {
         TitleBarThemeWatch watch(own);
         for (const MSG &m : row.before)
@@ -138,7 +149,7 @@ void titleBarWatchOfOneWindow()
     }
     // A watch made before the window has a handle watches nothing.
     TitleBarThemeWatch none(nullptr);
-    CHECK(!none.wantsUpdate({nullptr, WM_DWMCOLORIZATIONCOLORCHANGED, 0, 0}));
+    CHECK(!none.wantsUpdate(sent(nullptr, WM_DWMCOLORIZATIONCOLORCHANGED)));
 }
 
 void dpapiRoundTrip()

@@ -104,7 +104,8 @@ for i in "${!units[@]}"; do
     fi
     case $word in
     -isystem) skip=1 ;;
-    -fPIC | -pthread | -g | -O* | -c) ;;
+    # -Werror stays with the Linux build: this check fails on compile errors only.
+    -fPIC | -pthread | -g | -O* | -c | -Werror) ;;
     *) args+=("$word") ;;
     esac
   done

@@ -161,7 +161,7 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
             : element["size"].get<std::int64_t>();
         listed.push_back(Listed { path, size, QString::fromStdString(element["sha256"].get<std::string>()).toLower() });
     }
-    for (const QString required : { QStringLiteral("bot.exe"), QStringLiteral("version.txt") })
+    for (const QString &required : { QStringLiteral("bot.exe"), QStringLiteral("version.txt") })
         if (!listedPaths.contains(required))
             throw failure(QStringLiteral("в архиве нет ") + required);
 
