@@ -8,11 +8,11 @@
 #include "services/updates/zip_reader.h"
 
 #include "core/time/manual_clock.h"
-#include "platform/recording_file_ops.h"
 
 #include "support/bot_release_fixture.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
+#include "support/recording_file_ops.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,9 +21,6 @@ using namespace bf;
 using namespace bf::test;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-using platform::FaultAction;
-using platform::FileOpRecord;
-using platform::RecordingFileOps;
 
 namespace {
 
