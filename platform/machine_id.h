@@ -21,10 +21,4 @@ public:
 
 std::unique_ptr<MachineIdSource> createMachineIdSource();
 
-// The MachineGuid value from the standard output of
-// `reg query HKLM\SOFTWARE\Microsoft\Cryptography /v MachineGuid`: the first
-// line naming MachineGuid, split at runs of two or more blanks into name, type
-// and value. None when no such line holds a value.
-std::optional<QString> parseRegMachineGuid(const QString &regOutput);
-
 } // namespace bf::platform

@@ -87,14 +87,4 @@ std::optional<qint64> jsonInt(const Json &object, const char *key)
     return it->get<std::int64_t>();
 }
 
-std::optional<double> jsonNumber(const Json &object, const char *key)
-{
-    if (!object.is_object())
-        return std::nullopt;
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_number())
-        return std::nullopt;
-    return it->get<double>();
-}
-
 } // namespace bf

@@ -40,6 +40,5 @@ std::optional<QString> jsonString(const Json &object, const char *key);
 std::optional<bool> jsonBool(const Json &object, const char *key);
 // Integers only (a double with a fraction is not an integer).
 std::optional<qint64> jsonInt(const Json &object, const char *key);
-std::optional<double> jsonNumber(const Json &object, const char *key);
 
 } // namespace bf

@@ -26,8 +26,6 @@ public:
     void onWindowEvent(const std::string &eventName) override;
     QCoro::Task<> onWindowClose();
 
-    bool isClosing() const { return m_closing; }
-
 private:
     host::WindowControl *m_window;
     StopBot m_stopBot;

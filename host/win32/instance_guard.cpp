@@ -145,8 +145,6 @@ void markInstanceWindow(HWND window, InstanceMark mark)
     ::SetPropW(window, kInstanceMarkProperty, reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(mark)));
 }
 
-void unmarkInstanceWindow(HWND window) { ::RemovePropW(window, kInstanceMarkProperty); }
-
 namespace {
 // Waits until no process holds the mutex `name` any more; false after `limitMs`.
 bool waitForMutexToGo(const std::wstring &name, const GuardTiming &timing)

@@ -56,7 +56,6 @@ InstanceWindowState classifyInstanceWindow(HWND window, const std::wstring &exec
 void activateInstanceWindow(HWND window);
 
 void markInstanceWindow(HWND window, InstanceMark mark);
-void unmarkInstanceWindow(HWND window);
 
 struct GuardTiming {
     int searchTries = 30;         // misses before starting beside a silent instance

@@ -49,6 +49,8 @@ struct AppRig {
     AuthService *auth = nullptr;
     NewsCubit *news = nullptr;
     SupportCubit *support = nullptr;
+    // Where the session's requests go: the fake backend unless a test points them elsewhere.
+    QString authBackendUrl;
 
     // The channel goes to `wsUrl`; by default nothing listens there. With
     // `realBot` the bot screen launches a real bot program from that folder
@@ -58,6 +60,8 @@ struct AppRig {
                     std::optional<BotProcessCubitOptions> realBot = std::nullopt)
     {
         backend.listen();
+        authBackendUrl = backend.baseUrl();
+        const auto fakeBackend = [url = backend.baseUrl()] { return url; };
         auto &l = serviceLocator();
         l.registerSingleton(std::make_unique<AuthApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
         l.registerSingleton(std::make_unique<SecureTokenStore>(&host.secureStore));
@@ -68,14 +72,14 @@ struct AppRig {
         l.registerSingleton(std::make_unique<ThemeCubit>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>(), std::make_unique<FixedMachineId>()));
         l.registerSingleton(std::make_unique<NewsApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
-        auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(), clock);
+        auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(), clock,
+                                                NewsCubitOptions{fakeBackend});
         news = feed.get();
-        news->setBackendUrlForTest(backend.baseUrl());
         l.registerSingleton(std::move(feed));
         auto service = std::make_unique<AuthService>(l.get<AuthApi>(), l.get<HardwareIdService>(),
-                                                     l.get<SecureTokenStore>(), l.get<StorageService>());
+                                                     l.get<SecureTokenStore>(), l.get<StorageService>(), systemClock(),
+                                                     AuthServiceOptions{[this] { return authBackendUrl; }});
         auth = service.get();
-        auth->setBackendUrlForTest(backend.baseUrl());
         l.registerSingleton(std::move(service));
         // The bot and tasks screens' rows.
         l.registerSingleton(std::make_unique<BotProcessService>(l.get<StorageService>()));
@@ -98,9 +102,9 @@ struct AppRig {
         });
         ManualClock *c = &clock;
         l.registerSingleton(std::make_unique<SupportApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
-        auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(), clock);
+        auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(), clock,
+                                                   SupportCubitOptions{fakeBackend});
         support = desk.get();
-        support->setBackendUrlForTest(backend.baseUrl());
         l.registerSingleton(std::move(desk));
         l.registerLazySingleton<AuthCubit>([c] { return std::make_unique<AuthCubit>(serviceLocator().get<AuthService>(), *c); });
         catalogueFollowsLanguage(l.get<LocalizationCubit>());

@@ -409,7 +409,7 @@ private Q_SLOTS:
         QCOMPARE(text(resend), QStringLiteral("Resend email"));
         QVERIFY(find(QStringLiteral("confirmedButton"))->isEnabled());
         if (refused)
-            rig().auth->setBackendUrlForTest(QStringLiteral("http://127.0.0.1:%1").arg(test::closedLoopbackPort()));
+            rig().authBackendUrl = QStringLiteral("http://127.0.0.1:%1").arg(test::closedLoopbackPort());
         click(resend);
         QTRY_COMPARE(snackText(), snack);
         QCOMPARE(text(resend), label);

@@ -2,7 +2,7 @@
 // link out of the tree, durable writes replace whole, and the recording layer
 // fails exactly where told.
 #include "platform/file_ops.h"
-#include "platform/recording_file_ops.h"
+#include "support/recording_file_ops.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,9 @@
 #include <QTest>
 
 using namespace bf::platform;
+using bf::test::FaultAction;
+using bf::test::FileOpRecord;
+using bf::test::RecordingFileOps;
 
 namespace {
 fs::path P(const QString &s)

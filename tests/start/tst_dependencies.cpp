@@ -1,4 +1,3 @@
-#include "core/storage/app_paths.h"
 #include "start/dependencies.h"
 #include "core/language/localization_cubit.h"
 #include "core/theme/palette_cubit.h"
@@ -45,7 +44,7 @@ private Q_SLOTS:
     void registryRows()
     {
         QTemporaryDir data;
-        setDataDirOverride(data.path());
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         test::FakeHost host;
         ServiceLocator l;
         registerDependencies(l);
@@ -79,7 +78,7 @@ private Q_SLOTS:
         processCubit->close();
 
         l.reset();
-        setDataDirOverride(QString());
+        qunsetenv("XDG_DATA_HOME");
     }
 };
 

@@ -103,12 +103,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QGuiApplication::setQuitOnLastWindowClosed(false);
-        setDataDirOverride(m_data.path());
+        // The per-user data folder lies in the XDG data home.
+        qputenv("XDG_DATA_HOME", m_data.path().toUtf8());
     }
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        QFile::remove(m_data.filePath(QStringLiteral("preferences.json")));
+        QFile::remove(dataDir() + QStringLiteral("/preferences.json"));
         m_view = std::make_unique<TestViewHost>();
         QVERIFY(QTest::qWaitForWindowExposed(&m_view->view));
         m_window = new WindowControlPlugin(&m_view->view); // the view owns it
@@ -121,7 +122,7 @@ private Q_SLOTS:
         m_window = nullptr;
         serviceLocator().reset();
     }
-    void cleanupTestCase() { setDataDirOverride(QString()); }
+    void cleanupTestCase() { qunsetenv("XDG_DATA_HOME"); }
 
     // A step of the start-up throws (here the registry: a type is already
     // registered), early or once the stored theme was read.
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, storedTheme);
         QFETCH(QString, background);
         if (!storedTheme.isEmpty()) {
-            QFile prefs(m_data.filePath(QStringLiteral("preferences.json")));
+            QFile prefs(dataDir() + QStringLiteral("/preferences.json"));
             QVERIFY(prefs.open(QIODevice::WriteOnly));
             prefs.write(QStringLiteral("{\"theme_mode\": \"%1\"}\n").arg(storedTheme).toUtf8());
         }

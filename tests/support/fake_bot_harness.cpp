@@ -23,9 +23,9 @@
 
 namespace bf::test {
 
-TestStorage::TestStorage()
+TestStorage::TestStorage(StorageServiceOptions options)
     : storage(std::make_unique<StorageService>(
-          std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure))
+          std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure, std::move(options)))
 {
 }
 

@@ -24,7 +24,7 @@ namespace bf::test {
 
 // A preferences file in a temporary folder and a secure store in memory.
 struct TestStorage {
-    TestStorage();
+    explicit TestStorage(StorageServiceOptions options = {});
     QTemporaryDir dir;
     FakeSecureStore secure;
     std::unique_ptr<StorageService> storage;

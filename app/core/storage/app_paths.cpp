@@ -8,35 +8,22 @@
 
 namespace bf {
 
-namespace {
-QString &overridePath()
-{
-    static QString path;
-    return path;
-}
-} // namespace
-
-void setDataDirOverride(const QString &path) { overridePath() = path; }
-
 QString dataDir()
 {
-    QString path = overridePath();
-    if (path.isEmpty()) {
-        // The host names the application after its own company and product; the
-        // build constants stand in when the application runs without a host.
-        QString company = QCoreApplication::organizationName();
-        QString product = QCoreApplication::applicationName();
-        if (company.isEmpty())
-            company = QString::fromUtf8(build::kCompanyName);
-        if (product.isEmpty())
-            product = QString::fromUtf8(build::kProductName);
+    // The host names the application after its own company and product; the
+    // build constants stand in when the application runs without a host.
+    QString company = QCoreApplication::organizationName();
+    QString product = QCoreApplication::applicationName();
+    if (company.isEmpty())
+        company = QString::fromUtf8(build::kCompanyName);
+    if (product.isEmpty())
+        product = QString::fromUtf8(build::kProductName);
 #ifdef Q_OS_WIN
-        const QString base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
+    const QString base = QDir::fromNativeSeparators(qEnvironmentVariable("APPDATA"));
 #else
-        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
-        path = base + QLatin1Char('/') + company + QLatin1Char('/') + product;
-    }
+    const QString path = base + QLatin1Char('/') + company + QLatin1Char('/') + product;
     QDir().mkpath(path);
     return path;
 }

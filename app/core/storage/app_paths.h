@@ -6,8 +6,7 @@ namespace bf {
 
 // The per-user data folder: the roaming application-data folder (the XDG data
 // home here), then the host's company name, then its product name. Created
-// when missing. Tests point it elsewhere with setDataDirOverride.
+// when missing.
 QString dataDir();
-void setDataDirOverride(const QString &path);
 
 } // namespace bf

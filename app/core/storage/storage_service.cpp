@@ -37,8 +37,9 @@ StorageService::StorageService(host::SecureStore *secure)
 {
 }
 
-StorageService::StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure)
-    : m_prefs(std::move(prefs)), m_secure(secure)
+StorageService::StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure,
+                               StorageServiceOptions options)
+    : m_prefs(std::move(prefs)), m_secure(secure), m_options(std::move(options))
 {
 }
 
@@ -73,7 +74,8 @@ QCoro::Task<std::optional<QString>> StorageService::getBotDir()
 {
     if (auto stored = m_prefs->getString(kBotDir))
         co_return stored;
-    const QString exeDir = m_exeDirOverride.isEmpty() ? QCoreApplication::applicationDirPath() : m_exeDirOverride;
+    const QString exeDir
+        = m_options.executableDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.executableDir;
     co_return autoDetectBotDir(exeDir);
 }
 

@@ -20,6 +20,12 @@ class SecureStore;
 }
 class PreferencesStore;
 
+struct StorageServiceOptions {
+    // Where the running executable lies (where a development bot folder is
+    // looked for); the application's folder by default.
+    QString executableDir;
+};
+
 // The one typed facade over the preferences store; every preference is read and
 // written here, one operation per key and direction. The channel token goes to
 // the secure store instead and never reaches the preferences file.
@@ -28,7 +34,7 @@ public:
     // The application's store: the preferences file in the per-user data folder
     // and the host's secure store.
     explicit StorageService(host::SecureStore *secure);
-    StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure);
+    StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure, StorageServiceOptions options = {});
 
     QCoro::Task<std::optional<QString>> getThemeMode();
     QCoro::Task<> setThemeMode(QString mode);
@@ -73,9 +79,6 @@ public:
     QCoro::Task<QStringList> getNewsPopupShown();
     QCoro::Task<> setNewsPopupShown(QStringList ids);
 
-    // Where the running executable lies; tests replace it.
-    void setExecutableDirForTest(QString dir) { m_exeDirOverride = std::move(dir); }
-
     PreferencesStore &prefs() { return *m_prefs; }
 
 private:
@@ -90,7 +93,7 @@ private:
     std::shared_ptr<PreferencesStore> m_prefs;
     std::shared_ptr<WsTokenCache> m_wsToken = std::make_shared<WsTokenCache>();
     SecureStoreWorker m_secure;
-    QString m_exeDirOverride;
+    StorageServiceOptions m_options;
 };
 
 // Looks for a development bot folder `BOT_BF` holding main_ws.py in the folder

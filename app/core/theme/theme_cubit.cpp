@@ -62,7 +62,6 @@ QCoro::Task<> ThemeCubit::readStored(QPointer<ThemeCubit> self, Store store)
 void ThemeCubit::finishRead()
 {
     m_readDone = true;
-    Q_EMIT initialReadFinished();
 }
 
 QCoro::Task<> ThemeCubit::setTheme(ThemeMode mode)

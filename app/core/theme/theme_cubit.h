@@ -41,9 +41,6 @@ public:
     // Whether the constructor's read has ended (with a mode or a failure).
     bool initialReadDone() const { return m_readDone; }
 
-Q_SIGNALS:
-    void initialReadFinished();
-
 private:
     static QCoro::Task<> readStored(QPointer<ThemeCubit> self, Store store);
     void finishRead();

@@ -80,8 +80,6 @@ void ManualClock::jump(Millis by)
     m_wallOffset += by.count();
 }
 
-void ManualClock::setNow(const QDateTime &utc) { m_wallOffset = m_start.msecsTo(utc); }
-
 int ManualClock::activeTimerCount() const
 {
     int n = 0;

@@ -22,7 +22,6 @@ public:
     void advance(Millis by);
     // Moves wall and monotonic time without firing anything (a machine asleep).
     void jump(Millis by);
-    void setNow(const QDateTime &utc);
     int activeTimerCount() const;
 
 private:

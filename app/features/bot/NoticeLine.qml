@@ -2,22 +2,23 @@ import QtQuick
 import QtQuick.Layouts
 import Quenvale
 
-// One notice: an icon by level (0 info, 1 warning, 2 error), its text, and a
+// One notice: an icon by level (BotPageModel.NoticeLevel), its text, and a
 // "How to fix" button when the maker's site explains the fix. A notice of its
 // own kind sets its tone, icon, text style and padding, and puts its own
 // controls after the text.
 Rectangle {
     id: line
 
-    property int level: 0
+    property int level: BotPageModel.Info
     property string text
     property string fixAnchor
     signal fixRequested(string anchor)
 
-    property color tone: line.level === 2 ? Theme.palette.error
-                       : line.level === 1 ? Theme.palette.warning : Theme.palette.textMuted
-    property string iconName: line.level === 2 ? "error" : line.level === 1 ? "warning" : "info"
-    property real fillAlpha: line.level === 0 ? 0.08 : 0.12
+    property color tone: line.level === BotPageModel.Error ? Theme.palette.error
+                       : line.level === BotPageModel.Warning ? Theme.palette.warning : Theme.palette.textMuted
+    property string iconName: line.level === BotPageModel.Error ? "error"
+                            : line.level === BotPageModel.Warning ? "warning" : "info"
+    property real fillAlpha: line.level === BotPageModel.Info ? 0.08 : 0.12
     property real borderAlpha: 0.35
     property ThemeTextStyle textStyle: Theme.text.bodyMedium
     property real verticalPadding: 8

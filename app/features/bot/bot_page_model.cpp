@@ -25,6 +25,9 @@
 
 using namespace bf;
 
+static_assert(int(BotPageModel::Info) == int(BotNoticeLevel::info) && int(BotPageModel::Warning) == int(BotNoticeLevel::warning)
+              && int(BotPageModel::Error) == int(BotNoticeLevel::error));
+
 namespace {
 
 template <typename T>
@@ -217,12 +220,12 @@ QString BotPageModel::restartText() const
     return notice ? notice->text : QString();
 }
 
-int BotPageModel::restartLevel() const
+BotPageModel::NoticeLevel BotPageModel::restartLevel() const
 {
     if (!m_process)
-        return 0;
+        return Info;
     const auto notice = restartNotice(l(), m_process->state().restart());
-    return notice ? int(notice->level) : 0;
+    return notice ? NoticeLevel(notice->level) : Info;
 }
 
 QString BotPageModel::statusText() const { return botScreen::statusText(l(), bot()); }
@@ -240,7 +243,7 @@ QVariantList BotPageModel::notices() const
     QVariantList out;
     const BotState &s = bot();
     for (const BotNotice &n : botStatusNotices(l(), s.configProblem, s.hostTrouble, s.stopReason))
-        out << QVariantMap{{QStringLiteral("level"), int(n.level)},
+        out << QVariantMap{{QStringLiteral("level"), int(NoticeLevel(n.level))},
                            {QStringLiteral("text"), shownText(n.text)},
                            {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}};
     return out;

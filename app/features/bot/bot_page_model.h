@@ -42,7 +42,7 @@ class BotPageModel : public QObject {
     Q_PROPERTY(bool showCancelRestart READ showCancelRestart NOTIFY processChanged)
     // Restart bar: empty text for none
     Q_PROPERTY(QString restartText READ restartText NOTIFY restartChanged)
-    Q_PROPERTY(int restartLevel READ restartLevel NOTIFY restartChanged)
+    Q_PROPERTY(NoticeLevel restartLevel READ restartLevel NOTIFY restartChanged)
     // Status bar and bottom bar
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
     Q_PROPERTY(QString statusColorRole READ statusColorRole NOTIFY statusChanged)
@@ -65,6 +65,10 @@ class BotPageModel : public QObject {
     Q_PROPERTY(QString copyText READ copyText NOTIFY textsChanged)
     Q_PROPERTY(QString selectAllText READ selectAllText NOTIFY textsChanged)
 public:
+    // A notice's level (`restartLevel`, `notices[].level`), in BotNoticeLevel's order.
+    enum NoticeLevel { Info, Warning, Error };
+    Q_ENUM(NoticeLevel)
+
     explicit BotPageModel(QObject *parent = nullptr);
     ~BotPageModel() override;
 
@@ -78,7 +82,7 @@ public:
     bool launchEnabled() const;
     bool showCancelRestart() const;
     QString restartText() const;
-    int restartLevel() const;
+    NoticeLevel restartLevel() const;
     QString statusText() const;
     QString statusColorRole() const;
     QString taskText() const;

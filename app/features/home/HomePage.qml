@@ -38,50 +38,50 @@ Item {
                     width: parent.width
                     label: L10n.tabBot
                     iconName: "smart_toy"
-                    selected: homeModel.currentIndex === 0
-                    onActivated: homeModel.select(0)
+                    selected: homeModel.currentIndex === HomePageModel.BotTab
+                    onActivated: homeModel.select(HomePageModel.BotTab)
                 }
                 RailDestination {
                     objectName: "rail1"
                     width: parent.width
                     label: L10n.tabTasks
                     iconName: "checklist"
-                    selected: homeModel.currentIndex === 1
-                    onActivated: homeModel.select(1)
+                    selected: homeModel.currentIndex === HomePageModel.TasksTab
+                    onActivated: homeModel.select(HomePageModel.TasksTab)
                 }
                 RailDestination {
                     objectName: "rail2"
                     width: parent.width
                     label: L10n.tabSupport
                     iconName: "support_agent"
-                    selected: homeModel.currentIndex === 2
+                    selected: homeModel.currentIndex === HomePageModel.SupportTab
                     badge: homeModel.supportBadge
-                    onActivated: homeModel.select(2)
+                    onActivated: homeModel.select(HomePageModel.SupportTab)
                 }
                 RailDestination {
                     objectName: "rail3"
                     width: parent.width
                     label: L10n.tabNews
                     iconName: "campaign"
-                    selected: homeModel.currentIndex === 3
+                    selected: homeModel.currentIndex === HomePageModel.NewsTab
                     badge: homeModel.newsBadge
-                    onActivated: homeModel.select(3)
+                    onActivated: homeModel.select(HomePageModel.NewsTab)
                 }
                 RailDestination {
                     objectName: "rail4"
                     width: parent.width
                     label: L10n.subAccountTitle
                     iconName: "workspace_premium"
-                    selected: homeModel.currentIndex === 4
-                    onActivated: homeModel.select(4)
+                    selected: homeModel.currentIndex === HomePageModel.AccountTab
+                    onActivated: homeModel.select(HomePageModel.AccountTab)
                 }
                 RailDestination {
                     objectName: "rail5"
                     width: parent.width
                     label: L10n.tabSettings
                     iconName: "settings"
-                    selected: homeModel.currentIndex === 5
-                    onActivated: homeModel.select(5)
+                    selected: homeModel.currentIndex === HomePageModel.SettingsTab
+                    onActivated: homeModel.select(HomePageModel.SettingsTab)
                 }
             }
         }

@@ -39,6 +39,11 @@ HomePageState::VisibilitySinks registrySinks()
         };
     return sinks;
 }
+static_assert(int(HomePageModel::BotTab) == int(HomeTab::bot) && int(HomePageModel::TasksTab) == int(HomeTab::tasks)
+              && int(HomePageModel::SupportTab) == int(HomeTab::support) && int(HomePageModel::NewsTab) == int(HomeTab::news)
+              && int(HomePageModel::AccountTab) == int(HomeTab::account)
+              && int(HomePageModel::SettingsTab) == int(HomeTab::settings));
+
 int supportUnread()
 {
     SupportCubit *support = supportCubit();
@@ -63,7 +68,7 @@ HomePageModel::HomePageModel(QObject *parent)
 
 HomePageModel::~HomePageModel() = default;
 
-int HomePageModel::currentIndex() const { return int(m_state->selected()); }
+HomePageModel::Tab HomePageModel::currentIndex() const { return Tab(m_state->selected()); }
 QString HomePageModel::supportBadge() const { return homeBadgeText(supportUnread()); }
 QString HomePageModel::newsBadge() const { return homeBadgeText(newsUnread()); }
 
@@ -85,9 +90,9 @@ void HomePageModel::setWindow(QQuickWindow *window)
     m_window->update();
 }
 
-void HomePageModel::select(int index)
+void HomePageModel::select(Tab tab)
 {
-    if (const auto tab = homeTabAt(index))
-        m_state->select(*tab);
+    if (const auto at = homeTabAt(tab))
+        m_state->select(*at);
 }
 

@@ -19,21 +19,25 @@ class HomePageState;
 class HomePageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(Tab currentIndex READ currentIndex NOTIFY currentIndexChanged)
     Q_PROPERTY(QString supportBadge READ supportBadge NOTIFY badgesChanged)
     Q_PROPERTY(QString newsBadge READ newsBadge NOTIFY badgesChanged)
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
 public:
+    // The rail's tabs, in HomeTab's order.
+    enum Tab { BotTab, TasksTab, SupportTab, NewsTab, AccountTab, SettingsTab };
+    Q_ENUM(Tab)
+
     explicit HomePageModel(QObject *parent = nullptr);
     ~HomePageModel() override;
 
-    int currentIndex() const;
+    Tab currentIndex() const;
     QString supportBadge() const;
     QString newsBadge() const;
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
 
-    Q_INVOKABLE void select(int index);
+    Q_INVOKABLE void select(Tab tab);
 
 Q_SIGNALS:
     void currentIndexChanged();

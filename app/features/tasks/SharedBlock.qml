@@ -41,8 +41,8 @@ ColumnLayout {
             summary: block.ads.summary
             on: block.ads.on
             usable: block.ads.present
-            open: block.page.openCard === 0
-            onTapped: block.page.toggleCard(0)
+            open: block.page.openCard === TasksPageModel.AdsCard
+            onTapped: block.page.toggleCard(TasksPageModel.AdsCard)
             onSwitchClicked: block.page.setAdsWatch(!block.ads.on)
         }
         BlockCard {
@@ -57,8 +57,8 @@ ColumnLayout {
             summary: block.emotions.summary
             on: block.emotions.on
             usable: block.emotions.present
-            open: block.page.openCard === 1
-            onTapped: block.page.toggleCard(1)
+            open: block.page.openCard === TasksPageModel.EmotionsCard
+            onTapped: block.page.toggleCard(TasksPageModel.EmotionsCard)
             onSwitchClicked: block.page.setEmotionsEnabled(!block.emotions.on)
         }
         BlockCard {
@@ -73,8 +73,8 @@ ColumnLayout {
             summary: block.travel.summary
             on: block.travel.on
             usable: block.travel.available
-            open: block.page.openCard === 2
-            onTapped: block.page.toggleCard(2)
+            open: block.page.openCard === TasksPageModel.TravelCard
+            onTapped: block.page.toggleCard(TasksPageModel.TravelCard)
             onSwitchClicked: block.page.setTravelEnabled(!block.travel.on)
         }
     }
@@ -83,7 +83,7 @@ ColumnLayout {
     Rectangle {
         id: panelFrame
         Layout.fillWidth: true
-        Layout.preferredHeight: block.page.openCard >= 0 ? panelLoader.implicitHeight + 32 : 0
+        Layout.preferredHeight: block.page.openCard !== TasksPageModel.NoCard ? panelLoader.implicitHeight + 32 : 0
         visible: Layout.preferredHeight > 0
         clip: true
         color: Theme.components.cardColor
@@ -107,7 +107,7 @@ ColumnLayout {
     function loadPanel() {
         const files = ["AdsPanel.qml", "EmotionsPanel.qml", "TravelPanel.qml"];
         const card = block.page.openCard;
-        if (card < 0)
+        if (card === TasksPageModel.NoCard)
             panelLoader.source = "";
         else
             panelLoader.setSource(Qt.resolvedUrl(files[card]), { page: block.page });

@@ -53,16 +53,16 @@ Item {
     CenterHint {
         objectName: "tasksHint"
         anchors.fill: parent
-        visible: page.view !== 2
-        iconName: page.view === 0 ? "cloud_off" : "hourglass_empty"
-        text: page.view === 0 ? L10n.arenaDisconnected : L10n.arenaLoading
+        visible: page.view !== TasksPageModel.Settings
+        iconName: page.view === TasksPageModel.Disconnected ? "cloud_off" : "hourglass_empty"
+        text: page.view === TasksPageModel.Disconnected ? L10n.arenaDisconnected : L10n.arenaLoading
     }
 
     Flickable {
         id: flick
         objectName: "tasksList"
         anchors.fill: parent
-        visible: page.view === 2
+        visible: page.view === TasksPageModel.Settings
         contentWidth: width
         contentHeight: content.implicitHeight + 40
         boundsBehavior: Flickable.StopAtBounds

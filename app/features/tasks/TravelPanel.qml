@@ -89,23 +89,23 @@ ColumnLayout {
         }
         ModeChoice {
             Layout.fillWidth: true
-            mode: 0
-            selected: panel.travel.mode === 0
-            onChosen: panel.page.chooseTravelMode(0)
+            mode: TasksPageModel.Asap
+            selected: panel.travel.mode === TasksPageModel.Asap
+            onChosen: panel.page.chooseTravelMode(TasksPageModel.Asap)
             title: L10n.travelModeAsap
             hint: L10n.travelModeAsapHint
         }
         ModeChoice {
             Layout.fillWidth: true
-            mode: 1
-            selected: panel.travel.mode === 1
-            onChosen: panel.page.chooseTravelMode(1)
+            mode: TasksPageModel.Scheduled
+            selected: panel.travel.mode === TasksPageModel.Scheduled
+            onChosen: panel.page.chooseTravelMode(TasksPageModel.Scheduled)
             title: L10n.travelModeScheduled
             hint: L10n.travelModeScheduledHint
         }
         ColumnLayout {
             Layout.fillWidth: true
-            visible: panel.travel.mode === 1
+            visible: panel.travel.mode === TasksPageModel.Scheduled
             spacing: 8
 
             FieldLabel {

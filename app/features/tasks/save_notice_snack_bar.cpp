@@ -19,9 +19,4 @@ std::optional<SnackBarMessage> saveNoticeSnackBar(const AppLocalizations &texts,
     return std::nullopt;
 }
 
-bool noticeConfirms(const SaveNotice &notice, const QString &name)
-{
-    return notice.kind == SaveNoticeKind::saved && notice.names.contains(name);
-}
-
 } // namespace bf

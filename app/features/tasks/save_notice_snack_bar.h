@@ -23,7 +23,4 @@ struct SnackBarMessage {
 // their saved marks instead).
 std::optional<SnackBarMessage> saveNoticeSnackBar(const AppLocalizations &texts, const SaveNotice &notice);
 
-// Whether a saved mark for `name` shows for this notice.
-bool noticeConfirms(const SaveNotice &notice, const QString &name);
-
 } // namespace bf

@@ -54,6 +54,15 @@ QStringList listOf(const Json &items)
 
 bool isSection(const QString &scope) { return sectionKeys().contains(scope); }
 
+TasksPageModel::View viewOf(const TasksConfigState &state)
+{
+    if (!state.connected)
+        return TasksPageModel::Disconnected;
+    return state.config ? TasksPageModel::Settings : TasksPageModel::Loading;
+}
+
+static_assert(int(TasksPageModel::Asap) == int(TravelMode::asap) && int(TasksPageModel::Scheduled) == int(TravelMode::scheduled));
+
 const PanelControl *findControl(const TaskListModel &tasks, const QString &task, const QString &id)
 {
     const PanelControlsModel *panel = tasks.controls(task);
@@ -101,11 +110,9 @@ const TasksConfig *TasksPageModel::config() const
 
 Clock &TasksPageModel::clock() const { return m_cubit ? m_cubit->clock() : systemClock(); }
 
-int TasksPageModel::view() const
+TasksPageModel::View TasksPageModel::view() const
 {
-    if (!m_cubit || !m_cubit->state().connected)
-        return 0;
-    return m_cubit->state().config ? 2 : 1;
+    return m_cubit ? viewOf(m_cubit->state()) : Disconnected;
 }
 
 QString TasksPageModel::unreadableText() const
@@ -127,8 +134,7 @@ void TasksPageModel::onState()
     const TasksConfigState &now = m_cubit->state();
     const TasksConfigState was = *m_last;
     *m_last = now;
-    const bool viewWas = was.connected ? (was.config ? 2 : 1) : 0;
-    if (viewWas != view())
+    if (viewOf(was) != viewOf(now))
         Q_EMIT viewChanged();
     if (!now.connected)
         m_sent.clear();
@@ -387,15 +393,15 @@ void TasksPageModel::commitField(const QString &scope, const QString &key, const
         saveTask(scope, scope, key, value.toLongLong());
 }
 
-void TasksPageModel::toggleCard(int card)
+void TasksPageModel::toggleCard(Card card)
 {
-    if (card < -1 || card > 2)
+    if (card < NoCard || card > TravelCard)
         return;
-    const int next = m_openCard == card ? -1 : card;
+    const Card next = m_openCard == card ? NoCard : card;
     if (next == m_openCard)
         return;
     // Closing the travel panel drops its unsent choice.
-    if (m_openCard == 2)
+    if (m_openCard == TravelCard)
         m_travel->clear();
     m_openCard = next;
     Q_EMIT openCardChanged();
@@ -486,10 +492,10 @@ void TasksPageModel::setTravelWatchAd(bool value)
         saveTask(QStringLiteral("travel"), QStringLiteral("travel"), QStringLiteral("watch_ad"), value);
 }
 
-void TasksPageModel::chooseTravelMode(int mode)
+void TasksPageModel::chooseTravelMode(TravelModeChoice mode)
 {
     const TasksConfig *c = config();
-    if (!c || !c->travel.available || mode < 0 || mode > 1)
+    if (!c || !c->travel.available || mode < Asap || mode > Scheduled)
         return;
     const auto change = m_travel->apply(c->travel, static_cast<TravelMode>(mode), m_travel->shownTimes(c->travel));
     rebuild();

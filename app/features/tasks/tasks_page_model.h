@@ -39,28 +39,37 @@ struct TasksConfigState;
 class TasksPageModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // 0: not connected, 1: waiting for the configuration, 2: the list.
-    Q_PROPERTY(int view READ view NOTIFY viewChanged)
+    Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(QString unreadableText READ unreadableText NOTIFY configChanged)
     Q_PROPERTY(bool adsOff READ adsOff NOTIFY configChanged)
     Q_PROPERTY(QAbstractItemModel *tasks READ tasks CONSTANT)
     // The shared block's cards and panels: ads, emotions, travel, session.
     Q_PROPERTY(QVariant block READ block NOTIFY blockChanged)
-    // The shared block's open card: -1 none, 0 ads, 1 emotions, 2 travel.
-    Q_PROPERTY(int openCard READ openCard NOTIFY openCardChanged)
+    Q_PROPERTY(Card openCard READ openCard NOTIFY openCardChanged)
     // The names whose saved mark shows now.
     Q_PROPERTY(QStringList savedMarks READ savedMarks NOTIFY savedMarksChanged)
     Q_PROPERTY(int marksRevision READ marksRevision NOTIFY savedMarksChanged)
 public:
+    // What the screen shows: the channel is down, the bot's configuration is
+    // awaited, or the list.
+    enum View { Disconnected, Loading, Settings };
+    Q_ENUM(View)
+    // The shared block's open card.
+    enum Card { NoCard = -1, AdsCard, EmotionsCard, TravelCard };
+    Q_ENUM(Card)
+    // The travel panel's modes (`block.travel.mode`), in TravelMode's order.
+    enum TravelModeChoice { Asap, Scheduled };
+    Q_ENUM(TravelModeChoice)
+
     explicit TasksPageModel(QObject *parent = nullptr);
     ~TasksPageModel() override;
 
-    int view() const;
+    View view() const;
     QString unreadableText() const;
     bool adsOff() const;
     QAbstractItemModel *tasks() const;
     QVariant block() const { return m_block; }
-    int openCard() const { return m_openCard; }
+    Card openCard() const { return m_openCard; }
     QStringList savedMarks() const { return m_marks; }
     int marksRevision() const { return m_marksRevision; }
     // Whether the saved mark of `name` shows; bind with the revision.
@@ -83,7 +92,7 @@ public:
     void commitField(const QString &scope, const QString &key, const QVariant &value);
 
     // The shared block.
-    Q_INVOKABLE void toggleCard(int card);
+    Q_INVOKABLE void toggleCard(Card card);
     Q_INVOKABLE void setAdsWatch(bool value);
     Q_INVOKABLE void setCastleFood(bool value);
     Q_INVOKABLE void toggleAllPlaces();
@@ -94,7 +103,7 @@ public:
     Q_INVOKABLE void setTravelEnabled(bool value);
     Q_INVOKABLE void setTravelCyclic(bool value);
     Q_INVOKABLE void setTravelWatchAd(bool value);
-    Q_INVOKABLE void chooseTravelMode(int mode);
+    Q_INVOKABLE void chooseTravelMode(TravelModeChoice mode);
     Q_INVOKABLE void addTravelTime(int hour, int minute);
     Q_INVOKABLE void deleteTravelTime(const QString &time);
     Q_INVOKABLE void setTravelDuration(int duration);
@@ -112,8 +121,6 @@ Q_SIGNALS:
     void errorSnackBar(const QString &text, int durationMs);
 
 private:
-    class ScreenSnackBars;
-
     const bf::AppLocalizations &l() const;
     const bf::TasksConfig *config() const;
     void onState();
@@ -139,7 +146,7 @@ private:
     QStringList m_marks;
     int m_marksRevision = 0;
     QVariantMap m_block;
-    int m_openCard = -1;
+    Card m_openCard = NoCard;
     // The view draws the error snack bars in the theme's colours.
     QColor m_errorColor{Qt::red};
 };

@@ -29,13 +29,14 @@ const QString kDeleteTokenFailed = QStringLiteral("Не удалось удал�
 } // namespace
 
 AuthService::AuthService(AuthApi &api, HardwareIdService &hardwareId, SecureTokenStore &tokens, StorageService &storage,
-    Clock &clock, QObject *parent)
+    Clock &clock, AuthServiceOptions options, QObject *parent)
     : QObject(parent)
     , m_api(api)
     , m_hardwareId(hardwareId)
     , m_tokens(tokens)
     , m_storage(storage)
     , m_clock(clock)
+    , m_options(std::move(options))
 {
 }
 
@@ -43,7 +44,7 @@ AuthService::~AuthService() = default;
 
 QString AuthService::backendUrl() const
 {
-    return m_backendUrlOverride ? *m_backendUrlOverride : m_storage.getBackendUrl();
+    return m_options.backendUrl ? m_options.backendUrl() : m_storage.getBackendUrl();
 }
 
 void AuthService::_setSession(std::optional<AuthSession> session)

@@ -11,6 +11,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,11 @@ namespace bf {
 class HardwareIdService;
 class SecureTokenStore;
 class StorageService;
+
+struct AuthServiceOptions {
+    // The backend base URL; the storage's by default.
+    std::function<QString()> backendUrl;
+};
 
 // The one owner of the signed-in session and its bearer token: restores it at
 // start-up, signs in, renews it in the background (every 900 s online, every
@@ -30,7 +36,7 @@ public:
     static constexpr Millis kOfflineRenewal { 60'000 };
 
     AuthService(AuthApi &api, HardwareIdService &hardwareId, SecureTokenStore &tokens, StorageService &storage,
-        Clock &clock = systemClock(), QObject *parent = nullptr);
+        Clock &clock = systemClock(), AuthServiceOptions options = {}, QObject *parent = nullptr);
     ~AuthService() override;
 
     // Start-up: the stored token checked with the backend. Completes `ready`
@@ -56,9 +62,6 @@ public:
     std::optional<Millis> renewalPeriod() const { return m_renewalPeriod; }
     bool isRenewing() const { return m_renewing; }
 
-    // Points the service at another backend (a test's loopback server).
-    void setBackendUrlForTest(QString url) { m_backendUrlOverride = std::move(url); }
-
 Q_SIGNALS:
     // Every change of the session, the end of it (none) included.
     void sessionStream(const std::optional<bf::AuthSession> &session);
@@ -80,6 +83,7 @@ private:
     SecureTokenStore &m_tokens;
     StorageService &m_storage;
     Clock &m_clock;
+    AuthServiceOptions m_options;
 
     std::optional<AuthSession> m_session;
     ReadySignal m_ready;
@@ -90,7 +94,6 @@ private:
     // Moves at every sign-in and sign-out, so a start-up check that was
     // overtaken by either is dropped.
     quint64 m_epoch = 0;
-    std::optional<QString> m_backendUrlOverride;
 };
 
 } // namespace bf

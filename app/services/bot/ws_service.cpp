@@ -27,8 +27,9 @@ constexpr int kMaxWaitSeconds = 30;
 constexpr int kCloseGraceMs = 2000;
 } // namespace
 
-WsService::WsService(BotProcessService &botProcess, Clock &clock, QUrl url, QObject *parent)
-    : QObject(parent), m_botProcess(botProcess), m_url(std::move(url)), m_reconnectTimer(clock.createTimer(this))
+WsService::WsService(BotProcessService &botProcess, Clock &clock, QUrl url, WsServiceOptions options, QObject *parent)
+    : QObject(parent), m_botProcess(botProcess), m_url(std::move(url)), m_options(std::move(options)),
+      m_reconnectTimer(clock.createTimer(this))
 {
     QObject::connect(m_reconnectTimer.get(), &Timer::timeout, this, [this] { startAttempt(); });
 }
@@ -118,9 +119,9 @@ QCoro::Task<bool> WsService::peerIsTheBot()
 {
     const auto port = static_cast<std::uint16_t>(m_url.port(kWsPort));
     const std::int64_t botPid = m_botProcess.processId();
-    const QString bundled = m_bundledBot.isEmpty()
+    const QString bundled = m_options.bundledBot.isEmpty()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
-        : m_bundledBot;
+        : m_options.bundledBot;
     QFuture<PeerVerdict> check = onThreadPool([port, botPid, bundled] {
         return judgeChannelPeer(PeerProbe::system(), port, botPid, QFileInfo(bundled).filesystemAbsoluteFilePath());
     });

@@ -19,6 +19,13 @@ namespace bf {
 
 class BotProcessService;
 
+struct WsServiceOptions {
+    // The installation's bundled bot program, whose process may hold the
+    // channel's port also when an earlier launcher run started it; the one
+    // beside the running launcher by default.
+    QString bundledBot;
+};
+
 // The one channel to the bot: a WebSocket client of the bot's loopback server.
 // Connects at start-up, reconnects for as long as the program runs (after 1,
 // 2, 4, 8, 16, then every 30 s), presents the channel token in the handshake,
@@ -28,7 +35,7 @@ class WsService : public QObject {
     Q_OBJECT
 public:
     explicit WsService(BotProcessService &botProcess, Clock &clock = systemClock(), QUrl url = defaultUrl(),
-                       QObject *parent = nullptr);
+                       WsServiceOptions options = {}, QObject *parent = nullptr);
     ~WsService() override;
 
     // The longest message (and frame) the bot may send; a longer one closes the
@@ -47,11 +54,6 @@ public:
     bool send(const Json &command);
 
     WsStatus status() const { return m_status; }
-
-    // The installation's bundled bot program, whose process may hold the
-    // channel's port also when an earlier launcher run started it; the one
-    // beside the running launcher unless set.
-    void setBundledBot(QString path) { m_bundledBot = std::move(path); }
 
 Q_SIGNALS:
     // Every parsed event and every status value (repeats included), delivered
@@ -73,12 +75,12 @@ private:
 
     BotProcessService &m_botProcess;
     QUrl m_url;
+    WsServiceOptions m_options;
     WsStatus m_status = WsStatus::disconnected;
     QPointer<QWebSocket> m_channel;
     std::unique_ptr<Timer> m_reconnectTimer;
     int m_attempt = 0;      // back-off exponent, 0 to 5
     quint64 m_attemptId = 0; // signals of an attempt that has been dealt with are ignored
-    QString m_bundledBot;
 };
 
 } // namespace bf

@@ -31,8 +31,6 @@ public:
         Clock &clock = systemClock(), BotFolderUpdaterOptions options = {});
 
     const std::filesystem::path &botDir() const { return m_botDir; }
-    const std::filesystem::path &stagingDir() const { return m_stagingDir; }
-    const std::filesystem::path &backupDir() const { return m_backupDir; }
     std::filesystem::path carriedMarker() const;
 
     // bot.staging holds the verified release `version` of the archive.

@@ -12,8 +12,6 @@ public:
     static CubitState initial() { return CubitState(false); }
     static CubitState success() { return CubitState(true); }
 
-    bool isInitial() const { return !m_success; }
-    bool isSuccess() const { return m_success; }
     bool operator==(const CubitState &other) const = default;
     std::size_t hash() const { return std::hash<bool>{}(m_success); }
     QString toString() const

@@ -102,7 +102,6 @@ Q_SIGNALS:
     void animatingChanged();
 
 private:
-    const bf::AppPalette &targetPalette() const;
     void updateTarget();
     void rebuild();
     std::optional<bf::AppLocale> locale() const;

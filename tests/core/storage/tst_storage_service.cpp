@@ -253,8 +253,9 @@ private Q_SLOTS:
     void emptyBotDirIsReturnedAsIs()
     {
         writeRaw(R"({"bot_dir":""})");
-        auto s = reopen();
-        s->setExecutableDirForTest(m_dir.path()); // would be searched if the key were absent
+        // The executable's folder would be searched if the key were absent.
+        auto s = std::make_unique<StorageService>(std::make_shared<PreferencesStore>(prefsPath()), &m_secure,
+                                                  StorageServiceOptions{m_dir.path()});
         QCOMPARE(await(s->getBotDir()), std::optional<QString>(QString()));
     }
 

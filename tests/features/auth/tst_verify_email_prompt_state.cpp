@@ -49,7 +49,7 @@ private Q_SLOTS:
         if (status)
             rig.script(routes::resend, status);
         if (refusedPort)
-            rig.auth->setBackendUrlForTest(QStringLiteral("http://127.0.0.1:%1").arg(test::closedLoopbackPort()));
+            rig.authBackendUrl = QStringLiteral("http://127.0.0.1:%1").arg(test::closedLoopbackPort());
         VerifyEmailPromptState prompt(rig.cubit(), rig.clock);
         QCOMPARE(prompt.secondsLeft(), 0);
         QVERIFY(prompt.resendEnabled());

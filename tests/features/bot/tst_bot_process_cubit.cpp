@@ -6,6 +6,7 @@
 #include "features/bot/bot_use_case.h"
 
 #include "core/async/value_notifier.h"
+#include "core/constants.h"
 #include "core/language/localization_cubit.h"
 #include "core/time/manual_clock.h"
 #include "services/account/auth_service.h"
@@ -45,7 +46,7 @@ const AppLocalizations &en()
 
 struct Rig {
     FakeBotHarness bot;
-    TestStorage store;
+    TestStorage store{StorageServiceOptions{bot.launcherDir()}};
     ManualClock clock;
     // Kills and the channel's back-off run on real time; the supervision's
     // long rules on the manual clock.
@@ -54,7 +55,9 @@ struct Rig {
     SecureTokenStore tokens{&store.secure};
     HardwareIdService hardwareId{*store.storage, std::make_unique<FixedMachineId>()};
     AuthApi api{BackendClientOptions{2000ms, 2000ms}};
-    AuthService auth{api, hardwareId, tokens, *store.storage, clock};
+    // Where the session's requests go; a test points it at its fake backend.
+    QString backendUrl = backendBaseUrl();
+    AuthService auth{api, hardwareId, tokens, *store.storage, clock, AuthServiceOptions{[this] { return backendUrl; }}};
     LocalizationCubit localization{*store.storage};
     BoolNotifier swap;
     std::unique_ptr<BotProcessCubit> cubit;
@@ -63,7 +66,6 @@ struct Rig {
 
     explicit Rig(Clock *supervisionClock = nullptr)
     {
-        store.storage->setExecutableDirForTest(bot.launcherDir());
         cubit = std::make_unique<BotProcessCubit>(process, *store.storage, auth, localization, ws, &swap,
                                                   supervisionClock ? *supervisionClock : clock,
                                                   BotProcessCubitOptions{bot.launcherDir(), bot.port()});
@@ -563,7 +565,7 @@ private Q_SLOTS:
         Rig r;
         fake::FakeBackend backend;
         QVERIFY(backend.listen());
-        r.auth.setBackendUrlForTest(backend.baseUrl());
+        r.backendUrl = backend.baseUrl();
         const AuthSession session = test::await(r.auth.login(fake::FakeAccounts::kConfirmed,
                                                              fake::FakeAccounts::kDemoPassword));
         r.bot.installBundledBot();

@@ -55,8 +55,8 @@ class TestNewsCubit : public QObject {
     {
         if (m_cubit)
             m_cubit->close();
-        m_cubit = std::make_unique<NewsCubit>(*m_api, *m_storage, *m_language, *m_clock);
-        m_cubit->setBackendUrlForTest(m_backend.baseUrl());
+        m_cubit = std::make_unique<NewsCubit>(*m_api, *m_storage, *m_language, *m_clock,
+                                              NewsCubitOptions{[url = m_backend.baseUrl()] { return url; }});
     }
     void addPosts(const QString &lang, int count, int firstMinutesAgo, const QString &prefix, bool pinned = false)
     {

@@ -106,10 +106,6 @@ void TstSettingsMessages::noticeReactions()
     QCOMPARE(*saveNoticeSnackBar(english(), rejected),
              (SnackBarMessage{"The bot rejected the settings:\nTask settings — bad", Millis(8000)}));
 
-    QVERIFY(noticeConfirms(saved, "ads"));
-    QVERIFY(!noticeConfirms(saved, "travel"));
-    QVERIFY(!noticeConfirms(rejected, "tasks"));
-
     // A new id fires the listener even for the same kind; the same notice carried on does not.
     QVERIFY(isNewNotice(std::nullopt, saved));
     QVERIFY(!isNewNotice(saved, std::nullopt));

@@ -36,13 +36,15 @@ struct Rig {
     AuthApi api { BackendClientOptions { 2000ms, 300ms } };
     ManualClock clock;
     FakeBackend backend;
-    AuthService service { api, hardwareId, tokens, storage, clock };
+    // Where the service sends its requests: the fake backend once it listens.
+    QString backendUrl;
+    AuthService service { api, hardwareId, tokens, storage, clock, AuthServiceOptions { [this] { return backendUrl; } } };
     QList<std::optional<AuthSession>> published;
 
     Rig()
     {
         backend.listen();
-        service.setBackendUrlForTest(backend.baseUrl());
+        backendUrl = backend.baseUrl();
         QObject::connect(&service, &AuthService::sessionStream,
             [this](const std::optional<AuthSession> &s) { published.append(s); });
     }
@@ -287,7 +289,7 @@ private Q_SLOTS:
 
     void restoreRefusedBaseUrl()
     {
-        r->service.setBackendUrlForTest(QStringLiteral("http://evil.test"));
+        r->backendUrl = QStringLiteral("http://evil.test");
         r->storeToken(QStringLiteral("tok_kept"));
         r->storeAccount(QStringLiteral("me@quenvale.example"), true);
         r->restore();
@@ -446,7 +448,7 @@ private Q_SLOTS:
 
     void loginPublishesSession()
     {
-        r->service.setBackendUrlForTest(r->backend.baseUrl() + QStringLiteral("//"));
+        r->backendUrl = r->backend.baseUrl() + QStringLiteral("//");
         const AuthSession s = r->login(FakeAccounts::kUnconfirmed);
         QCOMPARE(s.email, FakeAccounts::kUnconfirmed);
         QVERIFY(s.botToken.startsWith(QLatin1String("qv_")));
@@ -648,8 +650,8 @@ private Q_SLOTS:
         QCOMPARE(r->storedToken(), std::optional(QString()));
         QVERIFY(g_console.contains(QStringLiteral("Не удалось удалить bot_token: runtime_error")));
 
-        AuthService next(r->api, r->hardwareId, r->tokens, r->storage, r->clock);
-        next.setBackendUrlForTest(r->backend.baseUrl());
+        AuthService next(r->api, r->hardwareId, r->tokens, r->storage, r->clock,
+            AuthServiceOptions { [rig = r.get()] { return rig->backendUrl; } });
         test::await(next.restore());
         QVERIFY(!next.session());
         QCOMPARE(r->checks(), 0);

@@ -76,8 +76,8 @@ void TstBotSyncs::tokenOnEveryConnectAndChangeNeverAfterSignOut()
     AuthApi api(BackendClientOptions{2000ms, 2000ms});
     fake::FakeBackend backend;
     QVERIFY(backend.listen());
-    AuthService auth(api, hardwareId, tokens, *c.store.storage, c.clock);
-    auth.setBackendUrlForTest(backend.baseUrl());
+    AuthService auth(api, hardwareId, tokens, *c.store.storage, c.clock,
+                     AuthServiceOptions{[url = backend.baseUrl()] { return url; }});
 
     BotTokenSync sync(c.ws, auth);
     sync.start();
@@ -183,15 +183,14 @@ void TstBotSyncs::anotherProgramOnThePortHearsNoToken()
 
     ManualClock clock;
     BotProcessService process(*store.storage, clock);
-    WsService ws(process, clock, bot.url());
-    ws.setBundledBot(bundled);
+    WsService ws(process, clock, bot.url(), WsServiceOptions{bundled});
     SecureTokenStore tokens(&store.secure);
     HardwareIdService hardwareId(*store.storage, std::make_unique<FixedMachineId>());
     AuthApi api(BackendClientOptions{2000ms, 2000ms});
     fake::FakeBackend backend;
     QVERIFY(backend.listen());
-    AuthService auth(api, hardwareId, tokens, *store.storage, clock);
-    auth.setBackendUrlForTest(backend.baseUrl());
+    AuthService auth(api, hardwareId, tokens, *store.storage, clock,
+                     AuthServiceOptions{[url = backend.baseUrl()] { return url; }});
     test::await(auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
     BotTokenSync sync(ws, auth);
     sync.start();

@@ -304,9 +304,8 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     // The next run did not start it, yet reaches it with the stored token.
     BotProcessService secondRun(*store.storage);
     QCOMPARE(test::await(secondRun.wsToken()), stored);
-    WsService ws(secondRun, systemClock(), bot.url());
     // Known by its program: the installation's bundled bot.
-    ws.setBundledBot(QDir(bot.botDir()).filePath(QStringLiteral("bot")));
+    WsService ws(secondRun, systemClock(), bot.url(), WsServiceOptions{QDir(bot.botDir()).filePath(QStringLiteral("bot"))});
     ws.connect();
     QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
     const auto handshake = bot.waitForReport("handshake");

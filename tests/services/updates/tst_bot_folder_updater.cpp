@@ -9,11 +9,11 @@
 
 #include "core/time/manual_clock.h"
 #include "platform/path_text.h"
-#include "platform/recording_file_ops.h"
 
 #include "support/bot_release_fixture.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
+#include "support/recording_file_ops.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -22,10 +22,7 @@ using namespace bf;
 using namespace bf::test;
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
-using platform::FaultAction;
-using platform::FileOpRecord;
 using platform::pathText;
-using platform::RecordingFileOps;
 using platform::toPath;
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/async/detached.h"
 #include "platform/path_text.h"
-#include "platform/recording_file_ops.h"
+#include "support/recording_file_ops.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     const bool after = args[4] == QLatin1String("after");
     const QString recordFile = args.size() > 5 ? args[5] : QString();
 
-    platform::RecordingFileOps ops;
+    test::RecordingFileOps ops;
     ops.setSkipSync(true);
     if (crash >= 0)
         ops.crashAt(crash, after);

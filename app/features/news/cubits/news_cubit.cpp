@@ -12,18 +12,22 @@
 namespace bf {
 
 NewsCubit::NewsCubit(NewsApi &api, StorageService &storage, LocalizationCubit &localization, Clock &clock,
-    QObject *parent)
+    NewsCubitOptions options, QObject *parent)
     : Cubit<NewsState>(NewsState {}, parent)
     , m_api(api)
     , m_storage(storage)
     , m_localization(localization)
     , m_clock(clock)
+    , m_options(std::move(options))
 {
 }
 
 NewsCubit::~NewsCubit() = default;
 
-QString NewsCubit::backendUrl() const { return m_backendUrlOverride.value_or(m_storage.getBackendUrl()); }
+QString NewsCubit::backendUrl() const
+{
+    return m_options.backendUrl ? m_options.backendUrl() : m_storage.getBackendUrl();
+}
 
 QString NewsCubit::currentLang() const { return newsLangFor(m_localization.state()); }
 

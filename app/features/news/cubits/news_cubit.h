@@ -12,6 +12,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,11 @@ namespace bf {
 
 class LocalizationCubit;
 class StorageService;
+
+struct NewsCubitOptions {
+    // The backend base URL; the storage's by default.
+    std::function<QString()> backendUrl;
+};
 
 // The news feed: refreshed at start-up, every 1800 s, on a news-language
 // change and whenever the News tab is shown; older posts on demand; the seen
@@ -33,7 +39,7 @@ public:
     static constexpr int kShownStartupIds = 20;
 
     NewsCubit(NewsApi &api, StorageService &storage, LocalizationCubit &localization, Clock &clock = systemClock(),
-        QObject *parent = nullptr);
+        NewsCubitOptions options = {}, QObject *parent = nullptr);
     ~NewsCubit() override;
 
     QCoro::Task<> start();
@@ -46,9 +52,6 @@ public:
     QCoro::Task<std::optional<NewsPost>> takeStartupPost();
     void close() override;
 
-    // Points the feed at another backend (a test's loopback server).
-    void setBackendUrlForTest(QString url) { m_backendUrlOverride = std::move(url); }
-
 private:
     QString backendUrl() const;
     QString currentLang() const;
@@ -59,6 +62,7 @@ private:
     StorageService &m_storage;
     LocalizationCubit &m_localization;
     Clock &m_clock;
+    NewsCubitOptions m_options;
     QMetaObject::Connection m_languageSubscription;
     std::optional<QString> m_lastMappedLang;
     std::unique_ptr<Timer> m_timer;
@@ -66,7 +70,6 @@ private:
     RepeatingFlight m_refresh;
     quint64 m_generation = 0;
     std::optional<QString> m_lastLang;
-    std::optional<QString> m_backendUrlOverride;
 };
 
 } // namespace bf

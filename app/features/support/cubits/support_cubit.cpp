@@ -9,18 +9,23 @@
 
 namespace bf {
 
-SupportCubit::SupportCubit(SupportApi &api, AuthService &auth, StorageService &storage, Clock &clock, QObject *parent)
+SupportCubit::SupportCubit(SupportApi &api, AuthService &auth, StorageService &storage, Clock &clock,
+    SupportCubitOptions options, QObject *parent)
     : Cubit<SupportState>(SupportState {}, parent)
     , m_api(api)
     , m_auth(auth)
     , m_storage(storage)
     , m_clock(clock)
+    , m_options(std::move(options))
 {
 }
 
 SupportCubit::~SupportCubit() = default;
 
-QString SupportCubit::backendUrl() const { return m_backendUrlOverride.value_or(m_storage.getBackendUrl()); }
+QString SupportCubit::backendUrl() const
+{
+    return m_options.backendUrl ? m_options.backendUrl() : m_storage.getBackendUrl();
+}
 
 std::optional<QString> SupportCubit::token() const
 {

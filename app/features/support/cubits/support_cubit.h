@@ -14,6 +14,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,11 @@ struct TicketDraft {
     bool operator==(const TicketDraft &) const = default;
 };
 
+struct SupportCubitOptions {
+    // The backend base URL; the storage's by default.
+    std::function<QString()> backendUrl;
+};
+
 // The Support tab's state: the contact links for everybody, the user's
 // tickets polled every 120 s while the tab is shown and every 900 s
 // otherwise, the session followed, and the ticket operations.
@@ -43,7 +49,7 @@ public:
     static constexpr Millis kHiddenPoll { 900'000 };
 
     SupportCubit(SupportApi &api, AuthService &auth, StorageService &storage, Clock &clock = systemClock(),
-        QObject *parent = nullptr);
+        SupportCubitOptions options = {}, QObject *parent = nullptr);
     ~SupportCubit() override;
 
     void start();
@@ -71,9 +77,6 @@ public:
     // The poll period now running; none before start.
     std::optional<Millis> pollPeriod() const { return m_pollPeriod; }
 
-    // Points the state holder at another backend (a test's loopback server).
-    void setBackendUrlForTest(QString url) { m_backendUrlOverride = std::move(url); }
-
 private:
     QString backendUrl() const;
     std::optional<QString> token() const;
@@ -93,12 +96,12 @@ private:
     AuthService &m_auth;
     StorageService &m_storage;
     Clock &m_clock;
+    SupportCubitOptions m_options;
     QMetaObject::Connection m_sessionSubscription;
     std::unique_ptr<Timer> m_poll;
     std::optional<Millis> m_pollPeriod;
     bool m_visible = false;
     RepeatingFlight m_refresh;
-    std::optional<QString> m_backendUrlOverride;
 
     std::optional<QString> m_draftsOwner;
     TicketDraft m_newTicketDraft;

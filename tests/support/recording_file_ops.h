@@ -4,7 +4,7 @@
 // can fail one, or end the process just before or just after one, as a crash
 // would. Used to prove that an interrupted update loses nothing.
 
-#include "file_ops.h"
+#include "platform/file_ops.h"
 
 #include <functional>
 #include <mutex>
@@ -12,14 +12,14 @@
 #include <type_traits>
 #include <vector>
 
-namespace bf::platform {
+namespace bf::test {
 
 struct FileOpRecord {
     // kindOf, renameNoReplace, replaceFile, removeEntry, listFolder, makeFolder,
     // writeNew, copyToNew, syncFile, syncFolder
     std::string op;
-    fs::path path;
-    fs::path target;
+    std::filesystem::path path;
+    std::filesystem::path target;
 };
 
 enum class FaultAction {
@@ -31,12 +31,12 @@ enum class FaultAction {
     crashAfter,
 };
 
-class RecordingFileOps final : public FileOps {
+class RecordingFileOps final : public platform::FileOps {
 public:
     // The exit code of an injected crash.
     static constexpr int kCrashExitCode = 86;
 
-    explicit RecordingFileOps(FileOps &inner = systemFileOps());
+    explicit RecordingFileOps(platform::FileOps &inner = platform::systemFileOps());
 
     // Decides per operation; `index` counts the changing operations from 0.
     using Plan = std::function<FaultAction(const FileOpRecord &op, int index)>;
@@ -52,28 +52,27 @@ public:
     std::vector<FileOpRecord> records() const;
     // Operations that change the disk: renames, removals, creations, writes, syncs.
     std::vector<FileOpRecord> changes() const;
-    int changeCount() const;
     void clear();
 
     static bool changesDisk(const std::string &op);
 
-    EntryKind kindOf(const fs::path &path) override;
-    void renameNoReplace(const fs::path &from, const fs::path &to) override;
-    void replaceFile(const fs::path &from, const fs::path &to) override;
-    void removeEntry(const fs::path &path) override;
-    std::vector<DirEntry> listFolder(const fs::path &path) override;
-    void makeFolder(const fs::path &path) override;
-    void writeNew(const fs::path &path, std::string_view bytes) override;
-    void copyToNew(const fs::path &from, const fs::path &to) override;
-    void syncFile(const fs::path &path) override;
-    void syncFolder(const fs::path &path) override;
+    platform::EntryKind kindOf(const std::filesystem::path &path) override;
+    void renameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to) override;
+    void replaceFile(const std::filesystem::path &from, const std::filesystem::path &to) override;
+    void removeEntry(const std::filesystem::path &path) override;
+    std::vector<platform::DirEntry> listFolder(const std::filesystem::path &path) override;
+    void makeFolder(const std::filesystem::path &path) override;
+    void writeNew(const std::filesystem::path &path, std::string_view bytes) override;
+    void copyToNew(const std::filesystem::path &from, const std::filesystem::path &to) override;
+    void syncFile(const std::filesystem::path &path) override;
+    void syncFolder(const std::filesystem::path &path) override;
 
 private:
     // Records the operation, applies the plan and runs `body`.
     template <typename F>
-    auto run(const char *op, const fs::path &path, const fs::path &target, F &&body) -> decltype(body());
+    auto run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target, F &&body) -> decltype(body());
 
-    FileOps &m_inner;
+    platform::FileOps &m_inner;
     mutable std::mutex m_mutex;
     std::vector<FileOpRecord> m_records;
     int m_changes = 0;
@@ -81,4 +80,4 @@ private:
     bool m_skipSync = false;
 };
 
-} // namespace bf::platform
+} // namespace bf::test

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace bf::platform {
+namespace bf::test {
 
-RecordingFileOps::RecordingFileOps(FileOps &inner)
+RecordingFileOps::RecordingFileOps(platform::FileOps &inner)
     : m_inner(inner)
 {
 }
@@ -42,12 +42,6 @@ std::vector<FileOpRecord> RecordingFileOps::changes() const
     return found;
 }
 
-int RecordingFileOps::changeCount() const
-{
-    std::lock_guard lock(m_mutex);
-    return m_changes;
-}
-
 void RecordingFileOps::clear()
 {
     std::lock_guard lock(m_mutex);
@@ -61,7 +55,7 @@ bool RecordingFileOps::changesDisk(const std::string &op)
 }
 
 template <typename F>
-auto RecordingFileOps::run(const char *op, const fs::path &path, const fs::path &target, F &&body)
+auto RecordingFileOps::run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target, F &&body)
     -> decltype(body())
 {
     FaultAction action = FaultAction::none;
@@ -77,7 +71,7 @@ auto RecordingFileOps::run(const char *op, const fs::path &path, const fs::path 
     }
     switch (action) {
     case FaultAction::fail:
-        throw FileOpError(std::string(op) + " (injected)", path, std::error_code(EIO, std::generic_category()));
+        throw platform::FileOpError(std::string(op) + " (injected)", path, std::error_code(EIO, std::generic_category()));
     case FaultAction::crashBefore:
         std::fflush(nullptr);
         std::_Exit(kCrashExitCode);
@@ -100,47 +94,47 @@ auto RecordingFileOps::run(const char *op, const fs::path &path, const fs::path 
     }
 }
 
-EntryKind RecordingFileOps::kindOf(const fs::path &path)
+platform::EntryKind RecordingFileOps::kindOf(const std::filesystem::path &path)
 {
     return run("kindOf", path, {}, [&] { return m_inner.kindOf(path); });
 }
 
-void RecordingFileOps::renameNoReplace(const fs::path &from, const fs::path &to)
+void RecordingFileOps::renameNoReplace(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     run("renameNoReplace", from, to, [&] { m_inner.renameNoReplace(from, to); });
 }
 
-void RecordingFileOps::replaceFile(const fs::path &from, const fs::path &to)
+void RecordingFileOps::replaceFile(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     run("replaceFile", from, to, [&] { m_inner.replaceFile(from, to); });
 }
 
-void RecordingFileOps::removeEntry(const fs::path &path)
+void RecordingFileOps::removeEntry(const std::filesystem::path &path)
 {
     run("removeEntry", path, {}, [&] { m_inner.removeEntry(path); });
 }
 
-std::vector<DirEntry> RecordingFileOps::listFolder(const fs::path &path)
+std::vector<platform::DirEntry> RecordingFileOps::listFolder(const std::filesystem::path &path)
 {
     return run("listFolder", path, {}, [&] { return m_inner.listFolder(path); });
 }
 
-void RecordingFileOps::makeFolder(const fs::path &path)
+void RecordingFileOps::makeFolder(const std::filesystem::path &path)
 {
     run("makeFolder", path, {}, [&] { m_inner.makeFolder(path); });
 }
 
-void RecordingFileOps::writeNew(const fs::path &path, std::string_view bytes)
+void RecordingFileOps::writeNew(const std::filesystem::path &path, std::string_view bytes)
 {
     run("writeNew", path, {}, [&] { m_inner.writeNew(path, bytes); });
 }
 
-void RecordingFileOps::copyToNew(const fs::path &from, const fs::path &to)
+void RecordingFileOps::copyToNew(const std::filesystem::path &from, const std::filesystem::path &to)
 {
     run("copyToNew", from, to, [&] { m_inner.copyToNew(from, to); });
 }
 
-void RecordingFileOps::syncFile(const fs::path &path)
+void RecordingFileOps::syncFile(const std::filesystem::path &path)
 {
     run("syncFile", path, {}, [&] {
         if (!m_skipSync)
@@ -148,7 +142,7 @@ void RecordingFileOps::syncFile(const fs::path &path)
     });
 }
 
-void RecordingFileOps::syncFolder(const fs::path &path)
+void RecordingFileOps::syncFolder(const std::filesystem::path &path)
 {
     run("syncFolder", path, {}, [&] {
         if (!m_skipSync)
@@ -156,4 +150,4 @@ void RecordingFileOps::syncFolder(const fs::path &path)
     });
 }
 
-} // namespace bf::platform
+} // namespace bf::test
