@@ -1,9 +1,9 @@
 // The application library's entry: the host calls it once with its plug-ins.
-#include "start/app_main.h"
 #include "core/async/detached.h"
-#include "start/host_bridge.h"
 #include "core/log.h"
 #include "shared/ui/qml_theme.h"
+#include "start/app_main.h"
+#include "start/host_bridge.h"
 
 #include <quenvale/host_api.h>
 
@@ -44,8 +44,8 @@ private:
 // Nothing is created; the component goes once the read ends.
 void preloadRoot(QQmlEngine *engine)
 {
-    auto *component = new QQmlComponent(engine, QUrl(QString::fromLatin1(bf::kRootQmlUrl)),
-                                        QQmlComponent::Asynchronous, engine);
+    auto *component =
+        new QQmlComponent(engine, QUrl(QString::fromLatin1(bf::kRootQmlUrl)), QQmlComponent::Asynchronous, engine);
     if (!component->isLoading()) {
         component->deleteLater();
         bf::rootQmlRead().set();

@@ -31,11 +31,13 @@ std::vector<WsEvent> workload()
     for (int i = 0; i < kEvents; ++i) {
         Json data;
         if (i % 2 == 0) {
-            data = Json{{"event", "state"}, {"state", "RUN_TASK"}, {"running", true}, {"cycles", i / 2},
-                        {"errors", i / 1000}, {"current_task", "arena"}, {"task_round", i % 5 + 1},
-                        {"task_rounds", 5}, {"activity", "castle_walk"}};
+            data = Json{{"event", "state"},        {"state", "RUN_TASK"}, {"running", true},
+                        {"cycles", i / 2},         {"errors", i / 1000},  {"current_task", "arena"},
+                        {"task_round", i % 5 + 1}, {"task_rounds", 5},    {"activity", "castle_walk"}};
         } else {
-            data = Json{{"event", "log"}, {"time", "12:34:56"}, {"level", levels[i % 5]},
+            data = Json{{"event", "log"},
+                        {"time", "12:34:56"},
+                        {"level", levels[i % 5]},
                         {"msg", "Arena: opponent selected, starting the battle #" + std::to_string(i)}};
         }
         events.push_back(WsEvent{QString::fromStdString(data["event"].get<std::string>()), std::move(data)});
@@ -68,7 +70,8 @@ void fold(benchmark::State &st, bool fullLog)
         benchmark::DoNotOptimize(cubit.state().logs.size());
     }
     st.SetItemsProcessed(st.iterations() * kEvents);
-    st.counters["events_per_second"] = benchmark::Counter(double(st.iterations() * kEvents), benchmark::Counter::kIsRate);
+    st.counters["events_per_second"] =
+        benchmark::Counter(double(st.iterations() * kEvents), benchmark::Counter::kIsRate);
     st.counters["published"] = double(published) / double(st.iterations());
 }
 

@@ -84,13 +84,14 @@ void BM_SedStripsTheSameStream(benchmark::State &state)
     const qint64 bytes = state.range(0) << 20;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("flood.txt"));
-    if (QProcess::execute(FakeBotHarness::fakeBotProgram(), {QStringLiteral("--flood-to-file"), file, QString::number(bytes)}) != 0) {
+    if (QProcess::execute(FakeBotHarness::fakeBotProgram(),
+                          {QStringLiteral("--flood-to-file"), file, QString::number(bytes)})
+        != 0) {
         state.SkipWithError("the flood file could not be written");
         return;
     }
     // The same expression the launcher applies, in POSIX extended syntax.
-    const QString program =
-        QStringLiteral("s#\\x1b(\\[[0-?]*[ -/]*[@-~]|\\][^\\x07\\x1b]*(\\x07|\\x1b\\\\)|[@-_])##g");
+    const QString program = QStringLiteral("s#\\x1b(\\[[0-?]*[ -/]*[@-~]|\\][^\\x07\\x1b]*(\\x07|\\x1b\\\\)|[@-_])##g");
     for (auto _ : state) {
         QProcess sed;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -28,7 +28,8 @@ namespace {
 // For the readers that have no failure of their own.
 struct NoFailure {};
 
-template <typename Failure, typename Read> void readOrFail(Read read)
+template <typename Failure, typename Read>
+void readOrFail(Read read)
 {
     try {
         read();
@@ -73,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     fuzz::quietLogging();
     const QByteArray body(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    for (const int status : { 200, 401 }) {
+    for (const int status : {200, 401}) {
         BackendResponse response;
         response.status = status;
         response.contentType = "application/json";

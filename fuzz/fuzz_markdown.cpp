@@ -20,7 +20,7 @@ void checkInlines(const bf::MdInlines &pieces)
         check(!bf::mdInlineText(piece).isEmpty());
         if (const auto *link = std::get_if<bf::MdLink>(&piece))
             check(link->url.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
-                || link->url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive));
+                  || link->url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive));
     }
 }
 

@@ -25,7 +25,7 @@ Reads readEvery(PreferencesStore &store, const QStringList &keys)
 {
     Reads reads;
     for (const QString &key : keys)
-        reads.append({ store.getString(key), store.getBool(key), store.getStringList(key) });
+        reads.append({store.getString(key), store.getBool(key), store.getStringList(key)});
     return reads;
 }
 
@@ -46,11 +46,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         file.write(bytes);
     }
     // The launcher's keys, then whatever else the file holds.
-    QStringList keys { QStringLiteral("account_email"), QStringLiteral("account_email_unverified"),
-        QStringLiteral("backend_url"), QStringLiteral("bot_dir"), QStringLiteral("captcha_notice_hidden"),
-        QStringLiteral("hardware_id"), QStringLiteral("locale_code"), QStringLiteral("news_popup_shown"),
-        QStringLiteral("news_seen_at"), QStringLiteral("pending_launcher_update"), QStringLiteral("python_exe"),
-        QStringLiteral("theme_mode"), QStringLiteral("theme_palette") };
+    QStringList keys{QStringLiteral("account_email"),
+                     QStringLiteral("account_email_unverified"),
+                     QStringLiteral("backend_url"),
+                     QStringLiteral("bot_dir"),
+                     QStringLiteral("captcha_notice_hidden"),
+                     QStringLiteral("hardware_id"),
+                     QStringLiteral("locale_code"),
+                     QStringLiteral("news_popup_shown"),
+                     QStringLiteral("news_seen_at"),
+                     QStringLiteral("pending_launcher_update"),
+                     QStringLiteral("python_exe"),
+                     QStringLiteral("theme_mode"),
+                     QStringLiteral("theme_palette")};
     if (const auto object = parseJsonObject(bytes))
         for (auto it = object->begin(); it != object->end(); ++it)
             keys.append(QString::fromStdString(it.key()));

@@ -37,7 +37,8 @@ void checkRoundTrip(const TasksConfig &config, const Json &input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 
     // Whatever the user might type into a power ceiling field.
     if (const auto ceiling = parsePowerCeiling(QString::fromUtf8(bytes))) {

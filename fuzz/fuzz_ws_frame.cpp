@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!event)
             continue;
         auto it = event->data.find("event");
-        if (!event->data.is_object() || it == event->data.end() || !it->is_string() ||
-            QString::fromStdString(it->get<std::string>()) != event->event)
+        if (!event->data.is_object() || it == event->data.end() || !it->is_string()
+            || QString::fromStdString(it->get<std::string>()) != event->event)
             std::abort();
     }
     return 0;

@@ -28,7 +28,9 @@ BfAppEntry loadApplication(const QString &hostDir, QString *error)
     // application and system folders only. Never freed.
     HMODULE module = bf::win32::loadLibraryBesideExecutable(L"data\\app.dll");
     if (!module) {
-        *error = QStringLiteral("launcher_bf: cannot load %1: error %2").arg(QDir::toNativeSeparators(path)).arg(::GetLastError());
+        *error = QStringLiteral("launcher_bf: cannot load %1: error %2")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(::GetLastError());
         return nullptr;
     }
     auto entry = reinterpret_cast<BfAppEntry>(reinterpret_cast<void *>(::GetProcAddress(module, BF_APP_ENTRY_NAME)));

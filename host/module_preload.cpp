@@ -9,7 +9,8 @@
 
 void preloadQtQuickModules(QQmlEngine *engine)
 {
-    auto *component = new QQmlComponent(engine, QUrl(QStringLiteral("qrc:/qt/qml/QuenvaleHost/preload/ModulePreload.qml")),
+    auto *component = new QQmlComponent(engine,
+                                        QUrl(QStringLiteral("qrc:/qt/qml/QuenvaleHost/preload/ModulePreload.qml")),
                                         QQmlComponent::Asynchronous, engine);
     // A module that fails here fails the application's own load too, which says why.
     if (!component->isLoading()) {

@@ -13,10 +13,7 @@ bool takesValue(std::string_view option)
 }
 
 // Options after which no script file follows.
-bool runsNoFile(std::string_view option)
-{
-    return option == "-" || option == "-c" || option == "-m";
-}
+bool runsNoFile(std::string_view option) { return option == "-" || option == "-c" || option == "-m"; }
 
 } // namespace
 

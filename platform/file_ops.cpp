@@ -19,14 +19,12 @@ std::string text(const fs::path &path)
 } // namespace
 
 FileOpError::FileOpError(std::string operation, const fs::path &path, std::error_code code)
-    : std::runtime_error(describe(operation, text(path), code))
-    , m_code(code)
+    : std::runtime_error(describe(operation, text(path), code)), m_code(code)
 {
 }
 
 FileOpError::FileOpError(std::string operation, const fs::path &from, const fs::path &to, std::error_code code)
-    : std::runtime_error(describe(operation, text(from) + " -> " + text(to), code))
-    , m_code(code)
+    : std::runtime_error(describe(operation, text(from) + " -> " + text(to), code)), m_code(code)
 {
 }
 
@@ -43,7 +41,7 @@ void FileOps::makeFolders(const fs::path &path)
 std::vector<DirEntry> FileOps::listTree(const fs::path &path)
 {
     std::vector<DirEntry> all;
-    std::vector<fs::path> pending { path };
+    std::vector<fs::path> pending{path};
     while (!pending.empty()) {
         const fs::path folder = pending.back();
         pending.pop_back();
@@ -80,7 +78,7 @@ void FileOps::syncTree(const fs::path &path)
 
 void FileOps::writeFileDurable(const fs::path &path, std::string_view bytes)
 {
-    static std::atomic<unsigned> counter { 0 };
+    static std::atomic<unsigned> counter{0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     fs::path temp = path;
     temp += ".tmp-" + std::to_string(stamp) + "-" + std::to_string(counter++);

@@ -39,9 +39,18 @@ const AppLocalizationsDelegate &AppLocalizations::delegate()
 const QList<AppLocale> &AppLocalizations::supportedLocales()
 {
     static const QList<AppLocale> locales = {
-        {QStringLiteral("de"), {}, {}}, {QStringLiteral("en"), {}, {}}, {QStringLiteral("es"), {}, {}}, {QStringLiteral("fr"), {}, {}},
-        {QStringLiteral("hi"), {}, {}}, {QStringLiteral("it"), {}, {}}, {QStringLiteral("ja"), {}, {}}, {QStringLiteral("ko"), {}, {}},
-        {QStringLiteral("pt"), {}, {}}, {QStringLiteral("ru"), {}, {}}, {QStringLiteral("tr"), {}, {}}, {QStringLiteral("zh"), {}, {}},
+        {QStringLiteral("de"), {}, {}},
+        {QStringLiteral("en"), {}, {}},
+        {QStringLiteral("es"), {}, {}},
+        {QStringLiteral("fr"), {}, {}},
+        {QStringLiteral("hi"), {}, {}},
+        {QStringLiteral("it"), {}, {}},
+        {QStringLiteral("ja"), {}, {}},
+        {QStringLiteral("ko"), {}, {}},
+        {QStringLiteral("pt"), {}, {}},
+        {QStringLiteral("ru"), {}, {}},
+        {QStringLiteral("tr"), {}, {}},
+        {QStringLiteral("zh"), {}, {}},
         {QStringLiteral("zh"), QStringLiteral("Hant"), {}},
     };
     return locales;

@@ -7,9 +7,18 @@ namespace bf {
 bool AppLocalizationsDelegate::isSupported(const AppLocale &locale) const
 {
     static const QStringList languages = {
-        QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hi"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"),
-        QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("tr"), QStringLiteral("zh"),
+        QStringLiteral("de"),
+        QStringLiteral("en"),
+        QStringLiteral("es"),
+        QStringLiteral("fr"),
+        QStringLiteral("hi"),
+        QStringLiteral("it"),
+        QStringLiteral("ja"),
+        QStringLiteral("ko"),
+        QStringLiteral("pt"),
+        QStringLiteral("ru"),
+        QStringLiteral("tr"),
+        QStringLiteral("zh"),
     };
     return languages.contains(locale.language);
 }

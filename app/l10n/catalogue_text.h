@@ -14,7 +14,7 @@ inline void appendCataloguePiece(QString &text, int value) { text += QString::nu
 // The finished text of a catalogue template: its literal pieces and parameter
 // values, in order. One pass and no placeholders: a value that itself reads
 // "{name}" or "%1" stays as it is.
-template<typename... Pieces>
+template <typename... Pieces>
 QString catalogueText(const Pieces &...pieces)
 {
     QString text;

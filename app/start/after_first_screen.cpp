@@ -22,7 +22,8 @@ void runAfterFirstScreen(ReadySignal &drawn, std::function<void()> run, std::chr
         QTimer::singleShot(0, QCoreApplication::instance(), fire);
         return;
     }
-    *connection = QObject::connect(&drawn, &ReadySignal::ready, QCoreApplication::instance(), fire, Qt::QueuedConnection);
+    *connection =
+        QObject::connect(&drawn, &ReadySignal::ready, QCoreApplication::instance(), fire, Qt::QueuedConnection);
     QTimer::singleShot(limit, QCoreApplication::instance(), fire);
 }
 

@@ -1,8 +1,8 @@
 #include "app_root.h"
 
+#include "features/auth/logout_stopping_bot.h"
 #include "start/app_state.h"
 #include "start/host_bridge.h"
-#include "features/auth/logout_stopping_bot.h"
 
 // The bot process tree this launcher run started goes before the window does.
 AppRoot::AppRoot(QObject *parent)

@@ -2,8 +2,8 @@
 
 #include "core/async/detached.h"
 #include "core/log.h"
-#include "start/app_close.h"
 #include "platform/termination_signals.h"
+#include "start/app_close.h"
 
 #include <QCoreApplication>
 

@@ -1,25 +1,25 @@
 #include "dependencies.h"
 
 #include "app_close.h"
-#include "host_bridge.h"
 #include "core/language/localization_cubit.h"
-#include "core/theme/palette_cubit.h"
 #include "core/service_locator.h"
 #include "core/storage/storage_service.h"
+#include "core/theme/palette_cubit.h"
 #include "core/theme/theme_cubit.h"
+#include "features/auth/auth_cubit.h"
+#include "host_bridge.h"
 #include "services/account/auth_api.h"
 #include "services/account/auth_service.h"
+#include "services/account/hardware_id_service.h"
+#include "services/account/secure_token_store.h"
 #include "services/bot/bot_language_sync.h"
 #include "services/bot/bot_process_service.h"
 #include "services/bot/bot_token_sync.h"
-#include "services/account/hardware_id_service.h"
-#include "services/account/secure_token_store.h"
 #include "services/news/news_api.h"
 #include "services/support/support_api.h"
 #include "services/updates/update_api.h"
 #include "services/updates/update_service.h"
 #include "services/web/url_opener.h"
-#include "features/auth/auth_cubit.h"
 
 #include "features/arena/cubits/arena_config_cubit.h"
 #include "features/bot/bot_cubit.h"
@@ -54,8 +54,8 @@ void registerDependencies(ServiceLocator &locator)
     l.registerSingleton(
         std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>()));
     l.registerSingleton(std::make_unique<WsService>(l.get<BotProcessService>()));
-    l.registerSingleton(std::make_unique<UpdateService>(l.get<UpdateApi>(), l.get<StorageService>(),
-                                                        l.get<BotProcessService>()));
+    l.registerSingleton(
+        std::make_unique<UpdateService>(l.get<UpdateApi>(), l.get<StorageService>(), l.get<BotProcessService>()));
     // Each requester gets its own sender over the one channel.
     l.registerFactory<BotUseCase>([&l] { return std::make_unique<BotUseCase>(l.get<WsService>()); });
     l.registerFactory<ArenaConfigCubit>([&l] { return std::make_unique<ArenaConfigCubit>(l.create<BotUseCase>()); });

@@ -14,8 +14,8 @@
 #include "l10n/localization_scope.h"
 #include "shared/ui/shown_text.h"
 
-#include "support/fake_bot_harness.h"
 #include "../support/stall_probe.h"
+#include "support/fake_bot_harness.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -101,7 +101,8 @@ QString filled(const QString &piece)
 QString words()
 {
     // Lines of about 400 characters, a paragraph every five lines.
-    const QString sentence = QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor. ");
+    const QString sentence =
+        QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor. ");
     QString paragraph;
     for (int line = 0; line < 5; ++line)
         paragraph += sentence.repeated(5) + QLatin1Char('\n');
@@ -123,23 +124,23 @@ QString nestedEmphasis()
 QVariantMap post(const QString &body)
 {
     return {
-        { QStringLiteral("id"), QStringLiteral("big") },
-        { QStringLiteral("title"), shownText(QStringLiteral("A big post")) },
-        { QStringLiteral("body"), boundedText(body, kMaxShownRichTextLength) },
-        { QStringLiteral("imageUrl"), QString() },
-        { QStringLiteral("pinned"), false },
-        { QStringLiteral("kindLabel"), QStringLiteral("News") },
-        { QStringLiteral("warning"), false },
-        { QStringLiteral("dateText"), QStringLiteral("17.12.2026") },
+        {QStringLiteral("id"), QStringLiteral("big")},
+        {QStringLiteral("title"), shownText(QStringLiteral("A big post"))},
+        {QStringLiteral("body"), boundedText(body, kMaxShownRichTextLength)},
+        {QStringLiteral("imageUrl"), QString()},
+        {QStringLiteral("pinned"), false},
+        {QStringLiteral("kindLabel"), QStringLiteral("News")},
+        {QStringLiteral("warning"), false},
+        {QStringLiteral("dateText"), QStringLiteral("17.12.2026")},
     };
 }
 
 QVariantMap message(const QString &body)
 {
     return {
-        { QStringLiteral("fromSupport"), true },
-        { QStringLiteral("header"), QStringLiteral("Support · 17.12.2026 08:00") },
-        { QStringLiteral("body"), shownText(body) },
+        {QStringLiteral("fromSupport"), true},
+        {QStringLiteral("header"), QStringLiteral("Support · 17.12.2026 08:00")},
+        {QStringLiteral("body"), shownText(body)},
     };
 }
 

@@ -9,22 +9,22 @@
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "core/language/localization_cubit.h"
 #include "core/service_locator.h"
-#include "services/account/auth_api.h"
-#include "services/account/auth_service.h"
-#include "services/bot/bot_process_service.h"
-#include "services/account/hardware_id_service.h"
-#include "services/account/secure_token_store.h"
-#include "services/bot/ws_event.h"
-#include "services/bot/ws_service.h"
 #include "core/storage/storage_service.h"
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "l10n/localization_scope.h"
+#include "services/account/auth_api.h"
+#include "services/account/auth_service.h"
+#include "services/account/hardware_id_service.h"
+#include "services/account/secure_token_store.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_event.h"
+#include "services/bot/ws_service.h"
 
-#include "support/fake_bot_harness.h"
 #include "../support/process_memory.h"
 #include "../support/wait_until.h"
+#include "support/fake_bot_harness.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -162,12 +162,15 @@ int main(int argc, char **argv)
     });
     std::vector<qint64> frameGaps;
     qint64 lastFrame = 0;
-    QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&] {
         const qint64 now = clock.elapsed();
         if (lastFrame > 0)
             frameGaps.push_back(now - lastFrame);
         lastFrame = now;
-    }, Qt::DirectConnection);
+        },
+        Qt::DirectConnection);
 
     const double rssStart = statusMiB("VmRSS");
     const qint64 eventsStart = events;
@@ -190,13 +193,16 @@ int main(int argc, char **argv)
 
     std::vector<qint64> sorted = frameGaps;
     std::sort(sorted.begin(), sorted.end());
-    const auto pct = [&](double p) { return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(p * sorted.size()))]; };
+    const auto pct = [&](double p) {
+        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(p * sorted.size()))];
+    };
     std::printf("flood: %d log events/s for %d s; %lld received on the channel\n", rate, seconds,
                 static_cast<long long>(received));
     std::printf("log rows shown at the end: %lld\n", static_cast<long long>(rows));
-    std::printf("UI thread: longest probe lateness %lld ms; frames %zu, frame gap median %lld ms, p99 %lld ms, max %lld ms\n",
-                static_cast<long long>(worstProbe), frameGaps.size(), static_cast<long long>(pct(0.5)),
-                static_cast<long long>(pct(0.99)), static_cast<long long>(sorted.empty() ? 0 : sorted.back()));
+    std::printf(
+        "UI thread: longest probe lateness %lld ms; frames %zu, frame gap median %lld ms, p99 %lld ms, max %lld ms\n",
+        static_cast<long long>(worstProbe), frameGaps.size(), static_cast<long long>(pct(0.5)),
+        static_cast<long long>(pct(0.99)), static_cast<long long>(sorted.empty() ? 0 : sorted.back()));
     std::printf("probe late by more than 16 / 33 / 50 ms: %d / %d / %d times; the longest %.1f s into the flood\n",
                 over16, over33, over50, double(worstAt - floodStart) / 1000.0);
     std::printf("RSS: %.1f MiB before the flood, every 5 s:", rssStart);

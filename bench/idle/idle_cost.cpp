@@ -13,20 +13,20 @@
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "app_rig.h"
 
-#include "support/fake_bot_harness.h"
 #include "../support/wait_until.h"
+#include "support/fake_bot_harness.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
@@ -38,9 +38,9 @@
 #include <optional>
 
 using namespace bf;
+using bf::bench::waitUntil;
 using bf::test::AppRig;
 using bf::test::FakeBotHarness;
-using bf::bench::waitUntil;
 
 namespace {
 
@@ -72,8 +72,8 @@ Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds)
 {
     std::atomic<long> frames{0};
     long batches = 0;
-    const auto frameCounter = QObject::connect(window, &QQuickWindow::frameSwapped, window,
-                                               [&frames] { ++frames; }, Qt::DirectConnection);
+    const auto frameCounter = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
     QMetaObject::Connection batchCounter;
     if (model)
         batchCounter = QObject::connect(model, &QAbstractItemModel::rowsInserted, window, [&batches] { ++batches; });
@@ -190,7 +190,8 @@ int runFloor(int rate, int seconds, const QRect &listRect)
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("rate"), rate}, {QStringLiteral("listRect"), QRectF(listRect)}});
     engine.loadData(kFloor, QUrl(QStringLiteral("qrc:/bench/IdleFloor.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = engine.rootObjects().isEmpty() ? nullptr
+                                                  : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
     waitUntil([&] { return window->isExposed(); }, 5000);
@@ -208,9 +209,13 @@ std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect
     QProcess floor;
     floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     floor.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--floor"), QStringLiteral("--rate"), QString::number(rate), QStringLiteral("--seconds"),
-                 QString::number(seconds), QStringLiteral("--list"),
-                 QStringLiteral("%1,%2,%3,%4").arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())});
+                {QStringLiteral("--floor"), QStringLiteral("--rate"), QString::number(rate),
+                 QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--list"),
+                 QStringLiteral("%1,%2,%3,%4")
+                     .arg(listRect.x())
+                     .arg(listRect.y())
+                     .arg(listRect.width())
+                     .arg(listRect.height())});
     if (!floor.waitForFinished((seconds + 30) * 1000) || floor.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> words = floor.readAllStandardOutput().trimmed().split(' ');
@@ -240,8 +245,9 @@ int main(int argc, char **argv)
     const int seconds = option(QStringLiteral("--seconds"), 30);
     if (args.contains(QStringLiteral("--floor"))) {
         const QStringList r = args.value(args.indexOf(QStringLiteral("--list")) + 1).split(QLatin1Char(','));
-        return runFloor(rate, seconds, r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
-                                                     : QRect(0, 0, 400, 300));
+        return runFloor(rate, seconds,
+                        r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
+                                      : QRect(0, 0, 400, 300));
     }
 
     FakeBotHarness bot;
@@ -268,8 +274,9 @@ int main(int argc, char **argv)
         *done = true;
     }(rig.auth, &restored);
     const auto find = [&](const QString &name) { return view.rootObject()->findChild<QQuickItem *>(name); };
-    waitUntil([&] { return restored && find(QStringLiteral("homePage")) && find(QStringLiteral("homePage"))->isVisible(); },
-              15000);
+    waitUntil(
+        [&] { return restored && find(QStringLiteral("homePage")) && find(QStringLiteral("homePage"))->isVisible(); },
+        15000);
     QObject *botPage = nullptr;
     QObject *home = nullptr;
     for (QObject *o : view.rootObject()->findChildren<QObject *>()) {

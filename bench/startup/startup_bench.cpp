@@ -184,9 +184,10 @@ int main(int argc, char *argv[])
         const double memory = r.rss[2] - r.rss[0];
         const bool memoryOk = memory <= 25;
         ok = ok && timeOk && memoryOk;
-        std::printf("%s: launcher %.2fx bare (target <= 1.50x), controls floor %.2fx bare, launcher %.2fx controls floor"
-                    " (target <= 1.15x where the controls floor is above 1.30x): %s\n",
-                    qPrintable(platforms[i].second), overBare, controlsOverBare, overControls, timeOk ? "ok" : "OVER");
+        std::printf(
+            "%s: launcher %.2fx bare (target <= 1.50x), controls floor %.2fx bare, launcher %.2fx controls floor"
+            " (target <= 1.15x where the controls floor is above 1.30x): %s\n",
+            qPrintable(platforms[i].second), overBare, controlsOverBare, overControls, timeOk ? "ok" : "OVER");
         std::printf("%s: memory above the bare window %.1f MB (target <= 25 MB) %s\n", qPrintable(platforms[i].second),
                     memory, memoryOk ? "ok" : "OVER");
     }

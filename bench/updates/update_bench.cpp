@@ -37,10 +37,7 @@ namespace {
 
 const QString kVersion = QStringLiteral("3.4.5");
 
-std::filesystem::path P(const QString &s)
-{
-    return toPath(s);
-}
+std::filesystem::path P(const QString &s) { return toPath(s); }
 
 // Bytes that compress about as well as program files do: runs of random
 // bytes between repeated tables.
@@ -69,8 +66,9 @@ QByteArray binaryLike(std::mt19937_64 &random, qsizetype size)
 
 QByteArray textLike(std::mt19937_64 &random, qsizetype size)
 {
-    static const char *words[] = { "quest", "map", "route", "npc", "gather", "ore", "wood", "north", "south", "bank",
-        "potion", "level", "skill", "inventory", "return", "true", "false", "{", "}", "\n" };
+    static const char *words[] = {"quest",  "map",   "route", "npc",    "gather", "ore",   "wood",
+                                  "north",  "south", "bank",  "potion", "level",  "skill", "inventory",
+                                  "return", "true",  "false", "{",      "}",      "\n"};
     QByteArray out;
     out.reserve(size + 16);
     while (out.size() < size) {
@@ -108,13 +106,15 @@ Release makeRelease(const QString &work)
     files.insert("bot.exe", binaryLike(random, 24 * 1024 * 1024));
     for (int i = 0; i < 40; ++i)
         files.insert(QStringLiteral("lib/module%1.dll").arg(i, 2, 10, QLatin1Char('0')),
-            binaryLike(random, 1024 * 1024 + qsizetype(random() % (2 * 1024 * 1024))));
+                     binaryLike(random, 1024 * 1024 + qsizetype(random() % (2 * 1024 * 1024))));
     for (int i = 0; files.size() < 1998; ++i) {
         const QString dir = QStringLiteral("data/set%1/part%2").arg(i % 12).arg(i % 5);
         if (i % 3 == 0)
-            files.insert(dir + QStringLiteral("/asset%1.bin").arg(i), binaryLike(random, 20000 + qsizetype(random() % 110000)));
+            files.insert(dir + QStringLiteral("/asset%1.bin").arg(i),
+                         binaryLike(random, 20000 + qsizetype(random() % 110000)));
         else
-            files.insert(dir + QStringLiteral("/route%1.json").arg(i), textLike(random, 2000 + qsizetype(random() % 60000)));
+            files.insert(dir + QStringLiteral("/route%1.json").arg(i),
+                         textLike(random, 2000 + qsizetype(random() % 60000)));
     }
     files.insert("version.txt", kVersion.toUtf8());
     Json list = Json::array();
@@ -125,13 +125,15 @@ Release makeRelease(const QString &work)
         f.open(QIODevice::WriteOnly);
         f.write(it.value());
         r.bytes += it.value().size();
-        list.push_back(Json { { "path", it.key().toStdString() }, { "size", it.value().size() },
-            { "sha256", QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex().toStdString() } });
+        list.push_back(
+            Json{{"path", it.key().toStdString()},
+                 {"size", it.value().size()},
+                 {"sha256", QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256).toHex().toStdString()}});
     }
     QFile manifest(r.folder + "/manifest.json");
     manifest.open(QIODevice::WriteOnly);
-    manifest.write(dumpJson(Json { { "format", 1 }, { "product", "bot" }, { "version", kVersion.toStdString() },
-        { "files", list } }));
+    manifest.write(
+        dumpJson(Json{{"format", 1}, {"product", "bot"}, {"version", kVersion.toStdString()}, {"files", list}}));
     manifest.close();
     r.files = int(files.size()) + 1;
 
@@ -140,11 +142,11 @@ Release makeRelease(const QString &work)
     sums.open(QIODevice::WriteOnly);
     for (const auto &entry : list)
         sums.write(QByteArray::fromStdString(entry["sha256"].get<std::string>()) + "  "
-            + QByteArray::fromStdString(entry["path"].get<std::string>()) + "\n");
+                   + QByteArray::fromStdString(entry["path"].get<std::string>()) + "\n");
     sums.close();
 
     r.archive = work + "/release.zip";
-    if (!run(QStandardPaths::findExecutable("zip"), { "-q", "-r", "-X", r.archive, "." }, r.folder))
+    if (!run(QStandardPaths::findExecutable("zip"), {"-q", "-r", "-X", r.archive, "."}, r.folder))
         qFatal("zip failed");
     return r;
 }
@@ -219,7 +221,7 @@ int main(int argc, char **argv)
     const QString sha256sum = QStandardPaths::findExecutable("sha256sum");
     const QString unzip = QStandardPaths::findExecutable("unzip");
     const QString python = QStandardPaths::findExecutable("python3");
-    for (const QString &tool : { openssl, sha256sum, unzip, python, QStandardPaths::findExecutable("zip") })
+    for (const QString &tool : {openssl, sha256sum, unzip, python, QStandardPaths::findExecutable("zip")})
         if (tool.isEmpty())
             qFatal("needs openssl, sha256sum, zip, unzip and python3");
 
@@ -228,12 +230,12 @@ int main(int argc, char **argv)
     const Release r = makeRelease(work);
     const double archiveBytes = double(QFileInfo(r.archive).size());
     std::printf("release: %d files, %.1f MB; archive %.1f MB; best of %d runs, page cache warm\n\n", r.files,
-        r.bytes / 1e6, archiveBytes / 1e6, runs);
+                r.bytes / 1e6, archiveBytes / 1e6, runs);
 
     std::printf("hashing the archive\n");
     const double ourHash = best(runs, [&] { (void)_sha256File(P(r.archive)); });
-    const double opensslHash = best(runs, [&] { run(openssl, { "dgst", "-sha256", r.archive }); });
-    const double sumHash = best(runs, [&] { run(sha256sum, { r.archive }); });
+    const double opensslHash = best(runs, [&] { run(openssl, {"dgst", "-sha256", r.archive}); });
+    const double sumHash = best(runs, [&] { run(sha256sum, {r.archive}); });
     line("_sha256File", ourHash, archiveBytes);
     line("openssl dgst -sha256", opensslHash, archiveBytes);
     line("sha256sum", sumHash, archiveBytes);
@@ -243,28 +245,39 @@ int main(int argc, char **argv)
     const QString byUnzip = work + "/unzip";
     const QString byPython = work + "/python";
     const auto clear = [](const QString &path) { return [path] { QDir(path).removeRecursively(); }; };
-    const double ourExtract = best(runs, [&] { extractZip(P(r.archive), P(ours)); }, clear(ours));
-    const double unzipExtract = best(runs, [&] { run(unzip, { "-q", "-o", r.archive, "-d", byUnzip }); }, clear(byUnzip));
-    const double pythonExtract
-        = best(runs, [&] { run(python, { "-m", "zipfile", "-e", r.archive, byPython }); }, clear(byPython));
+    const double ourExtract = best(
+        runs, [&] { extractZip(P(r.archive), P(ours)); }, clear(ours));
+    const double unzipExtract = best(
+        runs,
+        [&] {
+        run(unzip, {"-q", "-o", r.archive, "-d", byUnzip});
+        },
+        clear(byUnzip));
+    const double pythonExtract = best(
+        runs,
+        [&] {
+        run(python, {"-m", "zipfile", "-e", r.archive, byPython});
+        },
+        clear(byPython));
     line("extractZip", ourExtract, r.bytes);
     line("unzip -q", unzipExtract, r.bytes);
     line("python3 -m zipfile -e", pythonExtract, r.bytes);
 
     std::printf("verification of the extracted folder\n");
     const double ourVerify = best(runs, [&] { verifyBotFolderNow(P(ours), kVersion); });
-    const double sumVerify = best(runs, [&] { run(sha256sum, { "-c", "--quiet", work + "/SHA256SUMS" }, byUnzip); });
+    const double sumVerify = best(runs, [&] { run(sha256sum, {"-c", "--quiet", work + "/SHA256SUMS"}, byUnzip); });
     line("verifyBotFolder", ourVerify, r.bytes);
     line("sha256sum -c", sumVerify, r.bytes);
 
-    std::printf("\nratios (targets: hashing <= 1.1x openssl; extraction + verification <= 1.0x unzip + sha256sum -c)\n");
+    std::printf(
+        "\nratios (targets: hashing <= 1.1x openssl; extraction + verification <= 1.0x unzip + sha256sum -c)\n");
     std::printf("  hashing / openssl                          %6.2fx\n", ourHash / opensslHash);
     std::printf("  (extractZip + verify) / (unzip + sha256sum -c) %6.2fx\n",
-        (ourExtract + ourVerify) / (unzipExtract + sumVerify));
+                (ourExtract + ourVerify) / (unzipExtract + sumVerify));
 
     std::printf("\nUI loop while the update runs (10 ms timer; target: no gap over 50 ms)\n");
     QDir().mkpath(work + "/app");
-    run(QStandardPaths::findExecutable("cp"), { "-r", r.folder, work + "/app/bot" });
+    run(QStandardPaths::findExecutable("cp"), {"-r", r.folder, work + "/app/bot"});
     BotFolderUpdater updater(P(work + "/app/bot"));
     QElapsedTimer t;
     t.start();

@@ -58,7 +58,7 @@ void activateInstanceWindow(HWND window);
 void markInstanceWindow(HWND window, InstanceMark mark);
 
 struct GuardTiming {
-    int searchTries = 30;         // misses before starting beside a silent instance
+    int searchTries = 30; // misses before starting beside a silent instance
     DWORD intervalMs = 100;
     DWORD closingLimitMs = 30000; // wait for a closing instance to end
 };

@@ -10,10 +10,7 @@
 namespace bf::win32 {
 
 namespace {
-std::wstring hex4(unsigned value)
-{
-    return hostcore::hex16<wchar_t>(value).substr(12);
-}
+std::wstring hex4(unsigned value) { return hostcore::hex16<wchar_t>(value).substr(12); }
 } // namespace
 
 std::map<std::string, std::string> readVersionStrings(const std::wstring &file)
@@ -35,9 +32,10 @@ std::map<std::string, std::string> readVersionStrings(const std::wstring &file)
     if (!::VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void **>(&translations), &bytes)
         || bytes < sizeof(Translation))
         return strings;
-    const std::wstring table = L"\\StringFileInfo\\" + hex4(translations[0].language) + hex4(translations[0].codePage) + L"\\";
-    for (const wchar_t *name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName", L"OriginalFilename",
-                                L"ProductName", L"ProductVersion"}) {
+    const std::wstring table =
+        L"\\StringFileInfo\\" + hex4(translations[0].language) + hex4(translations[0].codePage) + L"\\";
+    for (const wchar_t *name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
+                                L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
         wchar_t *value = nullptr;
         UINT length = 0;
         if (::VerQueryValueW(data.data(), (table + name).c_str(), reinterpret_cast<void **>(&value), &length) && value)

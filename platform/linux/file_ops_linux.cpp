@@ -15,17 +15,11 @@ namespace bf::platform {
 
 namespace {
 
-std::error_code lastError()
-{
-    return std::error_code(errno, std::generic_category());
-}
+std::error_code lastError() { return std::error_code(errno, std::generic_category()); }
 
 class Fd {
 public:
-    explicit Fd(int fd)
-        : m_fd(fd)
-    {
-    }
+    explicit Fd(int fd) : m_fd(fd) {}
     ~Fd()
     {
         if (m_fd >= 0)
@@ -160,7 +154,7 @@ public:
                 kind = EntryKind::other;
                 break;
             }
-            entries.push_back(DirEntry { std::move(child), kind });
+            entries.push_back(DirEntry{std::move(child), kind});
             errno = 0;
         }
         const int error = errno;

@@ -1,9 +1,9 @@
 // Linux: the listening sockets come from /proc/net/tcp and tcp6, their holders
 // from the descriptors under /proc/<pid>/fd. Only this user's processes can be
 // seen there, so another user's listener has no holders.
-#include "platform/loopback_listeners.h"
 #include "platform/linux/proc_net_tcp.h"
 #include "platform/linux/proc_text.h"
+#include "platform/loopback_listeners.h"
 
 #include <dirent.h>
 #include <unistd.h>

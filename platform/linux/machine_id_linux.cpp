@@ -19,9 +19,6 @@ public:
 };
 } // namespace
 
-std::unique_ptr<MachineIdSource> createMachineIdSource()
-{
-    return std::make_unique<LinuxMachineIdSource>();
-}
+std::unique_ptr<MachineIdSource> createMachineIdSource() { return std::make_unique<LinuxMachineIdSource>(); }
 
 } // namespace bf::platform

@@ -36,16 +36,16 @@ struct LibSecret {
 
 const LibSecret &libSecret()
 {
-    static const LibSecret *loaded = [] () -> const LibSecret * {
+    static const LibSecret *loaded = []() -> const LibSecret * {
         auto *library = new QLibrary(QStringLiteral("secret-1"), 0); // never unloaded
         if (!library->load())
             return nullptr;
         auto *lib = new LibSecret;
         const auto resolve = [library](auto &fn, const char *name) { return resolveSymbol(*library, fn, name); };
-        const bool all = resolve(lib->schemaNew, "secret_schema_new") && resolve(lib->schemaUnref, "secret_schema_unref")
-            && resolve(lib->lookup, "secret_password_lookup_sync") && resolve(lib->passwordFree, "secret_password_free")
-            && resolve(lib->store, "secret_password_store_sync") && resolve(lib->clear, "secret_password_clear_sync")
-            && resolve(lib->errorFree, "g_error_free");
+        const bool all = resolve(lib->schemaNew, "secret_schema_new")
+            && resolve(lib->schemaUnref, "secret_schema_unref") && resolve(lib->lookup, "secret_password_lookup_sync")
+            && resolve(lib->passwordFree, "secret_password_free") && resolve(lib->store, "secret_password_store_sync")
+            && resolve(lib->clear, "secret_password_clear_sync") && resolve(lib->errorFree, "g_error_free");
         return all ? lib : nullptr;
     }();
     if (!loaded)
@@ -67,8 +67,8 @@ const LibSecret &libSecret()
 
 SecretServiceStore::SecretServiceStore(QByteArray schemaName) : m_schemaName(std::move(schemaName))
 {
-    m_schema = libSecret().schemaNew(m_schemaName.constData(), SECRET_SCHEMA_NONE, "key", SECRET_SCHEMA_ATTRIBUTE_STRING,
-                                     nullptr);
+    m_schema = libSecret().schemaNew(m_schemaName.constData(), SECRET_SCHEMA_NONE, "key",
+                                     SECRET_SCHEMA_ATTRIBUTE_STRING, nullptr);
 }
 
 SecretServiceStore::~SecretServiceStore() { libSecret().schemaUnref(static_cast<SecretSchema *>(m_schema)); }
@@ -85,7 +85,8 @@ bool SecretServiceStore::isAvailable()
 bool SecretServiceStore::read(const std::string &key, std::string *value)
 {
     GError *error = nullptr;
-    gchar *secret = libSecret().lookup(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
+    gchar *secret =
+        libSecret().lookup(static_cast<SecretSchema *>(m_schema), nullptr, &error, "key", key.c_str(), nullptr);
     if (error)
         raise(error, "lookup failed");
     if (!secret)
@@ -99,8 +100,8 @@ void SecretServiceStore::write(const std::string &key, const std::string &value)
 {
     GError *error = nullptr;
     const std::string label = m_schemaName.toStdString() + " " + key;
-    const gboolean ok = libSecret().store(static_cast<SecretSchema *>(m_schema), SECRET_COLLECTION_DEFAULT, label.c_str(),
-                                          value.c_str(), nullptr, &error, "key", key.c_str(), nullptr);
+    const gboolean ok = libSecret().store(static_cast<SecretSchema *>(m_schema), SECRET_COLLECTION_DEFAULT,
+                                          label.c_str(), value.c_str(), nullptr, &error, "key", key.c_str(), nullptr);
     if (error || !ok)
         raise(error, "store failed");
 }

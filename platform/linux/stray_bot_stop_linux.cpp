@@ -13,15 +13,15 @@
 #include <QCoroTimer>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <vector>
 #include <chrono>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <signal.h>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace bf::platform {
 
@@ -95,9 +95,8 @@ QCoro::Task<bool> stopStrayBotProcesses(QString botFolder, std::chrono::millisec
         ::kill(static_cast<pid_t>(process.pid), SIGKILL);
     // A pid that comes back with another executable is another process.
     while (!stray.empty()) {
-        std::erase_if(stray, [&](const FolderProcess &process) {
-            return executableOf(process.pid) != process.executable;
-        });
+        std::erase_if(stray,
+                      [&](const FolderProcess &process) { return executableOf(process.pid) != process.executable; });
         if (stray.empty())
             break;
         if (std::chrono::steady_clock::now() - started >= limit)

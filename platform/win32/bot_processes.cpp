@@ -95,9 +95,6 @@ HANDLE openHeldProcess(DWORD pid)
     return process;
 }
 
-bool assignToJob(HANDLE job, HANDLE process)
-{
-    return job && process && AssignProcessToJobObject(job, process);
-}
+bool assignToJob(HANDLE job, HANDLE process) { return job && process && AssignProcessToJobObject(job, process); }
 
 } // namespace bf::win32

@@ -56,7 +56,8 @@ private:
             throw std::runtime_error("secure store: cannot open file");
         const QByteArray sealed = file.readAll();
         file.close();
-        const auto text = win32::dpapiUnprotect(std::string_view(sealed.constData(), static_cast<std::size_t>(sealed.size())));
+        const auto text =
+            win32::dpapiUnprotect(std::string_view(sealed.constData(), static_cast<std::size_t>(sealed.size())));
         if (!text)
             return damaged(onDamage, "secure store: cannot unprotect file");
         auto doc = nlohmann::json::parse(*text, nullptr, false);
@@ -72,8 +73,8 @@ private:
             + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz"));
         if (!QFile::rename(m_path, aside))
             throw std::runtime_error("secure store: damaged file cannot be set aside");
-        qCWarning(lcSecureStore).noquote() << "Защищённое хранилище: файл повреждён, сохранён как"
-                                           << QFileInfo(aside).fileName();
+        qCWarning(lcSecureStore).noquote()
+            << "Защищённое хранилище: файл повреждён, сохранён как" << QFileInfo(aside).fileName();
         return nlohmann::json::object();
     }
     void save(const nlohmann::json &entries)

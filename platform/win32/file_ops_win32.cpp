@@ -13,17 +13,11 @@ namespace bf::platform {
 
 namespace {
 
-std::error_code lastError()
-{
-    return std::error_code(static_cast<int>(::GetLastError()), std::system_category());
-}
+std::error_code lastError() { return std::error_code(static_cast<int>(::GetLastError()), std::system_category()); }
 
 class Handle {
 public:
-    explicit Handle(HANDLE h)
-        : m_h(h)
-    {
-    }
+    explicit Handle(HANDLE h) : m_h(h) {}
     ~Handle()
     {
         if (m_h != INVALID_HANDLE_VALUE)
@@ -70,7 +64,7 @@ HANDLE createNew(const fs::path &path)
 {
     // CREATE_NEW never opens an existing name, so never a link either.
     return ::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
 }
 
 class Win32FileOps final : public FileOps {
@@ -99,7 +93,8 @@ public:
 
     void replaceFile(const fs::path &from, const fs::path &to) override
     {
-        if (!::MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        if (!::MoveFileExW(systemPath(from).c_str(), systemPath(to).c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             throw FileOpError("replace", from, to, lastError());
     }
 
@@ -127,8 +122,8 @@ public:
         if (!pattern.empty() && pattern.back() != L'\\')
             pattern += L'\\';
         pattern += L'*';
-        HANDLE find = ::FindFirstFileExW(
-            pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        HANDLE find = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                         FIND_FIRST_EX_LARGE_FETCH);
         if (find == INVALID_HANDLE_VALUE)
             throw FileOpError("list", path, lastError());
         do {
@@ -140,7 +135,7 @@ public:
                 kind = EntryKind::other;
             else if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 kind = EntryKind::folder;
-            entries.push_back(DirEntry { path / fs::path(std::wstring(name)), kind });
+            entries.push_back(DirEntry{path / fs::path(std::wstring(name)), kind});
         } while (::FindNextFileW(find, &data));
         const DWORD error = ::GetLastError();
         ::FindClose(find);
@@ -170,7 +165,7 @@ public:
     void copyToNew(const fs::path &from, const fs::path &to) override
     {
         Handle in(::CreateFileW(systemPath(from).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-            FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+                                FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
         if (!in.valid())
             throw FileOpError("open", from, lastError());
         Handle out(createNew(to));
@@ -191,7 +186,7 @@ public:
     void syncFile(const fs::path &path) override
     {
         Handle h(::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-            OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+                               OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (!h.valid() || !::FlushFileBuffers(h.get()))
             throw FileOpError("flush", path, lastError());
     }
@@ -200,8 +195,9 @@ public:
     {
         // NTFS journals its names; MOVEFILE_WRITE_THROUGH already waited for the
         // renames. Flushing a folder handle is best effort.
-        Handle h(::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        Handle h(::CreateFileW(systemPath(path).c_str(), GENERIC_WRITE,
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                               FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
         if (h.valid())
             ::FlushFileBuffers(h.get());
     }

@@ -34,7 +34,7 @@ bool launcherUpdateHelperAlive(qint64 pid)
     const bool named = ::QueryFullProcessImageNameW(process, 0, image, &size) != 0;
     ::CloseHandle(process);
     return running && named
-           && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0;
+        && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0;
 }
 
 void stopLauncherUpdateHelper(qint64 pid)

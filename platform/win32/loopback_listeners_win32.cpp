@@ -138,7 +138,8 @@ bool processRunsProgram(std::int64_t pid, const std::filesystem::path &program)
     if (!ok)
         return false;
     std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(std::wstring(name.data(), size)), program, error);
+    const bool same =
+        std::filesystem::equivalent(std::filesystem::path(std::wstring(name.data(), size)), program, error);
     return same && !error;
 }
 

@@ -21,9 +21,6 @@ public:
 };
 } // namespace
 
-std::unique_ptr<MachineIdSource> createMachineIdSource()
-{
-    return std::make_unique<WindowsMachineIdSource>();
-}
+std::unique_ptr<MachineIdSource> createMachineIdSource() { return std::make_unique<WindowsMachineIdSource>(); }
 
 } // namespace bf::platform

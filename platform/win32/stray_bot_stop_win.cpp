@@ -30,7 +30,8 @@ QCoro::Task<bool> stopStrayBotProcesses(QString botFolder, std::chrono::millisec
     process.setArguments(arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromWCharArray(win32::kBotDirVariable),
-               QString::fromStdWString(win32::botDirVariableValue(botFolder.replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString())));
+               QString::fromStdWString(
+                   win32::botDirVariableValue(botFolder.replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString())));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());

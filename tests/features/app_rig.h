@@ -3,31 +3,31 @@
 // The registry rows the sign-in, account, home and settings screens use, over
 // fakes: the host's plug-ins, a preferences file in a fresh folder, the
 // loopback fake backend and a manual clock for the resend pause.
-#include "start/catalogue_follows_language.h"
 #include "core/language/localization_cubit.h"
-#include "core/time/manual_clock.h"
-#include "core/theme/palette_cubit.h"
-#include "core/storage/preferences_store.h"
 #include "core/service_locator.h"
-#include "services/account/auth_api.h"
-#include "services/account/auth_service.h"
-#include "services/account/hardware_id_service.h"
-#include "services/account/secure_token_store.h"
-#include "services/web/url_opener.h"
+#include "core/storage/preferences_store.h"
 #include "core/storage/storage_service.h"
+#include "core/theme/palette_cubit.h"
 #include "core/theme/theme_cubit.h"
-#include "services/bot/bot_process_service.h"
-#include "services/bot/ws_service.h"
+#include "core/time/manual_clock.h"
 #include "features/auth/auth_cubit.h"
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
-#include "features/news/cubits/news_cubit.h"
-#include "services/news/news_api.h"
-#include "features/support/cubits/support_cubit.h"
-#include "services/support/support_api.h"
 #include "features/home/home_tab_request.h"
+#include "features/news/cubits/news_cubit.h"
+#include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
+#include "services/account/auth_api.h"
+#include "services/account/auth_service.h"
+#include "services/account/hardware_id_service.h"
+#include "services/account/secure_token_store.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_service.h"
+#include "services/news/news_api.h"
+#include "services/support/support_api.h"
+#include "services/web/url_opener.h"
+#include "start/catalogue_follows_language.h"
 
 #include "fake_backend.h"
 #include "support/fake_host.h"
@@ -63,17 +63,20 @@ struct AppRig {
         authBackendUrl = backend.baseUrl();
         const auto fakeBackend = [url = backend.baseUrl()] { return url; };
         auto &l = serviceLocator();
-        l.registerSingleton(std::make_unique<AuthApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        l.registerSingleton(
+            std::make_unique<AuthApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
         l.registerSingleton(std::make_unique<SecureTokenStore>(&host.secureStore));
         l.registerSingleton(std::make_unique<UrlOpener>(&host.urls));
         l.registerSingleton(std::make_unique<StorageService>(prefs, &host.secureStore));
         l.registerSingleton(std::make_unique<LocalizationCubit>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<PaletteCubit>(l.get<StorageService>()));
         l.registerSingleton(std::make_unique<ThemeCubit>(l.get<StorageService>()));
-        l.registerSingleton(std::make_unique<HardwareIdService>(l.get<StorageService>(), std::make_unique<FixedMachineId>()));
-        l.registerSingleton(std::make_unique<NewsApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
-        auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(), clock,
-                                                NewsCubitOptions{fakeBackend});
+        l.registerSingleton(
+            std::make_unique<HardwareIdService>(l.get<StorageService>(), std::make_unique<FixedMachineId>()));
+        l.registerSingleton(
+            std::make_unique<NewsApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(),
+                                                clock, NewsCubitOptions{fakeBackend});
         news = feed.get();
         l.registerSingleton(std::move(feed));
         auto service = std::make_unique<AuthService>(l.get<AuthApi>(), l.get<HardwareIdService>(),
@@ -97,16 +100,17 @@ struct AppRig {
                                                      realBot ? systemClock() : static_cast<Clock &>(*c),
                                                      realBot.value_or(BotProcessCubitOptions{}));
         });
-        l.registerFactory<TasksConfigCubit>([c = &clock] {
-            return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c);
-        });
+        l.registerFactory<TasksConfigCubit>(
+            [c = &clock] { return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c); });
         ManualClock *c = &clock;
-        l.registerSingleton(std::make_unique<SupportApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
-        auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(), clock,
-                                                   SupportCubitOptions{fakeBackend});
+        l.registerSingleton(
+            std::make_unique<SupportApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(),
+                                                   clock, SupportCubitOptions{fakeBackend});
         support = desk.get();
         l.registerSingleton(std::move(desk));
-        l.registerLazySingleton<AuthCubit>([c] { return std::make_unique<AuthCubit>(serviceLocator().get<AuthService>(), *c); });
+        l.registerLazySingleton<AuthCubit>(
+            [c] { return std::make_unique<AuthCubit>(serviceLocator().get<AuthService>(), *c); });
         catalogueFollowsLanguage(l.get<LocalizationCubit>());
         homeTabRequest().set(std::nullopt);
     }

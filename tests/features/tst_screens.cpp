@@ -11,8 +11,8 @@
 #include "shared/ui/qml_color.h"
 #include "support/contrast.h"
 #include "support/coro_test.h"
-#include "support/fake_bot_harness.h"
 #include "support/fake_backend_names.h"
+#include "support/fake_bot_harness.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
@@ -23,8 +23,8 @@
 
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QQuickView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -141,7 +141,7 @@ class TestScreens : public QObject {
     void chooseLook(const QString &theme, const QString &palette = QStringLiteral("mono"))
     {
         test::await(serviceLocator().get<ThemeCubit>().setTheme(theme == QLatin1String("light") ? ThemeMode::light
-                                                                                                   : ThemeMode::dark));
+                                                                                                : ThemeMode::dark));
         test::await(serviceLocator().get<PaletteCubit>().setPalette(palette));
     }
     void chooseLanguage(const QString &tag) { test::await(rig().language().setLocale(languageForTag(tag)->locale)); }
@@ -167,10 +167,7 @@ class TestScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8());
-    }
+    void initTestCase() { qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()); }
 
     void init()
     {
@@ -480,7 +477,8 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(language, "activated", Q_ARG(int, 2)); // the user picks the third entry
         QTRY_COMPARE(serviceLocator().get<LocalizationCubit>().state().language, QStringLiteral("de"));
         QTRY_COMPARE(language->property("currentText").toString(), QStringLiteral("Deutsch"));
-        QTRY_COMPARE(rig().prefs->getString(QStringLiteral("locale_code")), std::optional<QString>(QStringLiteral("de")));
+        QTRY_COMPARE(rig().prefs->getString(QStringLiteral("locale_code")),
+                     std::optional<QString>(QStringLiteral("de")));
         QCOMPARE(find(QStringLiteral("homePages"))->property("currentIndex").toInt(), 5);
 
         QQuickItem *mono = find(QStringLiteral("palette_mono"));
@@ -493,7 +491,6 @@ private Q_SLOTS:
         QVERIFY(mono->property("selected").toBool()); // the choice stays
         QCOMPARE(find(QStringLiteral("homePages"))->property("currentIndex").toInt(), 5);
     }
-
 
     // The settings dialog of the sign-in page and its language
     // drop-down have surfaces of their own, and the entries the pointer or the
@@ -552,9 +549,12 @@ private Q_SLOTS:
         auto *popupItem = popup->property("background").value<QQuickItem *>();
         const QRectF field = combo->mapRectToScene(QRectF(0, 0, combo->width(), combo->height()));
         const QRectF shownPopup = popupItem->mapRectToScene(QRectF(0, 0, popupItem->width(), popupItem->height()));
-        QVERIFY2(!field.intersects(shownPopup), qPrintable(QStringLiteral("field %1..%2, popup %3..%4")
-                                                             .arg(field.top()).arg(field.bottom())
-                                                             .arg(shownPopup.top()).arg(shownPopup.bottom())));
+        QVERIFY2(!field.intersects(shownPopup),
+                 qPrintable(QStringLiteral("field %1..%2, popup %3..%4")
+                                .arg(field.top())
+                                .arg(field.bottom())
+                                .arg(shownPopup.top())
+                                .arg(shownPopup.bottom())));
         // Enter takes the highlighted entry, as a click would.
         QTest::keyClick(m_view.get(), Qt::Key_Return);
         QTRY_COMPARE(rig().language().state().language, QStringLiteral("ru"));
@@ -650,7 +650,7 @@ private Q_SLOTS:
         if (dir.isEmpty())
             QSKIP("BF_SCREENSHOT_DIR not set");
         test::await(serviceLocator().get<ThemeCubit>().setTheme(theme == QLatin1String("light") ? ThemeMode::light
-                                                                                                   : ThemeMode::dark));
+                                                                                                : ThemeMode::dark));
         test::await(rig().language().setLocale(AppLocale{language, {}, {}}));
         auto save = [&](const QString &screen) {
             QTest::qWait(400); // the theme's colour change and the layouts settle
@@ -727,7 +727,8 @@ private Q_SLOTS:
         startSignedIn(FakeAccounts::kConfirmed, true);
         auto save = [&](const QString &screen) {
             QTest::qWait(400); // the snack bar's entrance and the theme settle
-            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/snack-%2-%3-%4.png").arg(dir, screen, mode, language)));
+            QVERIFY(
+                m_view->grabWindow().save(QStringLiteral("%1/snack-%2-%3-%4.png").arg(dir, screen, mode, language)));
         };
         // The bot page: its title opens the site, which fails here.
         openTab(0);
@@ -741,7 +742,8 @@ private Q_SLOTS:
         openTab(5);
         QQuickItem *check = waitFor(QStringLiteral("checkUpdatesAction"));
         auto *settings = find(QStringLiteral("settingsPage"));
-        settings->setProperty("contentY", std::max<qreal>(0, settings->property("contentHeight").toReal() - settings->height()));
+        settings->setProperty("contentY",
+                              std::max<qreal>(0, settings->property("contentHeight").toReal() - settings->height()));
         click(check);
         QTRY_VERIFY_WITH_TIMEOUT(!snackText().isEmpty() && check->isEnabled(), 5000);
         save(QStringLiteral("settings-update-check"));

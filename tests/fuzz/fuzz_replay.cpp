@@ -16,7 +16,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         int inputs = 0;
-        for (const QString &folder : { QStringLiteral(BF_FUZZ_CORPUS), QStringLiteral(BF_FUZZ_REPRODUCERS) }) {
+        for (const QString &folder : {QStringLiteral(BF_FUZZ_CORPUS), QStringLiteral(BF_FUZZ_REPRODUCERS)}) {
             const QDir dir(folder);
             for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
                 // "corpus/NAME" or "reproducers/NAME"

@@ -72,12 +72,15 @@ private Q_SLOTS:
             instance->beginClose();
 
         qint64 elapsed = 0;
-        const auto got = claimWhileServing(path, [&](qint64 ms) {
+        const auto got = claimWhileServing(
+            path,
+            [&](qint64 ms) {
             if (first == QLatin1String("late") && ms >= 3500)
                 instance->windowShown();
             if (first == QLatin1String("closing") && ms >= 1000)
                 instance.reset(); // the closing launcher ends
-        }, &elapsed);
+            },
+            &elapsed);
         QCOMPARE(int(got), claim);
         QVERIFY2(elapsed >= atLeastMs, qPrintable(QString::number(elapsed)));
     }

@@ -16,7 +16,10 @@ class TestLauncherBf : public QObject {
 
     QString m_out = qEnvironmentVariable("BF_OUTPUT_DIR");
 
-    static QProcessEnvironment env(const QString &home) { return launcherEnvironment(home, QStringLiteral("offscreen")); }
+    static QProcessEnvironment env(const QString &home)
+    {
+        return launcherEnvironment(home, QStringLiteral("offscreen"));
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -31,7 +34,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("named");
         QTest::newRow("no library") << QString() << QStringLiteral("data/app.so");
         // A loadable library without the entry function.
-        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6")
+        QTest::newRow("no entry") << QLibraryInfo::path(QLibraryInfo::LibrariesPath)
+                + QStringLiteral("/libQt6Core.so.6")
                                   << QStringLiteral("quenvale_app_main");
     }
     void brokenApplicationIsOneLineAndExitCodeOne()
@@ -51,7 +55,8 @@ private Q_SLOTS:
         p.start(exe, {});
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 1);
-        const QStringList lines = QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QStringList ours = lines.filter(QStringLiteral("launcher_bf:"));
         QCOMPARE(ours.size(), 1);
         QVERIFY2(ours.first().contains(named), qPrintable(ours.first()));

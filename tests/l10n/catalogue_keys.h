@@ -47,14 +47,14 @@ inline QList<TemplateParam> templateParams(const char *declaration)
 
 template <typename... Args, std::size_t... I>
 QString callWith(QString (bf::AppLocalizations::*text)(Args...) const, const bf::AppLocalizations &l,
-    const QVariantList &a, std::index_sequence<I...>)
+                 const QVariantList &a, std::index_sequence<I...>)
 {
     return (l.*text)(a[I].value<std::decay_t<Args>>()...);
 }
 
 template <typename... Args>
 QString callWith(QString (bf::AppLocalizations::*text)(Args...) const, const bf::AppLocalizations &l,
-    const QVariantList &a)
+                 const QVariantList &a)
 {
     return callWith(text, l, a, std::index_sequence_for<Args...>{});
 }

@@ -27,9 +27,18 @@ inline bf::AppLocale localeOf(const QString &name)
 inline const QStringList &catalogueLocales()
 {
     static const QStringList locales = {
-        QStringLiteral("de"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("hi"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"),
-        QStringLiteral("pt"), QStringLiteral("ru"), QStringLiteral("tr"), QStringLiteral("zh"),
+        QStringLiteral("de"),
+        QStringLiteral("en"),
+        QStringLiteral("es"),
+        QStringLiteral("fr"),
+        QStringLiteral("hi"),
+        QStringLiteral("it"),
+        QStringLiteral("ja"),
+        QStringLiteral("ko"),
+        QStringLiteral("pt"),
+        QStringLiteral("ru"),
+        QStringLiteral("tr"),
+        QStringLiteral("zh"),
         QStringLiteral("zh_Hant"),
     };
     return locales;

@@ -48,12 +48,12 @@ const TemplateKey *templateKey(const QString &name)
 
 // A catalogue whose tab name is a marker: a text built from the tab name
 // shows the marker, a copied one does not.
-template<typename Base>
+template <typename Base>
 struct TabNameProbe final : Base {
     QString subAccountTitle() const override { return QStringLiteral("⟦tab⟧"); }
 };
 
-template<typename Base>
+template <typename Base>
 std::unique_ptr<AppLocalizations> makeTabNameProbe()
 {
     return std::make_unique<TabNameProbe<Base>>();

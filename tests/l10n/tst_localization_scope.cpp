@@ -69,7 +69,7 @@ void TestLocalizationScope::followsWithQtLocale_data()
     QTest::addColumn<AppLocale>("appLocale");
     QTest::addColumn<QLocale::Language>("language");
     QTest::addColumn<QLocale::Script>("script");
-    QTest::addColumn<QString>("save"); // a standard button of Qt's own
+    QTest::addColumn<QString>("save");        // a standard button of Qt's own
     QTest::addColumn<QString>("anchorError"); // a Qt Quick message
 
     QTest::newRow("de") << localeOf(QStringLiteral("de")) << QLocale::German << QLocale::LatinScript << QStringLiteral("Speichern")

@@ -15,10 +15,7 @@ using bf::test::FileOpRecord;
 using bf::test::RecordingFileOps;
 
 namespace {
-fs::path P(const QString &s)
-{
-    return fs::path(s.toStdString());
-}
+fs::path P(const QString &s) { return fs::path(s.toStdString()); }
 
 void write(const QString &path, const QByteArray &bytes)
 {
@@ -97,9 +94,12 @@ private Q_SLOTS:
         QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("r/sub/link")));
         QMap<QString, EntryKind> kinds;
         for (const DirEntry &entry : systemFileOps().listTree(P(dir.filePath("r"))))
-            kinds.insert(QDir(dir.filePath("r")).relativeFilePath(QString::fromStdString(entry.path.string())), entry.kind);
-        const QMap<QString, EntryKind> expected { { "f.txt", EntryKind::file }, { "sub", EntryKind::folder },
-            { "sub/g.txt", EntryKind::file }, { "sub/link", EntryKind::other } };
+            kinds.insert(QDir(dir.filePath("r")).relativeFilePath(QString::fromStdString(entry.path.string())),
+                         entry.kind);
+        const QMap<QString, EntryKind> expected{{"f.txt", EntryKind::file},
+                                                {"sub", EntryKind::folder},
+                                                {"sub/g.txt", EntryKind::file},
+                                                {"sub/link", EntryKind::other}};
         QCOMPARE(kinds, expected);
     }
 
@@ -110,17 +110,18 @@ private Q_SLOTS:
         RecordingFileOps ops;
         ops.writeFileDurable(P(dir.filePath("v.txt")), "new");
         QCOMPARE(read(dir.filePath("v.txt")), "new");
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "v.txt" });
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"v.txt"});
         QStringList order;
         for (const auto &c : ops.changes())
             order.append(QString::fromStdString(c.op));
-        QCOMPARE(order, (QStringList { "writeNew", "replaceFile", "syncFolder" }));
+        QCOMPARE(order, (QStringList{"writeNew", "replaceFile", "syncFolder"}));
 
         // A failed write leaves the old file and no temporary behind.
-        ops.setPlan([](const FileOpRecord &op, int) { return op.op == "replaceFile" ? FaultAction::fail : FaultAction::none; });
+        ops.setPlan(
+            [](const FileOpRecord &op, int) { return op.op == "replaceFile" ? FaultAction::fail : FaultAction::none; });
         QVERIFY_THROWS_EXCEPTION(FileOpError, ops.writeFileDurable(P(dir.filePath("v.txt")), "newer"));
         QCOMPARE(read(dir.filePath("v.txt")), "new");
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { "v.txt" });
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"v.txt"});
     }
 
     void writeNewRefusesAnExistingNameOrLink()

@@ -14,12 +14,12 @@
 #include <signal.h>
 #include <sys/stat.h>
 
-#include <algorithm>
-#include <functional>
-#include <memory>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 using namespace bf;
 using namespace bf::test;
@@ -82,12 +82,19 @@ struct Install {
     QProcessEnvironment environment(qint64 pid) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QList<QPair<QString, QString>> settings{
-            {"BF_UPD_PID", QString::number(pid)}, {"BF_UPD_ZIP", zip},         {"BF_UPD_EXTRACT", extract},
-            {"BF_UPD_INSTALL", install},          {"BF_UPD_EXE", exe},         {"BF_UPD_BACKUP", backup},
-            {"BF_UPD_LOG", log},                  {"BF_UPD_RESULT", result},   {"BF_UPD_VERSION", "1.2.0"},
-            {"BF_UPD_SHA256", sha256},            {"BF_TEST_STARTED", started}, {"BF_UPD_RETRY_PAUSE", "0.01"},
-            {"TMPDIR", base + QStringLiteral("/tmp")}};
+        const QList<QPair<QString, QString>> settings{{"BF_UPD_PID", QString::number(pid)},
+                                                      {"BF_UPD_ZIP", zip},
+                                                      {"BF_UPD_EXTRACT", extract},
+                                                      {"BF_UPD_INSTALL", install},
+                                                      {"BF_UPD_EXE", exe},
+                                                      {"BF_UPD_BACKUP", backup},
+                                                      {"BF_UPD_LOG", log},
+                                                      {"BF_UPD_RESULT", result},
+                                                      {"BF_UPD_VERSION", "1.2.0"},
+                                                      {"BF_UPD_SHA256", sha256},
+                                                      {"BF_TEST_STARTED", started},
+                                                      {"BF_UPD_RETRY_PAUSE", "0.01"},
+                                                      {"TMPDIR", base + QStringLiteral("/tmp")}};
         for (const auto &[name, value] : settings)
             env.insert(name, value);
         for (auto it = overrides.cbegin(); it != overrides.cend(); ++it)
@@ -251,7 +258,8 @@ private Q_SLOTS:
         const QStringList lines = t.logMessages();
         int at = 0;
         for (const QString &expected :
-             {QStringLiteral("update helper started"), QStringLiteral("update to 1.2.0: waiting for launcher pid 999999999"),
+             {QStringLiteral("update helper started"),
+              QStringLiteral("update to 1.2.0: waiting for launcher pid 999999999"),
               QStringLiteral("launcher exited, extracting"), QStringLiteral("copying 4 files to ") + t.install,
               QStringLiteral("skipped bot/x"), QStringLiteral("files copied"),
               QStringLiteral(R"(result: {"ok":true,"version":"1.2.0"})"), QStringLiteral("launcher started")}) {
@@ -268,7 +276,9 @@ private Q_SLOTS:
     void aFailedCopyRestoresEveryByte()
     {
         Install t;
-        FileTree old{{"launcher_bf", kOldLauncher}, {"f01.txt", "old one"}, {"f03.txt/", {}},
+        FileTree old{{"launcher_bf", kOldLauncher},
+                     {"f01.txt", "old one"},
+                     {"f03.txt/", {}},
                      {"f03.txt/kept", "a folder where a file goes"}};
         t.installFiles(old);
         FileTree files;
@@ -361,8 +371,8 @@ private Q_SLOTS:
     void waitsForTheLauncherWhileItRuns()
     {
         const int seconds = qEnvironmentVariableIntValue("BF_TEST_LAUNCHER_SECONDS") > 0
-                                ? qEnvironmentVariableIntValue("BF_TEST_LAUNCHER_SECONDS")
-                                : 3;
+            ? qEnvironmentVariableIntValue("BF_TEST_LAUNCHER_SECONDS")
+            : 3;
         Install t;
         t.installFiles(oldInstall());
         t.archive(zipOfFiles(newFiles()));
@@ -475,7 +485,8 @@ private Q_SLOTS:
         QMap<QString, QString> got;
         for (const QByteArray &pair : envFile.readAll().split('\0'))
             if (!pair.isEmpty())
-                got.insert(QString::fromUtf8(pair.left(pair.indexOf('='))), QString::fromUtf8(pair.mid(pair.indexOf('=') + 1)));
+                got.insert(QString::fromUtf8(pair.left(pair.indexOf('='))),
+                           QString::fromUtf8(pair.mid(pair.indexOf('=') + 1)));
         QMap<QString, QString> expected;
         for (const QString &name : given.keys())
             if (!name.startsWith("BF_UPD_"))
@@ -517,16 +528,18 @@ private Q_SLOTS:
             installs.back()->installFiles(oldInstall());
             installs.back()->archive(zipOfFiles(newFiles()));
         }
-        const QList<HelperRun> killed = runAll(
-            installs, [](int i) { return QMap<QString, QString>{{"BF_UPD_STOP_AT_STEP", QString::number(i + 1)}}; });
-        const qsizetype steps = std::find_if(killed.begin(), killed.end(), [](const HelperRun &r) { return !r.killed; })
-                                - killed.begin();
+        const QList<HelperRun> killed = runAll(installs, [](int i) {
+            return QMap<QString, QString>{{"BF_UPD_STOP_AT_STEP", QString::number(i + 1)}};
+        });
+        const qsizetype steps =
+            std::find_if(killed.begin(), killed.end(), [](const HelperRun &r) { return !r.killed; }) - killed.begin();
         QVERIFY2(steps > 6 && steps < kSteps, qPrintable(QString::number(steps)));
         QCOMPARE(installs[steps]->installed(), newInstall());
         installs.resize(size_t(steps));
 
-        const QList<HelperRun> recovered =
-            runAll(installs, [](int) { return QMap<QString, QString>{{"BF_UPD_MODE", "recover"}}; });
+        const QList<HelperRun> recovered = runAll(installs, [](int) {
+            return QMap<QString, QString>{{"BF_UPD_MODE", "recover"}};
+        });
         int rolledBack = 0;
         for (qsizetype i = 0; i < steps; ++i) {
             const Install &t = *installs[size_t(i)];

@@ -22,8 +22,8 @@ namespace {
 QByteArray line(const char *local, const char *state, int inode)
 {
     return QByteArray("   0: ") + local + " 00000000:0000 " + state
-           + " 00000000:00000000 00:00000000 00000000  1000        0 " + QByteArray::number(inode)
-           + " 1 0000000000000000 100 0 0 10 0\n";
+        + " 00000000:00000000 00:00000000 00000000  1000        0 " + QByteArray::number(inode)
+        + " 1 0000000000000000 100 0 0 10 0\n";
 }
 
 const QByteArray kHeader =
@@ -61,7 +61,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, row);
         QFETCH(bool, counted);
         const QByteArray table = kHeader + line("0100007F:0050", "0A", 99) + row;
-        const auto inodes = loopbackListenerInodes(std::string_view(table.constData(), std::size_t(table.size())), ipv6, 8765);
+        const auto inodes =
+            loopbackListenerInodes(std::string_view(table.constData(), std::size_t(table.size())), ipv6, 8765);
         QCOMPARE(inodes, counted ? std::vector<std::uint64_t>{11} : std::vector<std::uint64_t>{});
     }
 
@@ -78,7 +79,8 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(int, expected);
         QTcpServer server;
-        const QHostAddress host = address == QLatin1String("::") ? QHostAddress(QHostAddress::Any) : QHostAddress(address);
+        const QHostAddress host = address == QLatin1String("::") ? QHostAddress(QHostAddress::Any)
+                                                                 : QHostAddress(address);
         if (!server.listen(host, 0))
             QSKIP("this address cannot be listened on here");
         const auto listeners = loopbackListeners(server.serverPort());

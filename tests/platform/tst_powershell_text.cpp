@@ -33,9 +33,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("value");
-        QTest::newRow("plain") << R"(C:\Games\bot)" << R"(C:\Games\bot\)";
-        QTest::newRow("already") << R"(C:\Games\bot\)" << R"(C:\Games\bot\)";
-        QTest::newRow("quotes stay text") << R"(C:\it's ‘odd’ $x `y`;\bot)" << R"(C:\it's ‘odd’ $x `y`;\bot\)";
+        QTest::newRow("plain") << R"(C:\Games\bot)"
+                               << R"(C:\Games\bot\)";
+        QTest::newRow("already") << R"(C:\Games\bot\)"
+                                 << R"(C:\Games\bot\)";
+        QTest::newRow("quotes stay text") << R"(C:\it's ‘odd’ $x `y`;\bot)"
+                                          << R"(C:\it's ‘odd’ $x `y`;\bot\)";
     }
     void folderValueEndsInOneBackslash()
     {
@@ -79,9 +82,9 @@ private Q_SLOTS:
     void helperTakesNoPathAsAPattern_data()
     {
         QTest::addColumn<QString>("form");
-        for (const char *form : {"Join-Path", "Split-Path", "Move-Item", "Copy-Item", "New-Item", "Start-Process",
-                                 "Expand-Archive", "Get-Process", " -Path ", "-Destination", "-FilePath",
-                                 "-WorkingDirectory"})
+        for (const char *form :
+             {"Join-Path", "Split-Path", "Move-Item", "Copy-Item", "New-Item", "Start-Process", "Expand-Archive",
+              "Get-Process", " -Path ", "-Destination", "-FilePath", "-WorkingDirectory"})
             QTest::newRow(form) << QString::fromLatin1(form);
     }
     void helperTakesNoPathAsAPattern()
@@ -107,8 +110,9 @@ private Q_SLOTS:
         const QString script = q(launcherUpdateScript());
         QVERIFY(!script.contains(QRegularExpression(QStringLiteral(R"(\$p\.WaitForExit\(\d)"))));
         const qsizetype handle = script.indexOf("[void]$p.Handle");
-        const qsizetype compared = script.indexOf("[string]::Equals($p.Path, $target, "
-                                                  "[System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }");
+        const qsizetype compared =
+            script.indexOf("[string]::Equals($p.Path, $target, "
+                           "[System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }");
         QVERIFY(handle > 0 && compared > handle);
         QVERIFY(compared < script.indexOf("Log 'launcher exited, extracting'"));
     }
@@ -136,7 +140,8 @@ private Q_SLOTS:
         const qsizetype end = script.indexOf("function Check-Settings");
         const QString body = script.mid(recover, end - recover);
         QVERIFY(body.contains("Write-Result $false 'copy' 'interrupted while copying, rolled back'"));
-        QVERIFY(body.contains("Write-Result $false 'restore' \"rollback incomplete ($n), backup kept: interrupted while copying\""));
+        QVERIFY(body.contains(
+            "Write-Result $false 'restore' \"rollback incomplete ($n), backup kept: interrupted while copying\""));
         // Of the version the journal names; the recovery is given none.
         QVERIFY(body.contains("if ($l.StartsWith('V ')) { $script:version = $l.Substring(2); break }"));
         QVERIFY(script.contains("foreach ($p in @($install, $backup, $logFile, $resultFile))"));

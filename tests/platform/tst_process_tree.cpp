@@ -62,10 +62,7 @@ void TstProcessTree::killsTheWholeGroup()
     QVERIFY(alive(::getpid())); // the launcher itself is untouched
 }
 
-void TstProcessTree::killOfNoProcessFails()
-{
-    QVERIFY(!QCoro::waitFor(bf::platform::killProcessTree(0)));
-}
+void TstProcessTree::killOfNoProcessFails() { QVERIFY(!QCoro::waitFor(bf::platform::killProcessTree(0))); }
 
 void TstProcessTree::reportedExitCode_data()
 {
@@ -89,7 +86,8 @@ void TstProcessTree::reportedExitCode()
 void TstProcessTree::botPaths()
 {
     QCOMPARE(bf::platform::bundledBotPath(QStringLiteral("/opt/q")), QStringLiteral("/opt/q/bot/bot"));
-    QCOMPARE(bf::platform::venvPythonPath(QStringLiteral("/dev/BOT_BF")), QStringLiteral("/dev/BOT_BF/.venv/bin/python"));
+    QCOMPARE(bf::platform::venvPythonPath(QStringLiteral("/dev/BOT_BF")),
+             QStringLiteral("/dev/BOT_BF/.venv/bin/python"));
 }
 
 QTEST_GUILESS_MAIN(TstProcessTree)

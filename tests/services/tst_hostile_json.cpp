@@ -104,17 +104,17 @@ private Q_SLOTS:
             QString route;
             QByteArray shape;
         } readers[] = {
-            { "release check", Answer::release, routes::updates,
-                R"({"update_available":true,"version":"9.9.9","artifact_url":"https:\/\/cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":<V>})" },
-            { "sign-in", Answer::signIn, routes::signIn, R"({"bot_token":"t","email":"a@b.c","x":<V>})" },
-            { "check", Answer::check, routes::check, R"({"bot_token":"t","device_id":<V>})" },
-            { "news", Answer::news, routes::news,
-                R"([{"id":"a","title":"T","body":"B","published_at":"2026-01-01T10:00:00Z","x":<V>}])" },
-            { "support list", Answer::supportList, routes::supportTickets,
-                R"([{"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","x":<V>}])" },
-            { "support detail", Answer::supportDetail, routes::supportTicket,
-                R"({"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","messages":[],"x":<V>})" },
-            { "contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":"https:\/\/t.me/x","x":<V>})" },
+            {"release check", Answer::release, routes::updates,
+             R"({"update_available":true,"version":"9.9.9","artifact_url":"https:\/\/cdn.example/a.zip","sha256":"AB","size_bytes":1,"x":<V>})"},
+            {"sign-in", Answer::signIn, routes::signIn, R"({"bot_token":"t","email":"a@b.c","x":<V>})"},
+            {"check", Answer::check, routes::check, R"({"bot_token":"t","device_id":<V>})"},
+            {"news", Answer::news, routes::news,
+             R"([{"id":"a","title":"T","body":"B","published_at":"2026-01-01T10:00:00Z","x":<V>}])"},
+            {"support list", Answer::supportList, routes::supportTickets,
+             R"([{"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","x":<V>}])"},
+            {"support detail", Answer::supportDetail, routes::supportTicket,
+             R"({"id":"t1","number":1,"subject":"S","created_at":"2026-01-01T10:00:00Z","last_message_at":"2026-01-01T10:00:00Z","messages":[],"x":<V>})"},
+            {"contacts", Answer::contacts, routes::supportContacts, R"({"telegram_url":"https:\/\/t.me/x","x":<V>})"},
         };
         for (const auto &reader : readers) {
             QTest::addRow("%s, depth 100000", reader.name)
@@ -149,8 +149,8 @@ private Q_SLOTS:
         case Answer::release: {
             UpdateApi api;
             QVERIFY_THROWS_EXCEPTION(UpdateCheckFailure,
-                test::await(api.checkUpdateOrThrow(base, QStringLiteral("1.0.0"), QStringLiteral("en"),
-                    QStringLiteral("bot"))));
+                                     test::await(api.checkUpdateOrThrow(base, QStringLiteral("1.0.0"),
+                                                                        QStringLiteral("en"), QStringLiteral("bot"))));
             break;
         }
         case Answer::signIn:
@@ -198,7 +198,7 @@ private Q_SLOTS:
     void botFrames_data()
     {
         QTest::addColumn<QByteArray>("frame");
-        for (const Body body : { Body::depth100k, Body::nesting1MB }) {
+        for (const Body body : {Body::depth100k, Body::nesting1MB}) {
             const char *size = body == Body::depth100k ? "depth 100000" : "1 MB of nesting";
             QTest::addRow("config event, unknown key, %s", size)
                 << bodyOf(R"({"event":"config","tasks":{},"x":<V>})", body);
@@ -247,7 +247,7 @@ private Q_SLOTS:
         // Damaged: set aside whole, and nothing read from it.
         QCOMPARE(store.getString(QStringLiteral("theme_mode")), std::optional<QString>());
         QVERIFY(!QFile::exists(path));
-        const QStringList aside = QDir(dir.path()).entryList({ QStringLiteral("preferences.json.unreadable-*") });
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
         QCOMPARE(aside.size(), 1);
         QFile kept(dir.filePath(aside.first()));
         QVERIFY(kept.open(QIODevice::ReadOnly));

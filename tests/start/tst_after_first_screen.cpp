@@ -1,7 +1,7 @@
 // Work held back until the first screen is drawn: it runs once, never inside
 // the call that schedules it, and the limit stands in for a window that never draws.
-#include "start/after_first_screen.h"
 #include "core/async/ready_signal.h"
+#include "start/after_first_screen.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,13 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         qint64 ranAt = -1;
-        runAfterFirstScreen(drawn, [&] { ++runs; ranAt = clock.elapsed(); }, std::chrono::milliseconds(limitMs));
+        runAfterFirstScreen(
+            drawn,
+            [&] {
+            ++runs;
+            ranAt = clock.elapsed();
+            },
+            std::chrono::milliseconds(limitMs));
         QCOMPARE(runs, 0); // never from inside the call
         if (drawnAfter) {
             drawn.set();

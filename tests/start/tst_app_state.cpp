@@ -1,5 +1,5 @@
-#include "start/app_state.h"
 #include "core/time/clock.h"
+#include "start/app_state.h"
 #include "support/fake_host.h"
 
 #include <QTest>

@@ -1,22 +1,8 @@
-#include "start/dependencies.h"
 #include "core/language/localization_cubit.h"
-#include "core/theme/palette_cubit.h"
 #include "core/service_locator.h"
 #include "core/storage/storage_service.h"
+#include "core/theme/palette_cubit.h"
 #include "core/theme/theme_cubit.h"
-#include "services/account/auth_api.h"
-#include "services/account/auth_service.h"
-#include "services/bot/bot_language_sync.h"
-#include "services/bot/bot_process_service.h"
-#include "services/bot/bot_token_sync.h"
-#include "services/account/hardware_id_service.h"
-#include "services/account/secure_token_store.h"
-#include "services/news/news_api.h"
-#include "services/support/support_api.h"
-#include "services/updates/update_api.h"
-#include "services/updates/update_service.h"
-#include "services/web/url_opener.h"
-#include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
 #include "features/auth/auth_cubit.h"
 #include "features/bot/bot_cubit.h"
@@ -26,6 +12,20 @@
 #include "features/support/cubits/support_cubit.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
 #include "features/updates/startup_update_flow.h"
+#include "services/account/auth_api.h"
+#include "services/account/auth_service.h"
+#include "services/account/hardware_id_service.h"
+#include "services/account/secure_token_store.h"
+#include "services/bot/bot_language_sync.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/bot_token_sync.h"
+#include "services/bot/ws_service.h"
+#include "services/news/news_api.h"
+#include "services/support/support_api.h"
+#include "services/updates/update_api.h"
+#include "services/updates/update_service.h"
+#include "services/web/url_opener.h"
+#include "start/dependencies.h"
 #include "support/fake_host.h"
 
 #include <QTemporaryDir>
@@ -50,11 +50,11 @@ private Q_SLOTS:
         registerDependencies(l);
 
         const std::vector<std::type_index> eagerInOrder{
-            typeid(AuthApi),           typeid(NewsApi),           typeid(SecureTokenStore), typeid(UrlOpener),
-            typeid(SupportApi),        typeid(UpdateApi),         typeid(StorageService),   typeid(LocalizationCubit),
-            typeid(PaletteCubit),      typeid(ThemeCubit),        typeid(BotProcessService), typeid(HardwareIdService),
-            typeid(NewsCubit),         typeid(WsService),         typeid(UpdateService),    typeid(AuthService),
-            typeid(BotLanguageSync),   typeid(BotTokenSync),      typeid(SupportCubit),     typeid(UpdateFlowHooks),
+            typeid(AuthApi),         typeid(NewsApi),      typeid(SecureTokenStore),  typeid(UrlOpener),
+            typeid(SupportApi),      typeid(UpdateApi),    typeid(StorageService),    typeid(LocalizationCubit),
+            typeid(PaletteCubit),    typeid(ThemeCubit),   typeid(BotProcessService), typeid(HardwareIdService),
+            typeid(NewsCubit),       typeid(WsService),    typeid(UpdateService),     typeid(AuthService),
+            typeid(BotLanguageSync), typeid(BotTokenSync), typeid(SupportCubit),      typeid(UpdateFlowHooks),
         };
         QVERIFY(l.constructionOrder() == eagerInOrder);
 

@@ -1,12 +1,12 @@
 // A start-up that fails after the close button was intercepted: the window says
 // what failed in one line and closes like any other window.
-#include "start/app_main.h"
-#include "start/host_bridge.h"
-#include "start/startup_failure.h"
 #include "core/service_locator.h"
 #include "core/storage/app_paths.h"
 #include "features/arena/cubits/arena_config_cubit.h"
 #include "services/account/auth_api.h"
+#include "start/app_main.h"
+#include "start/host_bridge.h"
+#include "start/startup_failure.h"
 #include "support/coro_test.h"
 #include "support/fake_host.h"
 #include "support/quick_items.h"
@@ -73,7 +73,10 @@ class TestStartupFailure : public QObject {
         services.view = m_view.get();
         setHostServices(services);
     }
-    QQuickItem *line() const { return test::findItem(m_view->view.contentItem(), QStringLiteral("startupFailureLine")); }
+    QQuickItem *line() const
+    {
+        return test::findItem(m_view->view.contentItem(), QStringLiteral("startupFailureLine"));
+    }
 
     // The failure's line is on screen, alone on its line, and the close button
     // closes the window without asking anyone.
@@ -146,13 +149,15 @@ private Q_SLOTS:
         }
         // What the registry will find there already.
         if (late)
-            serviceLocator().registerFactory<ArenaConfigCubit>([]() -> std::unique_ptr<ArenaConfigCubit> { return {}; });
+            serviceLocator().registerFactory<ArenaConfigCubit>(
+                []() -> std::unique_ptr<ArenaConfigCubit> { return {}; });
         else
             serviceLocator().registerSingleton(std::make_unique<AuthApi>(AuthApi::defaultOptions()));
         // The offscreen platform's word on the minimum size.
         if (QGuiApplication::platformName() == QLatin1String("offscreen"))
             QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Запуск прерван: ServiceLocator: registered twice")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Запуск прерван: ServiceLocator: registered twice")));
 
         test::await(appMain());
 

@@ -30,7 +30,7 @@ FileTree readTree(const QString &root)
 {
     FileTree tree;
     QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-        QDirIterator::Subdirectories);
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -73,14 +73,14 @@ QString sha256Hex(const QByteArray &bytes)
 FileTree releaseFiles(const QString &version)
 {
     const QByteArray v = version.toUtf8();
-    return FileTree {
-        { "bot.exe", "MZ bot executable " + v },
-        { "version.txt", v + "\n" },
-        { "lib/", {} },
-        { "lib/core.dll", QByteArray(3000, 'c') + v },
-        { "lib/data/", {} },
-        { "lib/data/table.bin", QByteArray("\x00\x01\x02 table ", 11) + v },
-        { "readme.txt", "release notes for " + v },
+    return FileTree{
+        {"bot.exe", "MZ bot executable " + v},
+        {"version.txt", v + "\n"},
+        {"lib/", {}},
+        {"lib/core.dll", QByteArray(3000, 'c') + v},
+        {"lib/data/", {}},
+        {"lib/data/table.bin", QByteArray("\x00\x01\x02 table ", 11) + v},
+        {"readme.txt", "release notes for " + v},
     };
 }
 
@@ -90,10 +90,11 @@ Json releaseManifest(const QString &version, const FileTree &files)
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
         if (it.key().endsWith(QLatin1Char('/')) || it.key() == QLatin1String("manifest.json"))
             continue;
-        list.push_back(Json { { "path", it.key().toStdString() }, { "size", it.value().size() },
-            { "sha256", sha256Hex(it.value()).toStdString() } });
+        list.push_back(Json{{"path", it.key().toStdString()},
+                            {"size", it.value().size()},
+                            {"sha256", sha256Hex(it.value()).toStdString()}});
     }
-    return Json { { "format", 1 }, { "product", "bot" }, { "version", version.toStdString() }, { "files", list } };
+    return Json{{"format", 1}, {"product", "bot"}, {"version", version.toStdString()}, {"files", list}};
 }
 
 FileTree withManifest(const QString &version, const FileTree &files)
@@ -122,16 +123,16 @@ QByteArray launcherZip(const QList<ZipEntry> &more)
 
 FileTree userData()
 {
-    return FileTree {
-        { "config.json", R"({"tasks":{"farm":true},"token":"user's own"})" },
-        { "logs/", {} },
-        { "logs/2026-12-01.log", "line one\nline two\n" },
-        { "logs/old/", {} },
-        { "logs/old/a.log", QByteArray(5000, 'l') },
-        { "playbooks_cache.json", "[1,2,3]" },
-        { "travel_state.json", R"({"at":"north"})" },
-        { "shots/", {} },
-        { "shots/a.png", QByteArray("\x89PNG user picture", 17) },
+    return FileTree{
+        {"config.json", R"({"tasks":{"farm":true},"token":"user's own"})"},
+        {"logs/", {}},
+        {"logs/2026-12-01.log", "line one\nline two\n"},
+        {"logs/old/", {}},
+        {"logs/old/a.log", QByteArray(5000, 'l')},
+        {"playbooks_cache.json", "[1,2,3]"},
+        {"travel_state.json", R"({"at":"north"})"},
+        {"shots/", {}},
+        {"shots/a.png", QByteArray("\x89PNG user picture", 17)},
     };
 }
 

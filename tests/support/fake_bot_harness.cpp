@@ -24,8 +24,9 @@
 namespace bf::test {
 
 TestStorage::TestStorage(StorageServiceOptions options)
-    : storage(std::make_unique<StorageService>(
-          std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))), &secure, std::move(options)))
+    : storage(
+        std::make_unique<StorageService>(std::make_shared<PreferencesStore>(dir.filePath(QStringLiteral("prefs.json"))),
+                                         &secure, std::move(options)))
 {
 }
 
@@ -39,14 +40,11 @@ std::optional<QString> TestStorage::storedWsToken() const
 
 std::string hashPrefix(const QString &secret)
 {
-    return "sha256:" +
-           QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex().left(12).toStdString();
+    return "sha256:"
+        + QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex().left(12).toStdString();
 }
 
-FakeBotHarness::FakeBotHarness() : m_port(closedLoopbackPort())
-{
-    QDir(m_dir.path()).mkpath(QStringLiteral("bot"));
-}
+FakeBotHarness::FakeBotHarness() : m_port(closedLoopbackPort()) { QDir(m_dir.path()).mkpath(QStringLiteral("bot")); }
 
 FakeBotHarness::~FakeBotHarness()
 {

@@ -4,8 +4,8 @@
 
 #include "core/json.h"
 #include "core/storage/preferences_store.h"
-#include "services/bot/bot_environment.h"
 #include "core/storage/storage_service.h"
+#include "services/bot/bot_environment.h"
 
 #include <QList>
 #include <QString>

@@ -6,10 +6,7 @@
 
 namespace bf::test {
 
-RecordingFileOps::RecordingFileOps(platform::FileOps &inner)
-    : m_inner(inner)
-{
-}
+RecordingFileOps::RecordingFileOps(platform::FileOps &inner) : m_inner(inner) {}
 
 void RecordingFileOps::setPlan(Plan plan)
 {
@@ -49,19 +46,16 @@ void RecordingFileOps::clear()
     m_changes = 0;
 }
 
-bool RecordingFileOps::changesDisk(const std::string &op)
-{
-    return op != "kindOf" && op != "listFolder";
-}
+bool RecordingFileOps::changesDisk(const std::string &op) { return op != "kindOf" && op != "listFolder"; }
 
 template <typename F>
-auto RecordingFileOps::run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target, F &&body)
-    -> decltype(body())
+auto RecordingFileOps::run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target,
+                           F &&body) -> decltype(body())
 {
     FaultAction action = FaultAction::none;
     {
         std::lock_guard lock(m_mutex);
-        FileOpRecord record { op, path, target };
+        FileOpRecord record{op, path, target};
         if (changesDisk(op)) {
             if (m_plan)
                 action = m_plan(record, m_changes);
@@ -71,7 +65,8 @@ auto RecordingFileOps::run(const char *op, const std::filesystem::path &path, co
     }
     switch (action) {
     case FaultAction::fail:
-        throw platform::FileOpError(std::string(op) + " (injected)", path, std::error_code(EIO, std::generic_category()));
+        throw platform::FileOpError(std::string(op) + " (injected)", path,
+                                    std::error_code(EIO, std::generic_category()));
     case FaultAction::crashBefore:
         std::fflush(nullptr);
         std::_Exit(kCrashExitCode);

@@ -70,7 +70,8 @@ public:
 private:
     // Records the operation, applies the plan and runs `body`.
     template <typename F>
-    auto run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target, F &&body) -> decltype(body());
+    auto run(const char *op, const std::filesystem::path &path, const std::filesystem::path &target, F &&body)
+        -> decltype(body());
 
     platform::FileOps &m_inner;
     mutable std::mutex m_mutex;

@@ -13,7 +13,7 @@ inline void addScreenshotRows(std::initializer_list<const char *> languages)
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("language");
-    for (const char *mode : { "light", "dark" })
+    for (const char *mode : {"light", "dark"})
         for (const char *language : languages)
             QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
 }

@@ -22,7 +22,7 @@ void put32(QByteArray &out, quint32 v)
 
 QByteArray rawDeflate(const QByteArray &data)
 {
-    z_stream stream {};
+    z_stream stream{};
     if (deflateInit2(&stream, 6, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2");
     QByteArray out(int(deflateBound(&stream, uLong(data.size()))), Qt::Uninitialized);
@@ -41,8 +41,10 @@ QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
     QByteArray out;
     QByteArray dir;
     for (const ZipEntry &entry : entries) {
-        const QByteArray stored = entry.rawData ? *entry.rawData : (entry.method == 8 ? rawDeflate(entry.data) : entry.data);
-        const quint32 crc = quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()), uInt(entry.data.size())));
+        const QByteArray stored = entry.rawData ? *entry.rawData
+                                                : (entry.method == 8 ? rawDeflate(entry.data) : entry.data);
+        const quint32 crc =
+            quint32(crc32(0, reinterpret_cast<const Bytef *>(entry.data.constData()), uInt(entry.data.size())));
         const quint32 offset = quint32(out.size());
         put32(out, entry.localSignature.value_or(0x04034b50));
         put16(out, 20);

@@ -58,7 +58,8 @@ inline int run(const std::vector<Case> &cases)
         const int before = state().failedChecks;
         const auto started = std::chrono::steady_clock::now();
         c.run();
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        const auto ms =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         const bool ok = state().failedChecks == before;
         std::printf("%s %s (%lld ms)\n", ok ? "PASS" : "FAIL", c.name, static_cast<long long>(ms.count()));
         std::fflush(stdout);
@@ -71,6 +72,6 @@ inline int run(const std::vector<Case> &cases)
 } // namespace bf::check
 
 #define CHECK(cond) ::bf::check::verify(static_cast<bool>(cond), #cond, __FILE__, __LINE__)
-#define CHECK_EQ(actual, expected)                                                                                    \
-    ::bf::check::verify((actual) == (expected), #actual " == " #expected, __FILE__, __LINE__,                          \
+#define CHECK_EQ(actual, expected) \
+    ::bf::check::verify((actual) == (expected), #actual " == " #expected, __FILE__, __LINE__, \
                         ::bf::check::show(actual) + " vs " + ::bf::check::show(expected))

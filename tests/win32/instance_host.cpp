@@ -117,19 +117,32 @@ Options parse()
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &a = args[i];
         const auto next = [&]() -> std::string { return i + 1 < args.size() ? args[++i] : std::string(); };
-        if (a == "--result") o.result = next();
-        else if (a == "--mutex-of") o.mutexOf = next();
-        else if (a == "--show-on-event") o.showOnEvent = next();
-        else if (a == "--close-after") o.closeAfter = std::atoi(next().c_str());
-        else if (a == "--linger") o.linger = std::atoi(next().c_str());
-        else if (a == "--run-for") o.runFor = std::atoi(next().c_str());
-        else if (a == "--minimise") o.minimise = true;
-        else if (a == "--start-minimised") o.startMinimised = true;
-        else if (a == "--no-mark") o.noMark = true;
-        else if (a == "--owned") o.owned = true;
-        else if (a == "--hidden") o.hidden = true;
-        else if (a == "--guard-only") o.guardOnly = true;
-        else if (a == "--own-decoy") o.ownDecoy = true;
+        if (a == "--result")
+            o.result = next();
+        else if (a == "--mutex-of")
+            o.mutexOf = next();
+        else if (a == "--show-on-event")
+            o.showOnEvent = next();
+        else if (a == "--close-after")
+            o.closeAfter = std::atoi(next().c_str());
+        else if (a == "--linger")
+            o.linger = std::atoi(next().c_str());
+        else if (a == "--run-for")
+            o.runFor = std::atoi(next().c_str());
+        else if (a == "--minimise")
+            o.minimise = true;
+        else if (a == "--start-minimised")
+            o.startMinimised = true;
+        else if (a == "--no-mark")
+            o.noMark = true;
+        else if (a == "--owned")
+            o.owned = true;
+        else if (a == "--hidden")
+            o.hidden = true;
+        else if (a == "--guard-only")
+            o.guardOnly = true;
+        else if (a == "--own-decoy")
+            o.ownDecoy = true;
     }
     return o;
 }
@@ -160,8 +173,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     } else {
         const InstanceGuard guard = guardSingleInstance(path);
         const char *what = guard.result == GuardResult::First ? "first"
-            : guard.result == GuardResult::HandedOver        ? "handed-over"
-                                                             : "beside";
+            : guard.result == GuardResult::HandedOver         ? "handed-over"
+                                                              : "beside";
         report(std::string(what) + " searches=" + std::to_string(guard.searches));
         if (guard.result == GuardResult::HandedOver || g_options.guardOnly)
             return 0;
@@ -174,10 +187,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int)
     if (!g_options.noMark)
         markInstanceWindow(g_window, InstanceMark::Starting);
     applyResourceIcon(g_window);
-    report("icon=" + std::to_string(::SendMessageW(g_window, WM_GETICON, ICON_BIG, 0)
-                                    && ::SendMessageW(g_window, WM_GETICON, ICON_SMALL, 0)));
+    report("icon="
+           + std::to_string(::SendMessageW(g_window, WM_GETICON, ICON_BIG, 0)
+                            && ::SendMessageW(g_window, WM_GETICON, ICON_SMALL, 0)));
     char hwnd[32];
-    std::snprintf(hwnd, sizeof hwnd, "hwnd=%llu", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(g_window)));
+    std::snprintf(hwnd, sizeof hwnd, "hwnd=%llu",
+                  static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(g_window)));
     report(hwnd);
 
     if (g_options.startMinimised) {

@@ -56,7 +56,10 @@ void commandLines()
 struct ScratchKey {
     std::wstring path = L"Software\\QuenvaleTests\\" + std::to_wstring(::GetCurrentProcessId());
     HKEY key = nullptr;
-    ScratchKey() { ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr); }
+    ScratchKey()
+    {
+        ::RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    }
     ~ScratchKey()
     {
         ::RegCloseKey(key);
@@ -81,9 +84,11 @@ void titleBarSetting()
          }) {
         ScratchKey scratch;
         if (row.kind == Dword)
-            ::RegSetValueExW(scratch.key, L"AppsUseLightTheme", 0, REG_DWORD, reinterpret_cast<const BYTE *>(&row.value), sizeof(DWORD));
+            ::RegSetValueExW(scratch.key, L"AppsUseLightTheme", 0, REG_DWORD,
+                             reinterpret_cast<const BYTE *>(&row.value), sizeof(DWORD));
         if (row.kind == Text)
-            ::RegSetValueExW(scratch.key, L"AppsUseLightTheme", 0, REG_SZ, reinterpret_cast<const BYTE *>(L"0"), 2 * sizeof(wchar_t));
+            ::RegSetValueExW(scratch.key, L"AppsUseLightTheme", 0, REG_SZ, reinterpret_cast<const BYTE *>(L"0"),
+                             2 * sizeof(wchar_t));
         if (!CHECK(darkTitleBarSetting(HKEY_CURRENT_USER, scratch.path.c_str()) == row.dark))
             std::printf("  row: %s\n", row.name);
     }
@@ -136,10 +141,14 @@ void titleBarWatchOfOneWindow()
              {"own other message", {}, sent(own, WM_SIZE), false},
              {"another window's change", {}, sent(other, WM_DWMCOLORIZATIONCOLORCHANGED), false},
              {"no window", {}, sent(nullptr, WM_DWMCOLORIZATIONCOLORCHANGED), false},
-             {"after its destruction", {sent(own, WM_DESTROY), sent(own, WM_NCDESTROY)},
-              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED), false},
-             {"another window's destruction", {sent(other, WM_NCDESTROY)},
-              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED), true},
+             {"after its destruction",
+              {sent(own, WM_DESTROY), sent(own, WM_NCDESTROY)},
+              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED),
+              false},
+             {"another window's destruction",
+              {sent(other, WM_NCDESTROY)},
+              sent(own, WM_DWMCOLORIZATIONCOLORCHANGED),
+              true},
          }) {
         TitleBarThemeWatch watch(own);
         for (const MSG &m : row.before)
@@ -218,7 +227,7 @@ void versionResource()
     const std::wstring host = exeFolder() + L"\\instance_host.exe";
     const auto strings = readVersionStrings(host);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"CompanyName", "com.brackenforge"}, {"FileDescription", "Quenvale"},   {"FileVersion", "1.1.17+22"},
+        {"CompanyName", "com.brackenforge"}, {"FileDescription", "Quenvale"},         {"FileVersion", "1.1.17+22"},
         {"InternalName", "launcher_bf"},     {"OriginalFilename", "launcher_bf.exe"}, {"ProductName", "launcher_bf"},
         {"ProductVersion", "1.1.17+22"},
     };

@@ -157,7 +157,8 @@ void modulePathBeyond260Characters()
         CHECK(::CreateDirectoryW((L"\\\\?\\" + dir).c_str(), nullptr) || ::GetLastError() == ERROR_ALREADY_EXISTS);
     }
     const std::wstring dll = dir + L"\\bf_probe.dll";
-    CHECK(::CopyFileW((folderOf(hostExecutablePath()) + L"\\probe\\bf_probe.dll").c_str(), (L"\\\\?\\" + dll).c_str(), FALSE));
+    CHECK(::CopyFileW((folderOf(hostExecutablePath()) + L"\\probe\\bf_probe.dll").c_str(), (L"\\\\?\\" + dll).c_str(),
+                      FALSE));
     HMODULE module = ::LoadLibraryExW((L"\\\\?\\" + dll).c_str(), nullptr, 0);
     if (CHECK(module)) {
         // The buffer doubled from 260 until the whole path fitted.
@@ -217,33 +218,34 @@ void decoysArePassedOver()
         std::wstring secondArgs;
         bool otherExecutable = false;
     };
-    together(std::vector<Row>{
-                 {L"unmarked", L"--no-mark", L""},
-                 {L"owned", L"--owned", L""},
-                 {L"hidden", L"--hidden", L""},
-                 {L"own-process", L"--no-mark", L"--own-decoy"},
-                 {L"other-executable", L"", L"", true},
-             },
-             [](const Row &row) {
-                 const std::wstring exe = hostCopy(row.name);
-                 std::wstring firstExe = exe;
-                 std::wstring firstArgs = row.firstArgs;
-                 if (row.otherExecutable) {
-                     firstExe = hostCopy(row.name + L"-b");
-                     firstArgs += L" --mutex-of \"" + longPathName(exe) + L"\"";
-                 }
-                 Child first = start(firstExe, L"first", firstArgs);
-                 CHECK(windowOf(first) != nullptr);
-                 CHECK(first.await("shown") == "");
-                 Child second = start(exe, L"second", row.secondArgs + L" --guard-only");
-                 CHECK_EQ(second.exitCode(), DWORD(0));
-                 // Every one of the 30 searches missed, then it started beside.
-                 const std::string outcome = second.await("beside searches=");
-                 if (!CHECK_EQ(outcome, std::string("30")))
-                     std::printf("  row %s: %s\n", wideToUtf8(row.name).c_str(), second.text().c_str());
-                 first.end();
-                 second.end();
-             });
+    together(
+        std::vector<Row>{
+            {L"unmarked", L"--no-mark", L""},
+            {L"owned", L"--owned", L""},
+            {L"hidden", L"--hidden", L""},
+            {L"own-process", L"--no-mark", L"--own-decoy"},
+            {L"other-executable", L"", L"", true},
+        },
+        [](const Row &row) {
+        const std::wstring exe = hostCopy(row.name);
+        std::wstring firstExe = exe;
+        std::wstring firstArgs = row.firstArgs;
+        if (row.otherExecutable) {
+            firstExe = hostCopy(row.name + L"-b");
+            firstArgs += L" --mutex-of \"" + longPathName(exe) + L"\"";
+        }
+        Child first = start(firstExe, L"first", firstArgs);
+        CHECK(windowOf(first) != nullptr);
+        CHECK(first.await("shown") == "");
+        Child second = start(exe, L"second", row.secondArgs + L" --guard-only");
+        CHECK_EQ(second.exitCode(), DWORD(0));
+        // Every one of the 30 searches missed, then it started beside.
+        const std::string outcome = second.await("beside searches=");
+        if (!CHECK_EQ(outcome, std::string("30")))
+            std::printf("  row %s: %s\n", wideToUtf8(row.name).c_str(), second.text().c_str());
+        first.end();
+        second.end();
+        });
 }
 
 // A first start before its first frame is handed over at once: it shows itself

@@ -105,8 +105,8 @@ std::wstring tempFolder()
 {
     wchar_t base[MAX_PATH];
     GetTempPathW(MAX_PATH, base);
-    const std::wstring dir = std::wstring(base) + L"bf_job_" + std::to_wstring(GetCurrentProcessId())
-                             + L"_" + std::to_wstring(GetTickCount64());
+    const std::wstring dir = std::wstring(base) + L"bf_job_" + std::to_wstring(GetCurrentProcessId()) + L"_"
+        + std::to_wstring(GetTickCount64());
     CreateDirectoryW(dir.c_str(), nullptr);
     return dir;
 }

@@ -28,10 +28,7 @@ void skip(const char *row, const char *why) { std::printf("  SKIP %s: %s\n", row
 // in their \\?\ form.
 fs::path longForm(const fs::path &path) { return fs::path(L"\\\\?\\" + path.native()); }
 
-void put(const fs::path &path, const std::string &bytes)
-{
-    std::ofstream(longForm(path), std::ios::binary) << bytes;
-}
+void put(const fs::path &path, const std::string &bytes) { std::ofstream(longForm(path), std::ios::binary) << bytes; }
 
 std::string get(const fs::path &path)
 {

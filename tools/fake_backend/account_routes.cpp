@@ -14,8 +14,10 @@ std::optional<QString> stringMember(const Json &object, const char *key)
 
 Json sessionBody(const FakeAccount &account, const QString &token, const TokenHolder &holder)
 {
-    return Json { { "email", account.email.toStdString() }, { "bot_token", token.toStdString() },
-        { "device_id", holder.deviceId }, { "email_verified", account.emailVerified } };
+    return Json{{"email", account.email.toStdString()},
+                {"bot_token", token.toStdString()},
+                {"device_id", holder.deviceId},
+                {"email_verified", account.emailVerified}};
 }
 
 } // namespace
@@ -31,11 +33,11 @@ void installAccountRoutes(FakeBackend &backend)
         const auto hardwareId = stringMember(body, "hardware_id");
         if (!email || !password || !hardwareId || hardwareId->isEmpty())
             return FakeResponse::error(422, QStringLiteral("validation_error"),
-                QStringLiteral("email, password and hardware_id are required"));
+                                       QStringLiteral("email, password and hardware_id are required"));
         FakeAccount *account = accounts.find(*email);
         if (!account || account->password != *password)
-            return FakeResponse::error(
-                401, QStringLiteral("invalid_credentials"), QStringLiteral("Invalid email or password"));
+            return FakeResponse::error(401, QStringLiteral("invalid_credentials"),
+                                       QStringLiteral("Invalid email or password"));
         if (account->disabled)
             return FakeResponse::error(401, QStringLiteral("account_disabled"), QStringLiteral("Account is blocked"));
         const QString token = accounts.issueToken(account->email, *hardwareId);
@@ -54,16 +56,15 @@ void installAccountRoutes(FakeBackend &backend)
         return FakeResponse::json(200, sessionBody(*account, current, *accounts.holder(current)));
     });
 
-    backend.addRoute(
-        "POST", QStringLiteral("/api/v1/auth/verify-email/resend"), [&accounts](const FakeRequest &request) {
-            const auto email = stringMember(request.json().value_or(Json()), "email");
-            if (!email)
-                return FakeResponse::error(
-                    422, QStringLiteral("validation_error"), QStringLiteral("email is required"));
-            // The same answer for every address, known or not.
-            accounts.countResend(*email);
-            return FakeResponse::json(202, Json { { "status", "sent" } });
-        });
+    backend.addRoute("POST", QStringLiteral("/api/v1/auth/verify-email/resend"),
+                     [&accounts](const FakeRequest &request) {
+        const auto email = stringMember(request.json().value_or(Json()), "email");
+        if (!email)
+            return FakeResponse::error(422, QStringLiteral("validation_error"), QStringLiteral("email is required"));
+        // The same answer for every address, known or not.
+        accounts.countResend(*email);
+        return FakeResponse::json(202, Json{{"status", "sent"}});
+    });
 }
 
 } // namespace bf::fake

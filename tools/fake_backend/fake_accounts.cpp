@@ -15,15 +15,12 @@ QString newToken()
 
 FakeAccounts::FakeAccounts()
 {
-    add({ kConfirmed, kDemoPassword, true, false });
-    add({ kUnconfirmed, kDemoPassword, false, false });
-    add({ kDisabled, kDemoPassword, true, true });
+    add({kConfirmed, kDemoPassword, true, false});
+    add({kUnconfirmed, kDemoPassword, false, false});
+    add({kDisabled, kDemoPassword, true, true});
 }
 
-void FakeAccounts::add(const FakeAccount &account)
-{
-    m_accounts.insert(account.email.toLower(), account);
-}
+void FakeAccounts::add(const FakeAccount &account) { m_accounts.insert(account.email.toLower(), account); }
 
 FakeAccount *FakeAccounts::find(const QString &email)
 {
@@ -56,7 +53,7 @@ QString FakeAccounts::issueToken(const QString &email, const QString &hardwareId
             ++it;
     }
     const QString token = newToken();
-    m_tokens.insert(token, TokenHolder { email.toLower(), hardwareId, deviceId });
+    m_tokens.insert(token, TokenHolder{email.toLower(), hardwareId, deviceId});
     return token;
 }
 
@@ -68,10 +65,7 @@ std::optional<TokenHolder> FakeAccounts::holder(const QString &token) const
     return *it;
 }
 
-void FakeAccounts::revoke(const QString &token)
-{
-    m_tokens.remove(token);
-}
+void FakeAccounts::revoke(const QString &token) { m_tokens.remove(token); }
 
 void FakeAccounts::revokeAll(const QString &email)
 {

@@ -13,7 +13,7 @@ namespace {
 
 QString maskJson(Json value)
 {
-    static const char *secret[] = { "password", "bot_token", "token", "new_password" };
+    static const char *secret[] = {"password", "bot_token", "token", "new_password"};
     if (value.is_object())
         for (const char *key : secret)
             if (value.contains(key))
@@ -23,9 +23,7 @@ QString maskJson(Json value)
 
 } // namespace
 
-FakeBackend::FakeBackend(QObject *parent)
-    : QObject(parent)
-    , m_server(new QTcpServer(this))
+FakeBackend::FakeBackend(QObject *parent) : QObject(parent), m_server(new QTcpServer(this))
 {
     connect(m_server, &QTcpServer::newConnection, this, &FakeBackend::onConnection);
     installAccountRoutes(*this);
@@ -41,35 +39,20 @@ FakeBackend::~FakeBackend()
             socket->abort();
 }
 
-bool FakeBackend::listen(quint16 port)
-{
-    return m_server->listen(QHostAddress::LocalHost, port);
-}
+bool FakeBackend::listen(quint16 port) { return m_server->listen(QHostAddress::LocalHost, port); }
 
-quint16 FakeBackend::port() const
-{
-    return m_server->serverPort();
-}
+quint16 FakeBackend::port() const { return m_server->serverPort(); }
 
-QString FakeBackend::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
-}
+QString FakeBackend::baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
 
 void FakeBackend::addRoute(const QByteArray &method, const QString &pattern, RouteHandler handler)
 {
-    m_routes.append(Route { method, pattern, pattern.split(QLatin1Char('/')), std::move(handler) });
+    m_routes.append(Route{method, pattern, pattern.split(QLatin1Char('/')), std::move(handler)});
 }
 
-void FakeBackend::script(const QString &route, RouteScript script)
-{
-    m_lasting.insert(route, std::move(script));
-}
+void FakeBackend::script(const QString &route, RouteScript script) { m_lasting.insert(route, std::move(script)); }
 
-void FakeBackend::scriptOnce(const QString &route, RouteScript script)
-{
-    m_once[route].append(std::move(script));
-}
+void FakeBackend::scriptOnce(const QString &route, RouteScript script) { m_once[route].append(std::move(script)); }
 
 void FakeBackend::clearScripts()
 {
@@ -210,11 +193,11 @@ void FakeBackend::dispatch(QTcpSocket *socket, FakeRequest request)
 
     if (!route) {
         answer(socket,
-            pathKnown ? FakeResponse::error(405, QStringLiteral("method_not_allowed"))
-                      : FakeResponse::error(404, QStringLiteral("not_found")));
+               pathKnown ? FakeResponse::error(405, QStringLiteral("method_not_allowed"))
+                         : FakeResponse::error(404, QStringLiteral("not_found")));
         return;
     }
-    const RouteScript script = takeScript(request.route).value_or(RouteScript {});
+    const RouteScript script = takeScript(request.route).value_or(RouteScript{});
     if (script.fault == Fault::stall) {
         m_held.append(socket);
         return;
@@ -292,7 +275,8 @@ void FakeBackend::trickle(QTcpSocket *socket, QByteArray rest, std::chrono::mill
         return;
     }
     socket->write(rest.left(1));
-    QTimer::singleShot(interval, socket, [this, socket, rest = rest.mid(1), interval] { trickle(socket, rest, interval); });
+    QTimer::singleShot(interval, socket,
+                       [this, socket, rest = rest.mid(1), interval] { trickle(socket, rest, interval); });
 }
 
 } // namespace bf::fake

@@ -2,8 +2,8 @@
 
 #include "fake_accounts.h"
 #include "fake_http.h"
-#include "fake_releases.h"
 #include "fake_news.h"
+#include "fake_releases.h"
 #include "fake_support.h"
 
 #include <QHash>
@@ -59,13 +59,13 @@ enum class Fault {
 struct RouteScript {
     // Answer with this status without running the route: `body` when given,
     // else an error body with the code "scripted".
-    std::optional<int> status {};
-    std::optional<Json> body {};
+    std::optional<int> status{};
+    std::optional<Json> body{};
     // With `status`: this body exactly, declared as JSON (for bodies that must
     // not go through the JSON library, such as very deep nesting).
-    std::optional<QByteArray> rawBody {};
-    HeaderList headers {};
-    std::chrono::milliseconds delay { 0 };
+    std::optional<QByteArray> rawBody{};
+    HeaderList headers{};
+    std::chrono::milliseconds delay{0};
     Fault fault = Fault::none;
 };
 

@@ -44,7 +44,7 @@ FakeResponse FakeResponse::json(int status, const Json &body)
 
 FakeResponse FakeResponse::error(int status, const QString &code, const QString &message)
 {
-    return json(status, Json { { "error", { { "code", code.toStdString() }, { "message", message.toStdString() } } } });
+    return json(status, Json{{"error", {{"code", code.toStdString()}, {"message", message.toStdString()}}}});
 }
 
 QByteArray reasonPhrase(int status)
@@ -147,7 +147,7 @@ RequestParser::State RequestParser::feed(const QByteArray &bytes)
             const qsizetype colon = line.indexOf(':');
             if (colon <= 0)
                 return fail(400);
-            m_request.headers.append({ line.left(colon).trimmed(), line.mid(colon + 1).trimmed() });
+            m_request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
         }
         if (m_request.header("Transfer-Encoding"))
             return fail(501);

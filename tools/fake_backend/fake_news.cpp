@@ -9,13 +9,13 @@ namespace bf::fake {
 
 std::optional<qint64> FakeNews::parseUtc(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral(
-        "\\A([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.([0-9]{1,6}))?Z\\z"));
+    static const QRegularExpression re(
+        QStringLiteral("\\A([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(?:\\.([0-9]{1,6}))?Z\\z"));
     const auto m = re.match(text);
     if (!m.hasMatch())
         return std::nullopt;
     const QDateTime at(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
-        QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()), Qt::UTC);
+                       QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt()), Qt::UTC);
     if (!at.isValid())
         return std::nullopt;
     const QString fraction = m.captured(7).leftJustified(6, QLatin1Char('0'));
@@ -38,9 +38,14 @@ FakeNewsPost &FakeNews::add(const QString &lang, const QString &id, qint64 micro
     post.lang = lang;
     post.pinned = pinned;
     post.publishedMicros = micros;
-    post.json = Json { { "id", id.toStdString() }, { "kind", "news" }, { "version", nullptr },
-        { "title", ("Post " + id).toStdString() }, { "body", "Text of " + id.toStdString() }, { "image_url", nullptr },
-        { "pinned", pinned }, { "published_at", formatUtc(micros).toStdString() } };
+    post.json = Json{{"id", id.toStdString()},
+                     {"kind", "news"},
+                     {"version", nullptr},
+                     {"title", ("Post " + id).toStdString()},
+                     {"body", "Text of " + id.toStdString()},
+                     {"image_url", nullptr},
+                     {"pinned", pinned},
+                     {"published_at", formatUtc(micros).toStdString()}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         post.json[it.key()] = it.value();
     m_posts.append(post);
@@ -59,7 +64,9 @@ std::optional<Json> FakeNews::page(const QString &lang, int limit, std::optional
         else if (!beforeMicros || post.publishedMicros < *beforeMicros)
             unpinned.append(post);
     }
-    auto newestFirst = [](const FakeNewsPost &a, const FakeNewsPost &b) { return a.publishedMicros > b.publishedMicros; };
+    auto newestFirst = [](const FakeNewsPost &a, const FakeNewsPost &b) {
+        return a.publishedMicros > b.publishedMicros;
+    };
     std::stable_sort(pinned.begin(), pinned.end(), newestFirst);
     std::stable_sort(unpinned.begin(), unpinned.end(), newestFirst);
     Json out = Json::array();
@@ -85,29 +92,31 @@ void FakeNews::seedDemo()
         const char *olderTitle;
     };
     const Text texts[] = {
-        { "en", "Faster arena runs",
-            "## What's new\n- The arena task skips the **reward screen**\n- Travel keeps its _route_ after a restart\n\n"
-            "1. Update the launcher\n2. Restart the bot\n\nDetails in the [release notes](https://quenvale.example/news). "
-            "Settings live in `config.json`.",
-            "Event calendar is coming", "The next update brings the *event calendar* to the tasks tab.",
-            "Weekly notes" },
-        { "ru", "Арена стала быстрее",
-            "## Что нового\n- Задача арены пропускает **экран наград**\n- Путешествие помнит _маршрут_ после "
-            "перезапуска\n\n1. Обновите лаунчер\n2. Перезапустите бота\n\nПодробности в [заметках к "
-            "выпуску](https://quenvale.example/news). Настройки лежат в `config.json`.",
-            "Скоро календарь событий", "В следующем обновлении на вкладке задач появится *календарь событий*.",
-            "Заметки недели" },
+        {"en", "Faster arena runs",
+         "## What's new\n- The arena task skips the **reward screen**\n- Travel keeps its _route_ after a restart\n\n"
+         "1. Update the launcher\n2. Restart the bot\n\nDetails in the [release notes](https://quenvale.example/news). "
+         "Settings live in `config.json`.",
+         "Event calendar is coming", "The next update brings the *event calendar* to the tasks tab.", "Weekly notes"},
+        {"ru", "Арена стала быстрее",
+         "## Что нового\n- Задача арены пропускает **экран наград**\n- Путешествие помнит _маршрут_ после "
+         "перезапуска\n\n1. Обновите лаунчер\n2. Перезапустите бота\n\nПодробности в [заметках к "
+         "выпуску](https://quenvale.example/news). Настройки лежат в `config.json`.",
+         "Скоро календарь событий", "В следующем обновлении на вкладке задач появится *календарь событий*.",
+         "Заметки недели"},
     };
     for (const Text &t : texts) {
         const QString lang = QString::fromLatin1(t.lang);
         add(lang, lang + QStringLiteral("-patch-1-2-0"), now - day, true,
-            Json { { "kind", "patch_notes" }, { "version", "1.2.0" }, { "title", t.patchTitle }, { "body", t.patchBody },
-                { "image_url", "https://quenvale.example/img/arena.png" } });
+            Json{{"kind", "patch_notes"},
+                 {"version", "1.2.0"},
+                 {"title", t.patchTitle},
+                 {"body", t.patchBody},
+                 {"image_url", "https://quenvale.example/img/arena.png"}});
         add(lang, lang + QStringLiteral("-upcoming"), now - 2 * day, false,
-            Json { { "kind", "upcoming" }, { "title", t.upcomingTitle }, { "body", t.upcomingBody } });
+            Json{{"kind", "upcoming"}, {"title", t.upcomingTitle}, {"body", t.upcomingBody}});
         for (int i = 1; i <= 12; ++i)
             add(lang, QStringLiteral("%1-week-%2").arg(lang).arg(i), now - (2 + i * 7) * day, false,
-                Json { { "title", QStringLiteral("%1 %2").arg(QString::fromUtf8(t.olderTitle)).arg(i).toStdString() } });
+                Json{{"title", QStringLiteral("%1 %2").arg(QString::fromUtf8(t.olderTitle)).arg(i).toStdString()}});
     }
 }
 

@@ -25,7 +25,8 @@ public:
     // A post of `lang` published `micros` after the epoch. The wire object
     // gets id, kind, version, title, body, image_url, pinned, published_at;
     // `extra` members replace or add to them.
-    FakeNewsPost &add(const QString &lang, const QString &id, qint64 micros, bool pinned = false, Json extra = Json::object());
+    FakeNewsPost &add(const QString &lang, const QString &id, qint64 micros, bool pinned = false,
+                      Json extra = Json::object());
     void clear() { m_posts.clear(); }
     QList<FakeNewsPost> &posts() { return m_posts; }
 

@@ -30,7 +30,7 @@ struct FakeArtifact {
     ArtifactDelivery delivery = ArtifactDelivery::whole;
     // For `slow`: one piece of this size per pace.
     qsizetype pieceSize = 4096;
-    std::chrono::milliseconds pace { 10 };
+    std::chrono::milliseconds pace{10};
 };
 
 // The releases the release endpoint offers and the artefacts it serves.

@@ -11,10 +11,14 @@ QString FakeSupport::formatMs(qint64 ms)
 
 Json FakeTicket::summaryJson() const
 {
-    return Json { { "id", id.toStdString() }, { "number", number }, { "category", category.toStdString() },
-        { "subject", subject.toStdString() }, { "status", status.toStdString() },
-        { "created_at", FakeSupport::formatMs(createdMs).toStdString() },
-        { "last_message_at", FakeSupport::formatMs(lastMessageMs()).toStdString() }, { "has_reply", hasReply } };
+    return Json{{"id", id.toStdString()},
+                {"number", number},
+                {"category", category.toStdString()},
+                {"subject", subject.toStdString()},
+                {"status", status.toStdString()},
+                {"created_at", FakeSupport::formatMs(createdMs).toStdString()},
+                {"last_message_at", FakeSupport::formatMs(lastMessageMs()).toStdString()},
+                {"has_reply", hasReply}};
 }
 
 Json FakeTicket::detailJson() const
@@ -22,15 +26,18 @@ Json FakeTicket::detailJson() const
     Json json = summaryJson();
     Json list = Json::array();
     for (const FakeTicketMessage &m : messages)
-        list.push_back(Json { { "id", m.id.toStdString() }, { "author", m.author.toStdString() },
-            { "body", m.body.toStdString() }, { "created_at", FakeSupport::formatMs(m.createdMs).toStdString() } });
+        list.push_back(Json{{"id", m.id.toStdString()},
+                            {"author", m.author.toStdString()},
+                            {"body", m.body.toStdString()},
+                            {"created_at", FakeSupport::formatMs(m.createdMs).toStdString()}});
     json["messages"] = list;
     return json;
 }
 
 FakeSupport::FakeSupport() = default;
 
-FakeTicket &FakeSupport::create(const QString &owner, const QString &category, const QString &subject, const QString &body)
+FakeTicket &FakeSupport::create(const QString &owner, const QString &category, const QString &subject,
+                                const QString &body)
 {
     FakeTicket ticket;
     ticket.number = m_nextNumber++;
@@ -64,7 +71,7 @@ QList<FakeTicket> FakeSupport::ticketsOf(const QString &owner) const
 void FakeSupport::addMessage(FakeTicket &ticket, const QString &author, const QString &body)
 {
     const qint64 at = std::max(QDateTime::currentMSecsSinceEpoch(), ticket.lastMessageMs() + 1);
-    ticket.messages.append(FakeTicketMessage { QStringLiteral("m%1").arg(m_nextMessage++), author, body, at });
+    ticket.messages.append(FakeTicketMessage{QStringLiteral("m%1").arg(m_nextMessage++), author, body, at});
 }
 
 void FakeSupport::replyFromSupport(const QString &id, const QString &body)
@@ -79,16 +86,17 @@ void FakeSupport::replyFromSupport(const QString &id, const QString &body)
 void FakeSupport::seedDemo(const QString &owner)
 {
     FakeTicket &closed = create(owner, QStringLiteral("license"), QStringLiteral("Payment did not go through"),
-        QStringLiteral("The card was charged but the licence still shows as expired."));
+                                QStringLiteral("The card was charged but the licence still shows as expired."));
     closed.status = QStringLiteral("closed");
     FakeTicket &resolved = create(owner, QStringLiteral("launcher"), QStringLiteral("Launcher window is blank"),
-        QStringLiteral("After the update the window stays white."));
+                                  QStringLiteral("After the update the window stays white."));
     const QString resolvedId = resolved.id;
     replyFromSupport(resolvedId, QStringLiteral("Fixed in 1.1.17 — please update."));
     find(resolvedId)->status = QStringLiteral("resolved");
     find(resolvedId)->hasReply = false;
-    FakeTicket &open = create(owner, QStringLiteral("bot"), QStringLiteral("The bot doesn't press “Battle”"),
-        QStringLiteral("Since yesterday the bot stops in the arena lobby and never presses the Battle button."));
+    FakeTicket &open =
+        create(owner, QStringLiteral("bot"), QStringLiteral("The bot doesn't press “Battle”"),
+               QStringLiteral("Since yesterday the bot stops in the arena lobby and never presses the Battle button."));
     replyFromSupport(open.id, QStringLiteral("Thanks! Could you send the last 50 lines of the bot log?"));
 }
 

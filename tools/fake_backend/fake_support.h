@@ -41,7 +41,7 @@ class FakeSupport {
 public:
     FakeSupport();
 
-    Json contacts = Json { { "telegram_url", "https://t.me/quenvale_support" }, { "max_url", "https://max.ru/quenvale" } };
+    Json contacts = Json{{"telegram_url", "https://t.me/quenvale_support"}, {"max_url", "https://max.ru/quenvale"}};
 
     FakeTicket &create(const QString &owner, const QString &category, const QString &subject, const QString &body);
     FakeTicket *find(const QString &id);
@@ -50,7 +50,11 @@ public:
     void addMessage(FakeTicket &ticket, const QString &author, const QString &body);
     // The support team's answer: has_reply and status waiting_user.
     void replyFromSupport(const QString &id, const QString &body);
-    void clear() { m_tickets.clear(); m_nextNumber = 1; }
+    void clear()
+    {
+        m_tickets.clear();
+        m_nextNumber = 1;
+    }
 
     // The demo account's tickets: one answered, one resolved, one closed.
     void seedDemo(const QString &owner);

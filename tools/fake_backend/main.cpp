@@ -17,14 +17,17 @@ int main(int argc, char **argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The launcher's backend endpoints on 127.0.0.1."));
     parser.addHelpOption();
-    QCommandLineOption portOption(QStringList { QStringLiteral("p"), QStringLiteral("port") },
-        QStringLiteral("Port to listen on (0 picks a free one)."), QStringLiteral("port"), QStringLiteral("18081"));
+    QCommandLineOption portOption(QStringList{QStringLiteral("p"), QStringLiteral("port")},
+                                  QStringLiteral("Port to listen on (0 picks a free one)."), QStringLiteral("port"),
+                                  QStringLiteral("18081"));
     parser.addOption(portOption);
     QCommandLineOption botReleaseOption(QStringLiteral("bot-release"),
-        QStringLiteral("Offer this file as the bot release (with --bot-version)."), QStringLiteral("archive"));
+                                        QStringLiteral("Offer this file as the bot release (with --bot-version)."),
+                                        QStringLiteral("archive"));
     parser.addOption(botReleaseOption);
     QCommandLineOption botVersionOption(QStringLiteral("bot-version"),
-        QStringLiteral("The version of the offered bot release."), QStringLiteral("version"));
+                                        QStringLiteral("The version of the offered bot release."),
+                                        QStringLiteral("version"));
     parser.addOption(botVersionOption);
     parser.process(app);
 
@@ -46,7 +49,7 @@ int main(int argc, char **argv)
         }
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "fake_backend: cannot read %s: %s\n", qPrintable(botRelease),
-                qPrintable(file.errorString()));
+                         qPrintable(file.errorString()));
             return 2;
         }
         botArchive = file.readAll();
@@ -61,17 +64,17 @@ int main(int argc, char **argv)
         return 1;
     }
     if (!botRelease.isEmpty()) {
-        backend.releases().offer(backend.baseUrl(), QStringLiteral("bot"), botVersion,
-            QFileInfo(botRelease).fileName(), { botArchive });
+        backend.releases().offer(backend.baseUrl(), QStringLiteral("bot"), botVersion, QFileInfo(botRelease).fileName(),
+                                 {botArchive});
         std::printf("fake_backend: offering bot %s (%lld bytes)\n", qPrintable(botVersion),
-            static_cast<long long>(botArchive.size()));
+                    static_cast<long long>(botArchive.size()));
     }
     using bf::fake::FakeAccounts;
     std::printf("fake_backend: listening on %s\n", qPrintable(backend.baseUrl()));
     std::printf("fake_backend: accounts (password as in tools/fake_backend/README.md): %s (confirmed), %s "
                 "(unconfirmed), %s (blocked)\n",
-        qPrintable(FakeAccounts::kConfirmed), qPrintable(FakeAccounts::kUnconfirmed),
-        qPrintable(FakeAccounts::kDisabled));
+                qPrintable(FakeAccounts::kConfirmed), qPrintable(FakeAccounts::kUnconfirmed),
+                qPrintable(FakeAccounts::kDisabled));
     std::fflush(stdout);
     return app.exec();
 }

@@ -11,12 +11,14 @@ void installNewsRoutes(FakeBackend &backend)
         bool limitOk = false;
         const int limit = request.query.queryItemValue(QStringLiteral("limit")).toInt(&limitOk);
         if (lang.isEmpty() || !limitOk || limit < 1 || limit > 50)
-            return FakeResponse::error(422, QStringLiteral("validation_error"), QStringLiteral("lang and limit are required"));
+            return FakeResponse::error(422, QStringLiteral("validation_error"),
+                                       QStringLiteral("lang and limit are required"));
         std::optional<qint64> before;
         if (request.query.hasQueryItem(QStringLiteral("before"))) {
             before = FakeNews::parseUtc(request.query.queryItemValue(QStringLiteral("before"), QUrl::FullyDecoded));
             if (!before)
-                return FakeResponse::error(422, QStringLiteral("validation_error"), QStringLiteral("before is not a UTC time"));
+                return FakeResponse::error(422, QStringLiteral("validation_error"),
+                                           QStringLiteral("before is not a UTC time"));
         }
         return FakeResponse::json(200, *news.page(lang, limit, before));
     });

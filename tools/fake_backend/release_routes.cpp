@@ -83,8 +83,8 @@ void installReleaseRoutes(FakeBackend &backend)
     backend.addRoute("GET", QStringLiteral("/api/v1/updates/{product}"), [&releases](const FakeRequest &request) {
         const auto release = releases.release(request.params.value(QStringLiteral("product")));
         if (!release)
-            return FakeResponse::json(200, Json { { "update_available", false } });
-        Json body { { "update_available", true } };
+            return FakeResponse::json(200, Json{{"update_available", false}});
+        Json body{{"update_available", true}};
         for (const auto &[key, value] : release->items())
             body[key] = value;
         return FakeResponse::json(200, body);

@@ -44,7 +44,7 @@ void installSupportRoutes(FakeBackend &backend)
     auto unauthorized = [] { return FakeResponse::error(401, QStringLiteral("invalid_token")); };
 
     backend.addRoute("GET", QStringLiteral("/api/v1/support/contacts"),
-        [&support](const FakeRequest &) { return FakeResponse::json(200, support.contacts); });
+                     [&support](const FakeRequest &) { return FakeResponse::json(200, support.contacts); });
 
     backend.addRoute("GET", QStringLiteral("/api/v1/support/tickets"), [=, &support](const FakeRequest &request) {
         const auto owner = ownerOf(request);
@@ -81,23 +81,24 @@ void installSupportRoutes(FakeBackend &backend)
     });
 
     backend.addRoute("POST", QStringLiteral("/api/v1/support/tickets/{id}/messages"),
-        [=, &support](const FakeRequest &request) {
-            FakeResponse refusal;
-            FakeTicket *ticket = ownTicket(request, &refusal);
-            if (!ticket)
-                return refusal;
-            if (ticket->status == QLatin1String("closed"))
-                return FakeResponse::error(409, QStringLiteral("ticket_closed"));
-            const auto message = text(request.json().value_or(Json()), "body");
-            if (!message || message->trimmed().isEmpty() || message->size() > 5000)
-                return FakeResponse::error(422, QStringLiteral("validation_error"));
-            support.addMessage(*ticket, QStringLiteral("user"), *message);
-            ticket->status = QStringLiteral("open");
-            ticket->hasReply = false;
-            return FakeResponse::json(200, ticket->detailJson());
-        });
+                     [=, &support](const FakeRequest &request) {
+        FakeResponse refusal;
+        FakeTicket *ticket = ownTicket(request, &refusal);
+        if (!ticket)
+            return refusal;
+        if (ticket->status == QLatin1String("closed"))
+            return FakeResponse::error(409, QStringLiteral("ticket_closed"));
+        const auto message = text(request.json().value_or(Json()), "body");
+        if (!message || message->trimmed().isEmpty() || message->size() > 5000)
+            return FakeResponse::error(422, QStringLiteral("validation_error"));
+        support.addMessage(*ticket, QStringLiteral("user"), *message);
+        ticket->status = QStringLiteral("open");
+        ticket->hasReply = false;
+        return FakeResponse::json(200, ticket->detailJson());
+    });
 
-    backend.addRoute("POST", QStringLiteral("/api/v1/support/tickets/{id}/close"), [=, &support](const FakeRequest &request) {
+    backend.addRoute("POST", QStringLiteral("/api/v1/support/tickets/{id}/close"),
+                     [=, &support](const FakeRequest &request) {
         FakeResponse refusal;
         FakeTicket *ticket = ownTicket(request, &refusal);
         if (!ticket)

@@ -13,7 +13,10 @@ namespace {
 using K = FieldRule::Kind;
 
 FieldRule flag(const char *key, bool fallback) { return {key, K::boolean, fallback, 0, 0, {}}; }
-FieldRule count(const char *key, qint64 fallback, double min, double max) { return {key, K::integer, fallback, min, max, {}}; }
+FieldRule count(const char *key, qint64 fallback, double min, double max)
+{
+    return {key, K::integer, fallback, min, max, {}};
+}
 FieldRule ceiling(const char *key, double fallback) { return {key, K::number, fallback, 0, 5, {}}; }
 FieldRule choice(const char *key, std::vector<std::string> values)
 {
@@ -33,28 +36,34 @@ const std::vector<EntryRules> &ConfigSchema::tasks()
          {flag("enabled", true), choice("participation", {"food", "ticket", "food_then_ticket", "ticket_then_food"}),
           ceiling("power_ceiling", 0.8), flag("power_ceiling_enabled", true), count("min_apples", 500, 0, 1000000),
           count("min_tickets", 1, 0, 1000), count("repeats", 1, 1, 99), flag("watch_ad", false)}},
-        {"gem_bay", {flag("enabled", false), count("min_apples", 0, 0, 1000000), count("repeats", 1, 1, 99), flag("watch_ad", false)}},
+        {"gem_bay",
+         {flag("enabled", false), count("min_apples", 0, 0, 1000000), count("repeats", 1, 1, 99),
+          flag("watch_ad", false)}},
         {"dungeon",
          {flag("enabled", true), choice("ticket", {"torch_then_food", "food_then_torch", "torch", "food"}),
           count("repeats", 1, 1, 99), flag("watch_ad", false),
           FieldRule{"partner_left_wait_sec", K::integer, 0, 0, 300, {"0", "30", "60", "120", "300"}}}},
         {"cathedral",
-         {flag("enabled", false), choice("mode", {"boss_speedrun", "clear_all"}), choice("participation", {"food", "keys"}),
-          choice("difficulty", {"normal", "hard", "nightmare"}), count("repeats", 1, 1, 99),
-          flag("repeat_until_resources", false), flag("payment_fallback", false), flag("watch_ad", false)}},
+         {flag("enabled", false), choice("mode", {"boss_speedrun", "clear_all"}),
+          choice("participation", {"food", "keys"}), choice("difficulty", {"normal", "hard", "nightmare"}),
+          count("repeats", 1, 1, 99), flag("repeat_until_resources", false), flag("payment_fallback", false),
+          flag("watch_ad", false)}},
         {"titanic_excavation",
-         {flag("enabled", false), choice("squad", {"best", "previous"}), flag("attack_boss", true), flag("boss_spend_all", true),
-          count("boss_tickets", 10000, 0, 1000000), flag("pick_spend_all", false), count("pick_limit", 200, 0, 100000)}},
-        {"portal", {flag("enabled", false), count("repeats", 1, 1, 99), flag("watch_ad", false), flag("wait_health", false)}},
+         {flag("enabled", false), choice("squad", {"best", "previous"}), flag("attack_boss", true),
+          flag("boss_spend_all", true), count("boss_tickets", 10000, 0, 1000000), flag("pick_spend_all", false),
+          count("pick_limit", 200, 0, 100000)}},
+        {"portal",
+         {flag("enabled", false), count("repeats", 1, 1, 99), flag("watch_ad", false), flag("wait_health", false)}},
         {"tower", {flag("enabled", false), flag("watch_ad", false)}},
         {"colosseum",
-         {flag("enabled", false), flag("watch_ad", false), flag("watch_ad_on_loss", false), flag("power_ceiling_enabled", false),
-          ceiling("power_ceiling", 1.05)}},
+         {flag("enabled", false), flag("watch_ad", false), flag("watch_ad_on_loss", false),
+          flag("power_ceiling_enabled", false), ceiling("power_ceiling", 1.05)}},
         {"lighthouse",
          {flag("enabled", false), flag("watch_ad", false), flag("watch_ad_on_loss", false), flag("wait_health", false),
           flag("power_ceiling_enabled", false), ceiling("power_ceiling", 1.05)}},
         {"invasion",
-         {flag("enabled", false), flag("wait_health", false), flag("watch_ad_on_loss", false), count("min_apples", 500, 0, 1000000)}},
+         {flag("enabled", false), flag("wait_health", false), flag("watch_ad_on_loss", false),
+          count("min_apples", 500, 0, 1000000)}},
         {"treasure_hunt", {flag("enabled", false), flag("break_all", false)}},
         {"travel",
          {flag("enabled", false), flag("watch_ad", true), choice("mode", {"asap", "scheduled"}),
@@ -134,12 +143,14 @@ QString checkField(const FieldRule &f, const Json &v)
             if (!item.is_string())
                 return QStringLiteral("wrong type: %1 must hold texts").arg(name);
             if (std::find(f.choices.begin(), f.choices.end(), item.get<std::string>()) == f.choices.end())
-                return QStringLiteral("unknown value for %1: %2").arg(name, QString::fromStdString(item.get<std::string>()));
+                return QStringLiteral("unknown value for %1: %2")
+                    .arg(name, QString::fromStdString(item.get<std::string>()));
         }
         return {};
     }
     case K::times: {
-        static const QRegularExpression time(QRegularExpression::anchoredPattern(QStringLiteral("(?:[01][0-9]|2[0-3]):[0-5][0-9]")));
+        static const QRegularExpression time(
+            QRegularExpression::anchoredPattern(QStringLiteral("(?:[01][0-9]|2[0-3]):[0-5][0-9]")));
         if (!v.is_array())
             return QStringLiteral("wrong type: %1 must be a list").arg(name);
         if (v.size() > std::size_t(f.max))
@@ -149,7 +160,8 @@ QString checkField(const FieldRule &f, const Json &v)
             if (!item.is_string())
                 return QStringLiteral("wrong type: %1 must hold texts").arg(name);
             if (!time.match(QString::fromStdString(item.get<std::string>())).hasMatch())
-                return QStringLiteral("unknown value for %1: %2").arg(name, QString::fromStdString(item.get<std::string>()));
+                return QStringLiteral("unknown value for %1: %2")
+                    .arg(name, QString::fromStdString(item.get<std::string>()));
             if (!seen.insert(item.get<std::string>()).second)
                 return QStringLiteral("repeated value in %1").arg(name);
         }
@@ -181,7 +193,8 @@ Json ConfigSchema::defaults()
     return out;
 }
 
-QString ConfigSchema::checkEntry(const EntryRules &entry, const Json &change, bool isTask, const std::vector<std::string> &omitted)
+QString ConfigSchema::checkEntry(const EntryRules &entry, const Json &change, bool isTask,
+                                 const std::vector<std::string> &omitted)
 {
     if (!change.is_object())
         return QStringLiteral("settings must be an object");
@@ -193,7 +206,8 @@ QString ConfigSchema::checkEntry(const EntryRules &entry, const Json &change, bo
                 return QStringLiteral("wrong type: cyclic must be true or false");
             continue;
         }
-        auto rules = std::find_if(entry.fields.begin(), entry.fields.end(), [&](const FieldRule &f) { return f.key == key; });
+        auto rules =
+            std::find_if(entry.fields.begin(), entry.fields.end(), [&](const FieldRule &f) { return f.key == key; });
         if (rules == entry.fields.end() || !known)
             return QStringLiteral("unknown field: %1").arg(QString::fromStdString(key));
         if (QString why = checkField(*rules, *it); !why.isEmpty())

@@ -21,7 +21,7 @@ struct FieldRule {
     std::string key;
     Kind kind = Kind::boolean;
     Json fallback;
-    double min = 0;          // integer and number
+    double min = 0; // integer and number
     double max = 0;
     std::vector<std::string> choices; // choice; for integer a non-empty list is the allowed set
 };
@@ -45,7 +45,8 @@ public:
     // Why a change of one task or section must be refused, or an empty text.
     // `omitted` lists the fields this bot version does not know; a task change
     // may carry `cyclic` too.
-    static QString checkEntry(const EntryRules &entry, const Json &change, bool isTask, const std::vector<std::string> &omitted);
+    static QString checkEntry(const EntryRules &entry, const Json &change, bool isTask,
+                              const std::vector<std::string> &omitted);
     // Why a task order must be refused: it has to name every task exactly once.
     static QString checkOrder(const Json &order);
 };

@@ -148,7 +148,7 @@ Json ConfigStore::apply(const Json &command, const BotGeneration &generation)
             for (auto t = value.begin(); t != value.end(); ++t) {
                 const EntryRules *rules = ConfigSchema::task(t.key());
                 QString why = rules ? ConfigSchema::checkEntry(*rules, t.value(), true, generation.omittedOf(t.key()))
-                                   : QStringLiteral("unknown task");
+                                    : QStringLiteral("unknown task");
                 if (why.isEmpty())
                     why = refusal("tasks", t.key(), t.value());
                 if (!why.isEmpty())

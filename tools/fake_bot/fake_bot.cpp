@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 extern char **environ;
@@ -288,7 +288,8 @@ void FakeBot::onFrame(QWebSocket *client, const QString &text)
     const QString name = QString::fromStdString(cmd->get<std::string>());
     auto handler = m_handlers.constFind(name);
     if (handler == m_handlers.constEnd()) {
-        sendEvent(client, Json{{"event", "log"}, {"level", "WARNING"}, {"msg", "unknown command " + name.toStdString()}});
+        sendEvent(client,
+                  Json{{"event", "log"}, {"level", "WARNING"}, {"msg", "unknown command " + name.toStdString()}});
         return;
     }
     (*handler)(client, frame);
@@ -386,7 +387,8 @@ void FakeBot::exitWith(int code)
     m_report.write(Json{{"type", "exit"}, {"code", code}});
     if (code == 0) {
         // Queued: before the event loop runs, exit() alone would be lost.
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         return;
     }
     // A crash: no clean-up, no flushing of anything but the report.

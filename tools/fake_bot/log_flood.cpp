@@ -8,7 +8,8 @@
 namespace fakebot {
 
 namespace {
-const char *const kLevels[] = {"INFO", "INFO", "INFO", "SUCCESS", "WARNING", "INFO", "DEBUG", "ERROR", "INFO", "CRITICAL"};
+const char *const kLevels[] = {"INFO", "INFO",  "INFO",  "SUCCESS", "WARNING",
+                               "INFO", "DEBUG", "ERROR", "INFO",    "CRITICAL"};
 const char *const kTexts[] = {
     "Arena: opponent selected, starting the battle",
     "Battle won, reward collected (gold +120, gems +2)",

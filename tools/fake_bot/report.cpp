@@ -22,7 +22,8 @@ void Report::write(const Json &line)
 
 std::string Report::hashPrefix(const QString &secret)
 {
-    return "sha256:" + QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex().left(12).toStdString();
+    return "sha256:"
+        + QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex().left(12).toStdString();
 }
 
 } // namespace fakebot

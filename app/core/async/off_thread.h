@@ -26,7 +26,7 @@ template <typename F, typename R = std::invoke_result_t<F>>
 QCoro::Task<R> runOffThread(F function)
 {
     struct Shared {
-        std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value {};
+        std::conditional_t<std::is_void_v<R>, bool, std::optional<R>> value{};
         std::exception_ptr error;
     };
     auto shared = std::make_shared<Shared>();
@@ -47,13 +47,13 @@ QCoro::Task<R> runOffThread(F function)
         QMetaObject::invokeMethod(
             notifier,
             [notifier] {
-                Q_EMIT notifier->done();
-                // The awaiter's slot is queued by the emit. A deletion asked for
-                // here could be delivered before it (a nested loop or a wait
-                // flushes deferred deletions between two rounds of events) and
-                // take the wake-up with it: it is asked for from behind the slot.
-                QMetaObject::invokeMethod(
-                    notifier, [notifier] { notifier->deleteLater(); }, Qt::QueuedConnection);
+            Q_EMIT notifier->done();
+            // The awaiter's slot is queued by the emit. A deletion asked for
+            // here could be delivered before it (a nested loop or a wait
+            // flushes deferred deletions between two rounds of events) and
+            // take the wake-up with it: it is asked for from behind the slot.
+            QMetaObject::invokeMethod(
+                notifier, [notifier] { notifier->deleteLater(); }, Qt::QueuedConnection);
             },
             Qt::QueuedConnection);
     });

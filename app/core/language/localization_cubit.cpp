@@ -8,8 +8,7 @@
 namespace bf {
 
 LocalizationCubit::LocalizationCubit(StorageService &storage, PlatformLocale platformLocale, QObject *parent)
-    : Cubit(AppLocale{QStringLiteral("en"), {}, {}}, parent),
-      m_storage(storage),
+    : Cubit(AppLocale{QStringLiteral("en"), {}, {}}, parent), m_storage(storage),
       m_platformLocale(platformLocale ? std::move(platformLocale) : PlatformLocale(systemLocale))
 {
 }

@@ -92,9 +92,9 @@ public:
             QMetaObject::invokeMethod(
                 context,
                 [context, entry] {
-                    const std::coroutine_handle<> awaiting = entry->coroutine;
-                    context->awaited.erase(entry);
-                    awaiting.resume();
+                const std::coroutine_handle<> awaiting = entry->coroutine;
+                context->awaited.erase(entry);
+                awaiting.resume();
                 },
                 Qt::QueuedConnection);
         });

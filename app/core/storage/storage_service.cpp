@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 namespace bf {
 
 namespace {
@@ -74,8 +73,8 @@ QCoro::Task<std::optional<QString>> StorageService::getBotDir()
 {
     if (auto stored = m_prefs->getString(kBotDir))
         co_return stored;
-    const QString exeDir
-        = m_options.executableDir.isEmpty() ? QCoreApplication::applicationDirPath() : m_options.executableDir;
+    const QString exeDir = m_options.executableDir.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                             : m_options.executableDir;
     co_return autoDetectBotDir(exeDir);
 }
 
@@ -125,7 +124,10 @@ QCoro::Task<> StorageService::clearBotWsToken()
     }
 }
 
-QCoro::Task<bool> StorageService::getCaptchaNoticeHidden() { co_return m_prefs->getBool(kCaptchaHidden).value_or(false); }
+QCoro::Task<bool> StorageService::getCaptchaNoticeHidden()
+{
+    co_return m_prefs->getBool(kCaptchaHidden).value_or(false);
+}
 QCoro::Task<> StorageService::setCaptchaNoticeHidden()
 {
     m_prefs->setBool(kCaptchaHidden, true);

@@ -34,7 +34,8 @@ public:
     // The application's store: the preferences file in the per-user data folder
     // and the host's secure store.
     explicit StorageService(host::SecureStore *secure);
-    StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure, StorageServiceOptions options = {});
+    StorageService(std::shared_ptr<PreferencesStore> prefs, host::SecureStore *secure,
+                   StorageServiceOptions options = {});
 
     QCoro::Task<std::optional<QString>> getThemeMode();
     QCoro::Task<> setThemeMode(QString mode);

@@ -8,14 +8,16 @@ namespace bf {
 const std::array<AppPalette::ColorRole, AppPalette::kColorCount> &AppPalette::colorRoles()
 {
     static const std::array<ColorRole, kColorCount> roles = {
-        &AppPalette::bg,          &AppPalette::surfaceLow,  &AppPalette::card,        &AppPalette::surfaceHigh,
-        &AppPalette::surfaceHighest, &AppPalette::border,   &AppPalette::borderStrong, &AppPalette::text,
-        &AppPalette::textMuted,   &AppPalette::accent,      &AppPalette::accentStrong, &AppPalette::onAccent,
-        &AppPalette::accentSoft,  &AppPalette::accentGlow,  &AppPalette::success,     &AppPalette::warning,
-        &AppPalette::error,       &AppPalette::startButton, &AppPalette::stopButton,  &AppPalette::onSolid,
-        &AppPalette::logBg,       &AppPalette::logBorder,   &AppPalette::logText,     &AppPalette::logMuted,
-        &AppPalette::logDim,      &AppPalette::logSuccess,  &AppPalette::logWarning,  &AppPalette::logError,
-        &AppPalette::logCritical,
+        &AppPalette::bg,           &AppPalette::surfaceLow,     &AppPalette::card,
+        &AppPalette::surfaceHigh,  &AppPalette::surfaceHighest, &AppPalette::border,
+        &AppPalette::borderStrong, &AppPalette::text,           &AppPalette::textMuted,
+        &AppPalette::accent,       &AppPalette::accentStrong,   &AppPalette::onAccent,
+        &AppPalette::accentSoft,   &AppPalette::accentGlow,     &AppPalette::success,
+        &AppPalette::warning,      &AppPalette::error,          &AppPalette::startButton,
+        &AppPalette::stopButton,   &AppPalette::onSolid,        &AppPalette::logBg,
+        &AppPalette::logBorder,    &AppPalette::logText,        &AppPalette::logMuted,
+        &AppPalette::logDim,       &AppPalette::logSuccess,     &AppPalette::logWarning,
+        &AppPalette::logError,     &AppPalette::logCritical,
     };
     return roles;
 }
@@ -23,11 +25,11 @@ const std::array<AppPalette::ColorRole, AppPalette::kColorCount> &AppPalette::co
 const std::array<const char *, AppPalette::kColorCount> &AppPalette::colorRoleNames()
 {
     static const std::array<const char *, kColorCount> names = {
-        "bg",         "surfaceLow", "card",        "surfaceHigh", "surfaceHighest", "border",     "borderStrong",
-        "text",       "textMuted",  "accent",      "accentStrong", "onAccent",      "accentSoft", "accentGlow",
-        "success",    "warning",    "error",       "startButton", "stopButton",     "onSolid",    "logBg",
-        "logBorder",  "logText",    "logMuted",    "logDim",      "logSuccess",     "logWarning", "logError",
-        "logCritical",
+        "bg",           "surfaceLow", "card",       "surfaceHigh", "surfaceHighest", "border",
+        "borderStrong", "text",       "textMuted",  "accent",      "accentStrong",   "onAccent",
+        "accentSoft",   "accentGlow", "success",    "warning",     "error",          "startButton",
+        "stopButton",   "onSolid",    "logBg",      "logBorder",   "logText",        "logMuted",
+        "logDim",       "logSuccess", "logWarning", "logError",    "logCritical",
     };
     return names;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/language/app_locale.h"
 #include "app_palette.h"
+#include "core/language/app_locale.h"
 #include "text_style.h"
 #include "theme_data.h"
 

@@ -59,10 +59,7 @@ QCoro::Task<> ThemeCubit::readStored(QPointer<ThemeCubit> self, Store store)
         self->finishRead();
 }
 
-void ThemeCubit::finishRead()
-{
-    m_readDone = true;
-}
+void ThemeCubit::finishRead() { m_readDone = true; }
 
 QCoro::Task<> ThemeCubit::setTheme(ThemeMode mode)
 {

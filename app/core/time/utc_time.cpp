@@ -1,8 +1,8 @@
 #include "utc_time.h"
 
 #include <QRegularExpression>
-#include <QtNumeric>
 #include <QTimeZone>
+#include <QtNumeric>
 
 #include <limits>
 

@@ -6,9 +6,9 @@
 #include "core/async/detached.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "services/account/auth_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "services/account/auth_service.h"
 
 #include <QQmlEngine>
 
@@ -21,8 +21,7 @@ AuthController::AuthController(AuthCubit *cubit, QObject *parent) : QObject(pare
     m_signedIn = m_cubit->state().session.has_value();
     connect(m_cubit, &CubitBase::changed, this, &AuthController::onState);
     connect(&m_cubit->service().ready(), &ReadySignal::ready, this, &AuthController::readyChanged);
-    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this,
-            &AuthController::errorTextChanged);
+    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &AuthController::errorTextChanged);
 }
 
 AuthController *AuthController::create(QQmlEngine *, QJSEngine *)
@@ -73,7 +72,10 @@ bool AuthController::showVerifyPrompt() const
     return !s.emailVerified && !s.offline;
 }
 
-QString AuthController::reloginEmail() const { return m_cubit ? m_cubit->reloginEmail().value_or(QString()) : QString(); }
+QString AuthController::reloginEmail() const
+{
+    return m_cubit ? m_cubit->reloginEmail().value_or(QString()) : QString();
+}
 
 void AuthController::login(const QString &email, const QString &password)
 {

@@ -1,7 +1,7 @@
 #include "auth_cubit.h"
 
-#include "services/account/auth_service.h"
 #include "l10n/app_localizations.h"
+#include "services/account/auth_service.h"
 
 #include <QPointer>
 
@@ -12,13 +12,12 @@ const QString kUnknown = QStringLiteral("authErrorUnknown");
 }
 
 AuthCubit::AuthCubit(AuthService &service, Clock &clock, QObject *parent)
-    : Cubit<AuthState>(AuthState{false, service.session(), std::nullopt}, parent), m_service(service),
-      m_cooldown(clock)
+    : Cubit<AuthState>(AuthState{false, service.session(), std::nullopt}, parent), m_service(service), m_cooldown(clock)
 {
     m_subscription = connect(&m_service, &AuthService::sessionStream, this,
                              [this](const std::optional<AuthSession> &session) {
-                                 emitState(state().withLoading(false).withSession(session));
-                             });
+        emitState(state().withLoading(false).withSession(session));
+    });
 }
 
 AuthCubit::~AuthCubit() { disconnect(m_subscription); }

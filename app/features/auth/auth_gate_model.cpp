@@ -10,13 +10,16 @@ void onceAfterNextFrame(QQuickWindow *window, QObject *context, std::function<vo
 {
     auto fired = std::make_shared<bool>(false);
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = QObject::connect(window, &QQuickWindow::frameSwapped, context, [fired, connection, run] {
+    *connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, context,
+        [fired, connection, run] {
         if (*fired)
             return;
         *fired = true;
         QObject::disconnect(*connection);
         run();
-    }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     window->update();
 }
 } // namespace

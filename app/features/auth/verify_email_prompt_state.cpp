@@ -2,8 +2,8 @@
 
 #include "auth_cubit.h"
 
-#include "services/account/auth_service.h"
 #include "l10n/app_localizations.h"
+#include "services/account/auth_service.h"
 
 #include <QPointer>
 

@@ -123,8 +123,7 @@ std::optional<BotState> BotCubit::foldState(const BotState &current, const Json 
     if (!keepOrTake(data, "state", next.botFsmState) || !keepOrTake(data, "running", next.botRunning)
         || !keepOrTake(data, "cycles", next.cycles) || !keepOrTake(data, "errors", next.errors)
         || !strictOptional(data, "current_task", next.currentTask)
-        || !strictOptional(data, "task_round", next.taskRound)
-        || !strictOptional(data, "task_rounds", next.taskRounds))
+        || !strictOptional(data, "task_round", next.taskRound) || !strictOptional(data, "task_rounds", next.taskRounds))
         return std::nullopt;
     next.waitingTask = typedMember<QString>(data, "waiting_task");
     next.waitingUntil = typedMember<qint64>(data, "waiting_until");

@@ -2,9 +2,9 @@
 
 #include "bot_state.h"
 
-#include "core/time/clock.h"
 #include "core/cubit.h"
 #include "core/json.h"
+#include "core/time/clock.h"
 
 #include <QMetaObject>
 

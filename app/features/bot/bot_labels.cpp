@@ -72,8 +72,7 @@ QString statusLabel(const AppLocalizations &l, const QString &fsmState, const st
 std::optional<QString> taskProgressLabel(const AppLocalizations &l, const QString &fsmState,
                                          std::optional<qint64> taskRound, std::optional<qint64> taskRounds,
                                          const std::optional<QString> &currentTask,
-                                         const std::optional<QString> &waitingTask,
-                                         std::optional<qint64> waitingUntil)
+                                         const std::optional<QString> &waitingTask, std::optional<qint64> waitingUntil)
 {
     if (fsmState == QLatin1String("MAIN_MENU") && waitingTask) {
         const QString title = taskTitle(l, *waitingTask);

@@ -18,8 +18,7 @@ QString statusLabel(const AppLocalizations &l, const QString &fsmState, const st
 std::optional<QString> taskProgressLabel(const AppLocalizations &l, const QString &fsmState,
                                          std::optional<qint64> taskRound, std::optional<qint64> taskRounds,
                                          const std::optional<QString> &currentTask,
-                                         const std::optional<QString> &waitingTask,
-                                         std::optional<qint64> waitingUntil);
+                                         const std::optional<QString> &waitingTask, std::optional<qint64> waitingUntil);
 
 // The title of a task or section key; an unknown key (a newer bot's task) as it is.
 QString taskTitle(const AppLocalizations &l, const QString &key);

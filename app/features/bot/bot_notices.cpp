@@ -16,8 +16,7 @@ BotNotice notice(BotNoticeLevel level, QString text, std::optional<QString> anch
 } // namespace
 
 QList<BotNotice> botStatusNotices(const AppLocalizations &l, const std::optional<QString> &configProblem,
-                                  const std::optional<QString> &hostTrouble,
-                                  const std::optional<QString> &stopReason)
+                                  const std::optional<QString> &hostTrouble, const std::optional<QString> &stopReason)
 {
     QList<BotNotice> out;
     if (auto n = configProblemNotice(l, configProblem))
@@ -93,8 +92,9 @@ std::optional<BotNotice> restartNotice(const AppLocalizations &l, const std::opt
     switch (r.phase()) {
     case BotRestartPhase::waiting: {
         const int seconds = int(std::chrono::duration_cast<std::chrono::seconds>(r.delay()).count());
-        return notice(L::warning, r.hung() ? l.botRestartWaitingHung(seconds, r.attempt(), r.maxAttempts())
-                                           : l.botRestartWaiting(seconds, r.attempt(), r.maxAttempts()));
+        return notice(L::warning,
+                      r.hung() ? l.botRestartWaitingHung(seconds, r.attempt(), r.maxAttempts())
+                               : l.botRestartWaiting(seconds, r.attempt(), r.maxAttempts()));
     }
     case BotRestartPhase::restarted:
         return notice(L::info, l.botRestarted(r.attempt(), r.maxAttempts()));

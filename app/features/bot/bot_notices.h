@@ -16,8 +16,7 @@ class AppLocalizations;
 // host trouble, in this order, absent ones left out. A missing emulator is not
 // told apart from low memory: the memory notice explains that case better.
 QList<BotNotice> botStatusNotices(const AppLocalizations &l, const std::optional<QString> &configProblem,
-                                  const std::optional<QString> &hostTrouble,
-                                  const std::optional<QString> &stopReason);
+                                  const std::optional<QString> &hostTrouble, const std::optional<QString> &stopReason);
 
 std::optional<BotNotice> configProblemNotice(const AppLocalizations &l, const std::optional<QString> &problem);
 std::optional<BotNotice> hostTroubleNotice(const AppLocalizations &l, const std::optional<QString> &trouble);

@@ -16,16 +16,17 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <utility>
 
 using namespace bf;
 
-static_assert(int(BotPageModel::Info) == int(BotNoticeLevel::info) && int(BotPageModel::Warning) == int(BotNoticeLevel::warning)
+static_assert(int(BotPageModel::Info) == int(BotNoticeLevel::info)
+              && int(BotPageModel::Warning) == int(BotNoticeLevel::warning)
               && int(BotPageModel::Error) == int(BotNoticeLevel::error));
 
 namespace {
@@ -203,14 +204,8 @@ QString BotPageModel::connColorRole() const { return botScreen::connColorRole(bo
 
 bool BotPageModel::isRunning() const { return (m_process ? m_process->state() : emptyProcessState()).isRunning(); }
 bool BotPageModel::launching() const { return (m_process ? m_process->state() : emptyProcessState()).launching(); }
-bool BotPageModel::launchEnabled() const
-{
-    return m_process && botScreen::launchEnabled(m_process->state());
-}
-bool BotPageModel::showCancelRestart() const
-{
-    return m_process && botScreen::showCancelRestart(m_process->state());
-}
+bool BotPageModel::launchEnabled() const { return m_process && botScreen::launchEnabled(m_process->state()); }
+bool BotPageModel::showCancelRestart() const { return m_process && botScreen::showCancelRestart(m_process->state()); }
 
 QString BotPageModel::restartText() const
 {

@@ -10,8 +10,6 @@
 #include <memory>
 #include <optional>
 
-
-
 namespace bf {
 class AppLocalizations;
 class BotCubit;
@@ -19,7 +17,7 @@ class BotProcessCubit;
 class LogListModel;
 class LogSelection;
 struct BotState;
-}
+} // namespace bf
 
 // The bot screen's adapter: it requests a BotCubit and a BotProcessCubit from
 // the registry, closes both when the screen goes away, and hands the views the

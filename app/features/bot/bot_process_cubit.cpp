@@ -2,23 +2,22 @@
 
 #include "port_probe.h"
 
-#include "core/language/app_language.h"
 #include "core/async/await_within.h"
-#include "core/async/value_notifier.h"
 #include "core/async/detached.h"
+#include "core/async/ready_signal.h"
+#include "core/async/value_notifier.h"
+#include "core/language/app_language.h"
 #include "core/language/localization_cubit.h"
 #include "core/log.h"
-#include "core/async/ready_signal.h"
 #include "core/storage/storage_service.h"
 #include "services/account/auth_exception.h"
 #include "services/account/auth_service.h"
 #include "services/bot/bot_command.h"
 #include "services/bot/bot_environment.h"
 #include "services/bot/bot_process_service.h"
-#include "services/web/error_type_name.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
-
+#include "services/web/error_type_name.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -50,21 +49,18 @@ void discard(std::unique_ptr<Timer> &timer)
 } // namespace
 
 BotProcessCubit::BotProcessCubit(BotProcessService &botProcess, StorageService &storage, AuthService &auth,
-                                 LocalizationCubit &localization, WsService &ws,
-                                 const BoolNotifier *botSwapInProgress, Clock &clock, BotProcessCubitOptions options,
-                                 QObject *parent)
+                                 LocalizationCubit &localization, WsService &ws, const BoolNotifier *botSwapInProgress,
+                                 Clock &clock, BotProcessCubitOptions options, QObject *parent)
     : Cubit<BotProcessState>(BotProcessState(botProcess.running()), parent), m_botProcess(botProcess),
-      m_storage(storage), m_auth(auth), m_localization(localization), m_ws(ws),
-      m_botSwapInProgress(botSwapInProgress), m_clock(clock), m_options(std::move(options)),
-      m_origin(clock.monotonicMs())
+      m_storage(storage), m_auth(auth), m_localization(localization), m_ws(ws), m_botSwapInProgress(botSwapInProgress),
+      m_clock(clock), m_options(std::move(options)), m_origin(clock.monotonicMs())
 {
     if (m_options.launcherDir.isEmpty())
         m_options.launcherDir = QCoreApplication::applicationDirPath();
     m_subscriptions << connect(&m_botProcess, &BotProcessService::runningStream, this, &BotProcessCubit::_onRunning);
     if (m_botProcess.running())
         _watchStart();
-    m_subscriptions << connect(&m_botProcess, &BotProcessService::exitStream, this,
-                               &BotProcessCubit::_onProcessExit)
+    m_subscriptions << connect(&m_botProcess, &BotProcessService::exitStream, this, &BotProcessCubit::_onProcessExit)
                     << connect(&m_ws, &WsService::events, this, &BotProcessCubit::_onBotEvent)
                     // Delivered inside BotProcessService::stop, before anything is killed.
                     << connect(&m_botProcess, &BotProcessService::stopRequests, this, [this] {

@@ -5,9 +5,9 @@
 #include "launch_target.h"
 
 #include "core/async/value_notifier.h"
-#include "core/time/clock.h"
 #include "core/constants.h"
 #include "core/cubit.h"
+#include "core/time/clock.h"
 #include "services/bot/launch_result.h"
 
 #include <QList>

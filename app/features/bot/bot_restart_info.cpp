@@ -15,8 +15,8 @@ BotRestartInfo::BotRestartInfo(BotRestartPhase phase, int attempt, int maxAttemp
 
 BotRestartInfo BotRestartInfo::waiting(int attempt, Millis delay, bool hung, bool launchFailed)
 {
-    return BotRestartInfo(BotRestartPhase::waiting, attempt, BotRestartPolicy::kMaxAttempts, delay, hung,
-                          std::nullopt, launchFailed);
+    return BotRestartInfo(BotRestartPhase::waiting, attempt, BotRestartPolicy::kMaxAttempts, delay, hung, std::nullopt,
+                          launchFailed);
 }
 
 BotRestartInfo BotRestartInfo::restarted(int attempt, bool hung)

@@ -61,8 +61,7 @@ QString statusColorRole(const BotState &s)
 
 QString taskText(const AppLocalizations &l, const BotState &s)
 {
-    return taskProgressLabel(l, s.botFsmState, s.taskRound, s.taskRounds, s.currentTask, s.waitingTask,
-                             s.waitingUntil)
+    return taskProgressLabel(l, s.botFsmState, s.taskRound, s.taskRounds, s.currentTask, s.waitingTask, s.waitingUntil)
         .value_or(QStringLiteral("—"));
 }
 

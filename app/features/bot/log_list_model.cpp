@@ -151,9 +151,15 @@ QVariant LogListModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> LogListModel::roleNames() const
 {
     return {
-        {IdentityRole, "identity"}, {TimeRole, "time"},           {LevelRole, "level"},
-        {MessageRole, "message"},   {IconRole, "levelIcon"},      {IconColorRole, "iconColorRole"},
-        {TextColorRole, "textColorRole"}, {HighlightedRole, "highlighted"}, {LongWordsRole, "longWords"},
+        {IdentityRole, "identity"},
+        {TimeRole, "time"},
+        {LevelRole, "level"},
+        {MessageRole, "message"},
+        {IconRole, "levelIcon"},
+        {IconColorRole, "iconColorRole"},
+        {TextColorRole, "textColorRole"},
+        {HighlightedRole, "highlighted"},
+        {LongWordsRole, "longWords"},
     };
 }
 

@@ -40,7 +40,8 @@ HomePageState::VisibilitySinks registrySinks()
     return sinks;
 }
 static_assert(int(HomePageModel::BotTab) == int(HomeTab::bot) && int(HomePageModel::TasksTab) == int(HomeTab::tasks)
-              && int(HomePageModel::SupportTab) == int(HomeTab::support) && int(HomePageModel::NewsTab) == int(HomeTab::news)
+              && int(HomePageModel::SupportTab) == int(HomeTab::support)
+              && int(HomePageModel::NewsTab) == int(HomeTab::news)
               && int(HomePageModel::AccountTab) == int(HomeTab::account)
               && int(HomePageModel::SettingsTab) == int(HomeTab::settings));
 
@@ -80,13 +81,16 @@ void HomePageModel::setWindow(QQuickWindow *window)
     Q_EMIT windowChanged();
     if (!m_window || m_firstFrameSeen)
         return;
-    connect(m_window, &QQuickWindow::frameSwapped, this, [this] {
+    connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this] {
         if (m_firstFrameSeen)
             return;
         m_firstFrameSeen = true;
         disconnect(m_window, &QQuickWindow::frameSwapped, this, nullptr);
         m_state->afterFirstFrame();
-    }, Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
     m_window->update();
 }
 
@@ -95,4 +99,3 @@ void HomePageModel::select(Tab tab)
     if (const auto at = homeTabAt(tab))
         m_state->select(*at);
 }
-

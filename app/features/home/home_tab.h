@@ -11,7 +11,7 @@ namespace bf {
 enum class HomeTab { bot, tasks, support, news, account, settings };
 
 inline constexpr std::array<HomeTab, 6> kHomeTabs{HomeTab::bot,  HomeTab::tasks,   HomeTab::support,
-                                                 HomeTab::news, HomeTab::account, HomeTab::settings};
+                                                  HomeTab::news, HomeTab::account, HomeTab::settings};
 
 // The tab at a rail index; none outside the rail.
 std::optional<HomeTab> homeTabAt(int index);

@@ -46,14 +46,14 @@ int NewsController::unread() const { return m_cubit ? m_cubit->state().unread() 
 QVariantMap NewsController::postMap(const NewsPost &post)
 {
     return {
-        { QStringLiteral("id"), post.id },
-        { QStringLiteral("title"), shownText(post.title) },
-        { QStringLiteral("body"), boundedText(post.body, kMaxShownRichTextLength) },
-        { QStringLiteral("imageUrl"), post.imageUrl.value_or(QString()) },
-        { QStringLiteral("pinned"), post.pinned },
-        { QStringLiteral("kindLabel"), newsKindLabel(AppLocalizations::of(), post) },
-        { QStringLiteral("warning"), post.kind == NewsKind::upcoming },
-        { QStringLiteral("dateText"), newsDateText(post.publishedAt) },
+        {QStringLiteral("id"), post.id},
+        {QStringLiteral("title"), shownText(post.title)},
+        {QStringLiteral("body"), boundedText(post.body, kMaxShownRichTextLength)},
+        {QStringLiteral("imageUrl"), post.imageUrl.value_or(QString())},
+        {QStringLiteral("pinned"), post.pinned},
+        {QStringLiteral("kindLabel"), newsKindLabel(AppLocalizations::of(), post)},
+        {QStringLiteral("warning"), post.kind == NewsKind::upcoming},
+        {QStringLiteral("dateText"), newsDateText(post.publishedAt)},
     };
 }
 

@@ -11,7 +11,7 @@ class QQmlEngine;
 namespace bf {
 class NewsCubit;
 struct NewsPost;
-}
+} // namespace bf
 
 // The registry's NewsCubit for views: the feed's flags, the unread count and
 // the posts as maps (id, title, body, imageUrl, pinned, kindLabel, warning,

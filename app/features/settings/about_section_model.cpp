@@ -3,15 +3,15 @@
 #include "about_section_state.h"
 #include "settings_texts.h"
 
-#include "core/constants.h"
 #include "core/async/detached.h"
+#include "core/constants.h"
 #include "core/log.h"
 #include "core/service_locator.h"
-#include "services/web/site_links.h"
 #include "core/storage/storage_service.h"
-#include "services/updates/update_service.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "services/updates/update_service.h"
+#include "services/web/site_links.h"
 
 using namespace bf;
 
@@ -78,10 +78,7 @@ QString AboutSectionModel::siteLine() const
     return loaded() ? aboutSiteLine(AppLocalizations::of(), m_state->info()->backendUrl) : QString();
 }
 
-void AboutSectionModel::reload()
-{
-    runDetached(m_state->load(), QStringLiteral("Сведения о версиях: ошибка"), lcUi);
-}
+void AboutSectionModel::reload() { runDetached(m_state->load(), QStringLiteral("Сведения о версиях: ошибка"), lcUi); }
 
 void AboutSectionModel::openSite()
 {

@@ -3,9 +3,9 @@
 #include "settings_texts.h"
 
 #include "core/theme/app_palettes.h"
-#include "shared/ui/qml_color.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "shared/ui/qml_color.h"
 
 using namespace bf;
 

@@ -3,8 +3,8 @@
 #include "about_section_state.h"
 
 #include "core/constants.h"
-#include "services/web/site_links.h"
 #include "l10n/app_localizations.h"
+#include "services/web/site_links.h"
 
 #include <cmath>
 

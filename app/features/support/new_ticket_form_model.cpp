@@ -12,8 +12,8 @@
 using namespace bf;
 
 namespace {
-constexpr TicketCategory kCategories[] = { TicketCategory::bot, TicketCategory::launcher, TicketCategory::license,
-    TicketCategory::other };
+constexpr TicketCategory kCategories[] = {TicketCategory::bot, TicketCategory::launcher, TicketCategory::license,
+                                          TicketCategory::other};
 }
 
 NewTicketFormModel::NewTicketFormModel(QObject *parent) : QObject(parent)
@@ -67,12 +67,15 @@ void NewTicketFormModel::setBody(const QString &body)
 void NewTicketFormModel::storeDraft()
 {
     if (m_cubit)
-        m_cubit->setNewTicketDraft(TicketDraft { kCategories[m_category], m_subject, m_body });
+        m_cubit->setNewTicketDraft(TicketDraft{kCategories[m_category], m_subject, m_body});
     Q_EMIT draftChanged();
     Q_EMIT textsChanged();
 }
 
-QString NewTicketFormModel::subjectError() const { return bf::subjectError(AppLocalizations::of(), m_subject, m_submitted); }
+QString NewTicketFormModel::subjectError() const
+{
+    return bf::subjectError(AppLocalizations::of(), m_subject, m_submitted);
+}
 QString NewTicketFormModel::bodyError() const { return bf::bodyError(AppLocalizations::of(), m_body, m_submitted); }
 QString NewTicketFormModel::errorText() const
 {
@@ -100,7 +103,7 @@ void NewTicketFormModel::send()
     Q_EMIT sendingChanged();
     Q_EMIT textsChanged();
     auto run = [](QPointer<NewTicketFormModel> self, QPointer<SupportCubit> cubit, QString body,
-                   TicketCategory category, QString subject) -> QCoro::Task<> {
+                  TicketCategory category, QString subject) -> QCoro::Task<> {
         std::optional<QString> createdId;
         std::optional<SupportErrorKind> failure;
         try {
@@ -123,5 +126,5 @@ void NewTicketFormModel::send()
     };
     runDetached(run(QPointer<NewTicketFormModel>(this), m_cubit, m_body.trimmed(), kCategories[m_category],
                     m_subject.trimmed()),
-        QStringLiteral("Поддержка: обращение не создано: "), lcSupport);
+                QStringLiteral("Поддержка: обращение не создано: "), lcSupport);
 }

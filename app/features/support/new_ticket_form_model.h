@@ -10,7 +10,7 @@
 namespace bf {
 class SupportCubit;
 enum class SupportErrorKind;
-}
+} // namespace bf
 
 // The new-ticket form: category, subject and body (kept as the account's
 // draft while typed), validation once sent, the sending flag and the last

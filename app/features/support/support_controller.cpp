@@ -64,14 +64,14 @@ QVariantMap SupportController::ticketMap(const TicketSummary &ticket)
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     return {
-        { QStringLiteral("id"), ticket.id },
-        { QStringLiteral("numberText"), l10n.supNumber(ticket.number) },
-        { QStringLiteral("subject"), shownText(ticket.subject) },
-        { QStringLiteral("hasReply"), ticket.hasReply },
-        { QStringLiteral("statusLabel"), ticketStatusLabel(l10n, ticket.status) },
-        { QStringLiteral("statusRole"), ticketStatusColorRole(ticket.status) },
-        { QStringLiteral("categoryLabel"), ticketCategoryLabel(l10n, ticket.category) },
-        { QStringLiteral("dateText"), formatDateTime(ticket.lastMessageAt) },
+        {QStringLiteral("id"), ticket.id},
+        {QStringLiteral("numberText"), l10n.supNumber(ticket.number)},
+        {QStringLiteral("subject"), shownText(ticket.subject)},
+        {QStringLiteral("hasReply"), ticket.hasReply},
+        {QStringLiteral("statusLabel"), ticketStatusLabel(l10n, ticket.status)},
+        {QStringLiteral("statusRole"), ticketStatusColorRole(ticket.status)},
+        {QStringLiteral("categoryLabel"), ticketCategoryLabel(l10n, ticket.category)},
+        {QStringLiteral("dateText"), formatDateTime(ticket.lastMessageAt)},
     };
 }
 

@@ -11,7 +11,7 @@ class QQmlEngine;
 namespace bf {
 class SupportCubit;
 struct TicketSummary;
-}
+} // namespace bf
 
 // The registry's SupportCubit for views: the session flag, the contact
 // links, the list's flags and error text, the unread count, the tickets as

@@ -79,7 +79,8 @@ QString formatDateTime(UtcTime time)
 {
     const QDateTime local = time.toDateTime().toLocalTime();
     const QLocale locale;
-    return locale.toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ") + formatShortTime(local.time(), locale);
+    return locale.toString(local.date(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + formatShortTime(local.time(), locale);
 }
 
 QString subjectError(const AppLocalizations &l10n, const QString &subject, bool submitted)

@@ -122,10 +122,10 @@ QVariantMap TicketViewModel::messageMap(const TicketMessage &m)
 {
     const AppLocalizations &l10n = AppLocalizations::of();
     return {
-        { QStringLiteral("fromSupport"), m.fromSupport },
-        { QStringLiteral("header"), (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ")
-                + formatDateTime(m.createdAt) },
-        { QStringLiteral("body"), shownText(m.body) },
+        {QStringLiteral("fromSupport"), m.fromSupport},
+        {QStringLiteral("header"),
+         (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ") + formatDateTime(m.createdAt)},
+        {QStringLiteral("body"), shownText(m.body)},
     };
 }
 
@@ -158,7 +158,7 @@ void TicketViewModel::load(bool quiet)
         return;
     const quint64 sequence = ++m_sequence;
     auto task = [](QPointer<TicketViewModel> self, QPointer<SupportCubit> cubit, QString id, bool quiet,
-                    quint64 sequence) -> QCoro::Task<> {
+                   quint64 sequence) -> QCoro::Task<> {
         try {
             TicketDetail detail = co_await cubit->open(id);
             if (self && self->m_sequence == sequence) {
@@ -171,7 +171,7 @@ void TicketViewModel::load(bool quiet)
         }
     };
     runDetached(task(QPointer<TicketViewModel>(this), m_cubit, m_ticketId, quiet, sequence),
-        QStringLiteral("Поддержка: обращение не загрузилось: "), lcSupport);
+                QStringLiteral("Поддержка: обращение не загрузилось: "), lcSupport);
 }
 
 void TicketViewModel::run(std::optional<QString> reply)
@@ -182,7 +182,7 @@ void TicketViewModel::run(std::optional<QString> reply)
     showFailure(std::nullopt);
     // A reply empties the field when it succeeds; no reply is the close action.
     auto task = [](QPointer<TicketViewModel> self, QPointer<SupportCubit> cubit, QString id,
-                    std::optional<QString> reply, quint64 sequence) -> QCoro::Task<> {
+                   std::optional<QString> reply, quint64 sequence) -> QCoro::Task<> {
         try {
             // Two statements: GCC 12 miscompiles co_await inside a conditional expression.
             TicketDetail detail;
@@ -206,7 +206,7 @@ void TicketViewModel::run(std::optional<QString> reply)
         }
     };
     runDetached(task(QPointer<TicketViewModel>(this), m_cubit, m_ticketId, std::move(reply), sequence),
-        QStringLiteral("Поддержка: действие не удалось: "), lcSupport);
+                QStringLiteral("Поддержка: действие не удалось: "), lcSupport);
 }
 
 void TicketViewModel::sendReply()

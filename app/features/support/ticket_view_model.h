@@ -16,7 +16,7 @@
 namespace bf {
 class SupportCubit;
 enum class SupportErrorKind;
-}
+} // namespace bf
 
 // One open ticket: loaded at once and every `pollInterval` while `active`
 // (its tab shown), quietly; a reply and the close action. The latest load or

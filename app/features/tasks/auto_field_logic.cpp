@@ -122,7 +122,7 @@ void AutoFieldLogic::commit()
         return;
     auto equal = [&](const QVariant &a, const QVariant &b) {
         return a.isValid() && b.isValid()
-               && (m_kind == Kind::powerCeiling ? a.toDouble() == b.toDouble() : a.toLongLong() == b.toLongLong());
+            && (m_kind == Kind::powerCeiling ? a.toDouble() == b.toDouble() : a.toLongLong() == b.toLongLong());
     };
     if (!m_forceSend && equal(*parsed, m_value))
         return;

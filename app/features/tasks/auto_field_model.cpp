@@ -78,9 +78,9 @@ void AutoFieldModel::apply()
 {
     if (!m_logic)
         return;
-    m_logic->setKind(m_kind == QLatin1String("powerCeiling") ? AutoFieldLogic::Kind::powerCeiling
-                     : m_kind == QLatin1String("walkDelay")  ? AutoFieldLogic::Kind::walkDelay
-                                                              : AutoFieldLogic::Kind::integer);
+    m_logic->setKind(m_kind == QLatin1String("powerCeiling")    ? AutoFieldLogic::Kind::powerCeiling
+                         : m_kind == QLatin1String("walkDelay") ? AutoFieldLogic::Kind::walkDelay
+                                                                : AutoFieldLogic::Kind::integer);
     m_logic->setEnabled(m_usable);
     m_logic->setForceSend(m_forceSend);
     if (m_value.isValid())

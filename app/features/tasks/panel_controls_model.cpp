@@ -7,11 +7,16 @@ namespace {
 QString kindName(PanelControl::Kind kind)
 {
     switch (kind) {
-    case PanelControl::Kind::description: return QStringLiteral("description");
-    case PanelControl::Kind::toggle: return QStringLiteral("toggle");
-    case PanelControl::Kind::dropdown: return QStringLiteral("dropdown");
-    case PanelControl::Kind::intField: return QStringLiteral("int");
-    case PanelControl::Kind::powerCeiling: return QStringLiteral("powerCeiling");
+    case PanelControl::Kind::description:
+        return QStringLiteral("description");
+    case PanelControl::Kind::toggle:
+        return QStringLiteral("toggle");
+    case PanelControl::Kind::dropdown:
+        return QStringLiteral("dropdown");
+    case PanelControl::Kind::intField:
+        return QStringLiteral("int");
+    case PanelControl::Kind::powerCeiling:
+        return QStringLiteral("powerCeiling");
     }
     return QString();
 }
@@ -37,7 +42,10 @@ void PanelControlsModel::update(const QList<PanelControl> &controls)
     }
 }
 
-int PanelControlsModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_controls.size()); }
+int PanelControlsModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_controls.size());
+}
 
 QVariant PanelControlsModel::data(const QModelIndex &index, int role) const
 {
@@ -45,37 +53,69 @@ QVariant PanelControlsModel::data(const QModelIndex &index, int role) const
         return {};
     const PanelControl &c = m_controls[index.row()];
     switch (role) {
-    case IdRole: return c.id;
-    case KindRole: return kindName(c.kind);
-    case KeyRole: return c.key;
-    case LabelRole: return c.label;
-    case TitleRole: return c.title;
-    case SubtitleRole: return c.subtitle;
-    case HintStyleRole: return c.hintStyle;
-    case ValueRole: return c.value;
-    case TextRole: return c.text;
-    case UsableRole: return c.usable;
-    case DimmedRole: return c.dimmed;
-    case WarningRole: return c.warning;
-    case InvertedRole: return c.inverted;
-    case OptionLabelsRole: return c.optionLabels;
-    case OptionValuesRole: return c.optionValues;
-    case MaxLengthRole: return c.maxLength;
-    case FieldKeyRole: return c.fieldKey;
-    case FieldUsableRole: return c.fieldUsable;
-    case ForceSendRole: return c.forceSend;
-    default: return {};
+    case IdRole:
+        return c.id;
+    case KindRole:
+        return kindName(c.kind);
+    case KeyRole:
+        return c.key;
+    case LabelRole:
+        return c.label;
+    case TitleRole:
+        return c.title;
+    case SubtitleRole:
+        return c.subtitle;
+    case HintStyleRole:
+        return c.hintStyle;
+    case ValueRole:
+        return c.value;
+    case TextRole:
+        return c.text;
+    case UsableRole:
+        return c.usable;
+    case DimmedRole:
+        return c.dimmed;
+    case WarningRole:
+        return c.warning;
+    case InvertedRole:
+        return c.inverted;
+    case OptionLabelsRole:
+        return c.optionLabels;
+    case OptionValuesRole:
+        return c.optionValues;
+    case MaxLengthRole:
+        return c.maxLength;
+    case FieldKeyRole:
+        return c.fieldKey;
+    case FieldUsableRole:
+        return c.fieldUsable;
+    case ForceSendRole:
+        return c.forceSend;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> PanelControlsModel::roleNames() const
 {
-    return {{IdRole, "controlId"},       {KindRole, "kind"},           {KeyRole, "key"},
-            {LabelRole, "label"},        {TitleRole, "title"},         {SubtitleRole, "subtitle"},
-            {HintStyleRole, "hintStyle"}, {ValueRole, "value"},        {TextRole, "valueText"},
-            {UsableRole, "usable"},      {DimmedRole, "dimmed"},       {WarningRole, "warning"},
-            {InvertedRole, "inverted"},  {OptionLabelsRole, "optionLabels"}, {OptionValuesRole, "optionValues"},
-            {MaxLengthRole, "maxLength"}, {FieldKeyRole, "fieldKey"},  {FieldUsableRole, "fieldUsable"},
+    return {{IdRole, "controlId"},
+            {KindRole, "kind"},
+            {KeyRole, "key"},
+            {LabelRole, "label"},
+            {TitleRole, "title"},
+            {SubtitleRole, "subtitle"},
+            {HintStyleRole, "hintStyle"},
+            {ValueRole, "value"},
+            {TextRole, "valueText"},
+            {UsableRole, "usable"},
+            {DimmedRole, "dimmed"},
+            {WarningRole, "warning"},
+            {InvertedRole, "inverted"},
+            {OptionLabelsRole, "optionLabels"},
+            {OptionValuesRole, "optionValues"},
+            {MaxLengthRole, "maxLength"},
+            {FieldKeyRole, "fieldKey"},
+            {FieldUsableRole, "fieldUsable"},
             {ForceSendRole, "forceSend"}};
 }
 

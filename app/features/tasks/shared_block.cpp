@@ -15,8 +15,8 @@ const QString kSeparator = QStringLiteral(" · ");
 
 QList<AdPlace> adPlaces(const TasksConfig &c)
 {
-    static const QStringList watchAd{"arena", "gem_bay", "dungeon", "cathedral", "portal", "tower", "colosseum", "lighthouse",
-                                     "travel"};
+    static const QStringList watchAd{"arena", "gem_bay",   "dungeon",    "cathedral", "portal",
+                                     "tower", "colosseum", "lighthouse", "travel"};
     static const QStringList onLoss{"colosseum", "lighthouse", "invasion"};
     QList<AdPlace> first;
     QList<AdPlace> second;
@@ -91,8 +91,8 @@ QString travelSummary(const AppLocalizations &l, const TasksConfig &c)
     if (!t.enabled)
         return l.blockOff();
     const QString rule = t.mode == TravelMode::scheduled && !t.sendTimes.isEmpty()
-                             ? l.travelSummaryScheduled(t.sendTimes.join(QStringLiteral(", ")))
-                             : l.travelSummaryAsap();
+        ? l.travelSummaryScheduled(t.sendTimes.join(QStringLiteral(", ")))
+        : l.travelSummaryAsap();
     return rule + kSeparator + (t.duration == TravelDuration::fast ? l.travelDurationFast() : l.travelDurationLong());
 }
 

@@ -86,32 +86,58 @@ QVariant TaskListModel::data(const QModelIndex &index, int role) const
     const Shown &s = m_shown[index.row()];
     const TaskRow &r = s.row;
     switch (role) {
-    case KeyRole: return r.key;
-    case TitleRole: return s.title;
-    case IconRole: return r.icon;
-    case EnabledRole: return r.enabled;
-    case AvailableRole: return r.available;
-    case ActiveRole: return r.active();
-    case RunNumberRole: return r.runNumber.value_or(0);
-    case HasStepperRole: return r.repeats.has_value();
-    case RepeatsRole: return r.repeats.value_or(0);
-    case CanDecreaseRole: return r.repeats && *r.repeats > kRepeatsMin;
-    case CanIncreaseRole: return r.repeats && *r.repeats < kRepeatsMax;
-    case SubtitleRole: return s.subtitle;
-    case HasCyclicRole: return r.cyclic.has_value();
-    case CyclicRole: return r.cyclic.value_or(false);
-    case ControlsRole: return QVariant::fromValue<QObject *>(controls(r.key));
-    default: return {};
+    case KeyRole:
+        return r.key;
+    case TitleRole:
+        return s.title;
+    case IconRole:
+        return r.icon;
+    case EnabledRole:
+        return r.enabled;
+    case AvailableRole:
+        return r.available;
+    case ActiveRole:
+        return r.active();
+    case RunNumberRole:
+        return r.runNumber.value_or(0);
+    case HasStepperRole:
+        return r.repeats.has_value();
+    case RepeatsRole:
+        return r.repeats.value_or(0);
+    case CanDecreaseRole:
+        return r.repeats && *r.repeats > kRepeatsMin;
+    case CanIncreaseRole:
+        return r.repeats && *r.repeats < kRepeatsMax;
+    case SubtitleRole:
+        return s.subtitle;
+    case HasCyclicRole:
+        return r.cyclic.has_value();
+    case CyclicRole:
+        return r.cyclic.value_or(false);
+    case ControlsRole:
+        return QVariant::fromValue<QObject *>(controls(r.key));
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> TaskListModel::roleNames() const
 {
-    return {{KeyRole, "taskKey"},         {TitleRole, "title"},           {IconRole, "iconName"},
-            {EnabledRole, "taskEnabled"}, {AvailableRole, "available"},   {ActiveRole, "active"},
-            {RunNumberRole, "runNumber"}, {HasStepperRole, "hasStepper"}, {RepeatsRole, "repeats"},
-            {CanDecreaseRole, "canDecrease"}, {CanIncreaseRole, "canIncrease"}, {SubtitleRole, "subtitle"},
-            {HasCyclicRole, "hasCyclic"}, {CyclicRole, "cyclic"},         {ControlsRole, "controls"}};
+    return {{KeyRole, "taskKey"},
+            {TitleRole, "title"},
+            {IconRole, "iconName"},
+            {EnabledRole, "taskEnabled"},
+            {AvailableRole, "available"},
+            {ActiveRole, "active"},
+            {RunNumberRole, "runNumber"},
+            {HasStepperRole, "hasStepper"},
+            {RepeatsRole, "repeats"},
+            {CanDecreaseRole, "canDecrease"},
+            {CanIncreaseRole, "canIncrease"},
+            {SubtitleRole, "subtitle"},
+            {HasCyclicRole, "hasCyclic"},
+            {CyclicRole, "cyclic"},
+            {ControlsRole, "controls"}};
 }
 
 } // namespace bf

@@ -27,7 +27,8 @@ public:
         add(c);
     }
 
-    PanelControl &toggle(const char *key, bool value, const QString &title, const QString &subtitle = {}, bool usable = true)
+    PanelControl &toggle(const char *key, bool value, const QString &title, const QString &subtitle = {},
+                         bool usable = true)
     {
         PanelControl c;
         c.id = c.key = QString::fromLatin1(key);
@@ -53,7 +54,8 @@ public:
     }
     void watchAdOnLoss(bool value, const QString &hint = {}, bool usable = true)
     {
-        instantAd("watch_ad_on_loss", value, l.taskWatchAdOnLoss(), hint.isEmpty() ? l.taskWatchAdOnLossHint() : hint, usable);
+        instantAd("watch_ad_on_loss", value, l.taskWatchAdOnLoss(), hint.isEmpty() ? l.taskWatchAdOnLossHint() : hint,
+                  usable);
     }
 
     template <typename E>
@@ -71,8 +73,8 @@ public:
         add(c);
     }
 
-    void seconds(const char *key, qint64 value, const QString &label, const QList<qint64> &values, const QStringList &labels,
-                 const QString &hint)
+    void seconds(const char *key, qint64 value, const QString &label, const QList<qint64> &values,
+                 const QStringList &labels, const QString &hint)
     {
         PanelControl c;
         c.id = c.key = QString::fromLatin1(key);
@@ -124,7 +126,7 @@ private:
     bool unreadable(const QString &wireKey) const
     {
         return m_config.issues.contains(m_key)
-               && (m_config.issues.keysOf(m_key).isEmpty() || m_config.issues.keysOf(m_key).contains(wireKey));
+            && (m_config.issues.keysOf(m_key).isEmpty() || m_config.issues.keysOf(m_key).contains(wireKey));
     }
     PanelControl &add(PanelControl c)
     {
@@ -173,20 +175,24 @@ QList<PanelControl> panelControls(const AppLocalizations &l, const TasksConfig &
         b.dropdown("mode", c.mode, l.cathedralMode(), {l.cathedralModeBossSpeedrun(), l.cathedralModeClearAll()});
         b.dropdown("participation", c.participation, l.cathedralParticipation(), {l.partFood(), l.partKeys()});
         if (c.paymentFallbackSent) {
-            b.toggle("payment_fallback", c.paymentFallback, l.cathedralPaymentFallback(), l.cathedralPaymentFallbackHint());
+            b.toggle("payment_fallback", c.paymentFallback, l.cathedralPaymentFallback(),
+                     l.cathedralPaymentFallbackHint());
         } else {
             // An older bot always pays with the other resource: shown on, not changeable.
-            b.toggle("payment_fallback", true, l.cathedralPaymentFallback(), l.cathedralPaymentFallbackOldBot(), false).warning = true;
+            b.toggle("payment_fallback", true, l.cathedralPaymentFallback(), l.cathedralPaymentFallbackOldBot(), false)
+                .warning = true;
         }
-        b.dropdown("difficulty", c.difficulty, l.cathedralDifficulty(), {l.diffNormal(), l.diffHard(), l.diffNightmare()});
+        b.dropdown("difficulty", c.difficulty, l.cathedralDifficulty(),
+                   {l.diffNormal(), l.diffHard(), l.diffNightmare()});
         b.watchAd(c.watchAd);
     } else if (k == "titanic_excavation") {
         const TitanicConfig &t = config.titanicExcavation;
-        b.toggle("attack_boss", t.attackBoss, l.titanicAttackBoss(), l.titanicAttackBossHint()).hintStyle = QStringLiteral("small");
+        b.toggle("attack_boss", t.attackBoss, l.titanicAttackBoss(), l.titanicAttackBossHint()).hintStyle =
+            QStringLiteral("small");
         b.toggle("boss_spend_all", t.bossSpendAll, l.titanicBossSpendAll(), {}, t.attackBoss);
         const bool ticketsUsable = t.attackBoss && !t.bossSpendAll;
-        b.intField("boss_tickets", t.bossTickets, l.titanicBossTickets(), 7, ticketsUsable, l.titanicBossTicketsHint()).dimmed =
-            !ticketsUsable;
+        b.intField("boss_tickets", t.bossTickets, l.titanicBossTickets(), 7, ticketsUsable, l.titanicBossTicketsHint())
+            .dimmed = !ticketsUsable;
         b.dropdown("squad", t.squad, l.titanicSquad(), {l.titanicSquadBest(), l.titanicSquadPrevious()});
         b.toggle("pick_spend_all", !t.pickSpendAll, l.titanicPickLimitEnable()).inverted = true;
         b.intField("pick_limit", t.pickLimit, l.titanicPickLimit(), 5, !t.pickSpendAll).dimmed = t.pickSpendAll;

@@ -20,12 +20,12 @@ struct PanelControl {
     QString id;
     Kind kind = Kind::description;
     QString key;
-    QString label;    // above the control (fields and drop-downs)
-    QString title;    // the switch's text
-    QString subtitle; // below the switch, or the hint below a field
+    QString label;     // above the control (fields and drop-downs)
+    QString title;     // the switch's text
+    QString subtitle;  // below the switch, or the hint below a field
     QString hintStyle; // "small" for the small body style; empty: the usual one
-    QVariant value;   // bool, the chosen option's index, or the number
-    QString text;     // the field's formatted value
+    QVariant value;    // bool, the chosen option's index, or the number
+    QString text;      // the field's formatted value
     bool usable = true;
     bool dimmed = false;  // drawn at half opacity while it cannot be changed
     bool warning = false; // led by the warning icon (an older bot's rule)

@@ -34,21 +34,36 @@ std::optional<qint64> stepperCount(const TasksConfig &c, const QString &key)
 Json recordJson(const TasksConfig &c, const QString &key)
 {
     const std::string k = key.toStdString();
-    if (k == "arena") return c.arena.toJson();
-    if (k == "gem_bay") return c.gemBay.toJson();
-    if (k == "dungeon") return c.dungeon.toJson();
-    if (k == "cathedral") return c.cathedral.toJson();
-    if (k == "titanic_excavation") return c.titanicExcavation.toJson();
-    if (k == "portal") return c.portal.toJson();
-    if (k == "tower") return c.tower.toJson();
-    if (k == "colosseum") return c.colosseum.toJson();
-    if (k == "lighthouse") return c.lighthouse.toJson();
-    if (k == "invasion") return c.invasion.toJson();
-    if (k == "treasure_hunt") return c.treasureHunt.toJson();
-    if (k == "travel") return c.travel.toJson();
-    if (k == "ads") return c.ads ? c.ads->toJson() : Json();
-    if (k == "emotions") return c.emotions ? c.emotions->toJson() : Json();
-    if (k == "session") return c.session ? c.session->toJson() : Json();
+    if (k == "arena")
+        return c.arena.toJson();
+    if (k == "gem_bay")
+        return c.gemBay.toJson();
+    if (k == "dungeon")
+        return c.dungeon.toJson();
+    if (k == "cathedral")
+        return c.cathedral.toJson();
+    if (k == "titanic_excavation")
+        return c.titanicExcavation.toJson();
+    if (k == "portal")
+        return c.portal.toJson();
+    if (k == "tower")
+        return c.tower.toJson();
+    if (k == "colosseum")
+        return c.colosseum.toJson();
+    if (k == "lighthouse")
+        return c.lighthouse.toJson();
+    if (k == "invasion")
+        return c.invasion.toJson();
+    if (k == "treasure_hunt")
+        return c.treasureHunt.toJson();
+    if (k == "travel")
+        return c.travel.toJson();
+    if (k == "ads")
+        return c.ads ? c.ads->toJson() : Json();
+    if (k == "emotions")
+        return c.emotions ? c.emotions->toJson() : Json();
+    if (k == "session")
+        return c.session ? c.session->toJson() : Json();
     return Json();
 }
 

@@ -2,8 +2,8 @@
 
 #include "save_notice_snack_bar.h"
 #include "saver.h"
-#include "shared_block.h"
 #include "shared/ui/snack_bars.h"
+#include "shared_block.h"
 #include "task_list_model.h"
 #include "task_rows.h"
 #include "travel_choice.h"
@@ -61,7 +61,8 @@ TasksPageModel::View viewOf(const TasksConfigState &state)
     return state.config ? TasksPageModel::Settings : TasksPageModel::Loading;
 }
 
-static_assert(int(TasksPageModel::Asap) == int(TravelMode::asap) && int(TasksPageModel::Scheduled) == int(TravelMode::scheduled));
+static_assert(int(TasksPageModel::Asap) == int(TravelMode::asap)
+              && int(TasksPageModel::Scheduled) == int(TravelMode::scheduled));
 
 const PanelControl *findControl(const TaskListModel &tasks, const QString &task, const QString &id)
 {
@@ -84,8 +85,8 @@ TasksPageModel::TasksPageModel(QObject *parent)
     m_host = new SnackBars(this);
     connect(m_host, &SnackBars::requestedColored, this,
             [this](const QString &text, int durationMs, const QColor &, const QColor &) {
-                Q_EMIT errorSnackBar(text, durationMs);
-            });
+        Q_EMIT errorSnackBar(text, durationMs);
+    });
     if (m_cubit) {
         *m_last = m_cubit->state();
         connect(m_cubit.get(), &CubitBase::changed, this, &TasksPageModel::onState);
@@ -110,10 +111,7 @@ const TasksConfig *TasksPageModel::config() const
 
 Clock &TasksPageModel::clock() const { return m_cubit ? m_cubit->clock() : systemClock(); }
 
-TasksPageModel::View TasksPageModel::view() const
-{
-    return m_cubit ? viewOf(m_cubit->state()) : Disconnected;
-}
+TasksPageModel::View TasksPageModel::view() const { return m_cubit ? viewOf(m_cubit->state()) : Disconnected; }
 
 QString TasksPageModel::unreadableText() const
 {
@@ -204,10 +202,11 @@ void TasksPageModel::rebuild()
     QVariantList placeList;
     for (const AdPlace &p : places) {
         const QString title = taskTitle(t, p.task);
-        placeList.append(QVariantMap{{QStringLiteral("task"), p.task},
-                                     {QStringLiteral("key"), p.key},
-                                     {QStringLiteral("title"), p.key == QLatin1String("watch_ad") ? title : t.adsOnLoss(title)},
-                                     {QStringLiteral("value"), p.value}});
+        placeList.append(
+            QVariantMap{{QStringLiteral("task"), p.task},
+                        {QStringLiteral("key"), p.key},
+                        {QStringLiteral("title"), p.key == QLatin1String("watch_ad") ? title : t.adsOnLoss(title)},
+                        {QStringLiteral("value"), p.value}});
     }
     ads[QStringLiteral("places")] = placeList;
 

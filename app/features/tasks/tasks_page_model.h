@@ -29,7 +29,7 @@ class TravelChoice;
 struct SaveNotice;
 struct TasksConfig;
 struct TasksConfigState;
-}
+} // namespace bf
 
 // The tasks screen's adapter: it requests a TasksConfigCubit from the
 // registry and closes it with the screen, hands the views the rows, the

@@ -14,7 +14,9 @@ std::optional<QString> unreadableSettingsMessage(const AppLocalizations &texts, 
     QStringList pieces;
     for (const auto &[key, fields] : issues.entries()) {
         const QString title = taskTitle(texts, key);
-        pieces.append(fields.isEmpty() ? title : title + QStringLiteral(" (") + fields.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        pieces.append(fields.isEmpty()
+                          ? title
+                          : title + QStringLiteral(" (") + fields.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     return texts.tasksUnreadable(pieces.join(QStringLiteral(", ")));
 }

@@ -186,8 +186,7 @@ QCoro::Task<> runStartupUpdateFlow(ScreenPtr screen, UpdateService *service, Sta
         openAllNews();
 }
 
-QCoro::Task<bool> runLauncherUpdateStep(ScreenPtr screen, UpdateService *service, QString tag,
-                                        UpdateFlowHooks hooks)
+QCoro::Task<bool> runLauncherUpdateStep(ScreenPtr screen, UpdateService *service, QString tag, UpdateFlowHooks hooks)
 {
     std::optional<PendingLauncherUpdate> record = co_await service->pendingLauncherUpdate();
     const PendingLauncherVerdict verdict = co_await service->previousLauncherUpdateVerdict();
@@ -380,8 +379,7 @@ QCoro::Task<> runDeferredLauncherUpdate(ScreenPtr screen, UpdateService *service
         screen->snack(texts().updLauncherFailedTitle(target->version));
 }
 
-QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *service, UpdateInfo remembered,
-                                                           QString tag)
+QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *service, UpdateInfo remembered, QString tag)
 {
     std::optional<UpdateInfo> fresh;
     try {

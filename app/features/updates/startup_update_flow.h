@@ -50,8 +50,7 @@ QCoro::Task<bool> runLauncherUpdateStep(ScreenPtr screen, UpdateService *service
                                         UpdateFlowHooks hooks = {});
 
 // The settings screen's check for updates. Never throws.
-QCoro::Task<> runManualUpdateCheck(ScreenPtr screen, UpdateService *service, QString tag,
-                                   UpdateFlowHooks hooks = {});
+QCoro::Task<> runManualUpdateCheck(ScreenPtr screen, UpdateService *service, QString tag, UpdateFlowHooks hooks = {});
 
 // Installs the postponed launcher release; with `refresh`, the server is asked
 // again first. Never throws.
@@ -60,8 +59,7 @@ QCoro::Task<> runDeferredLauncherUpdate(ScreenPtr screen, UpdateService *service
 
 // The release to install instead of the remembered one: the server's current
 // one, none when it offers none, the remembered one when the check fails.
-QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *service, UpdateInfo remembered,
-                                                           QString tag);
+QCoro::Task<std::optional<UpdateInfo>> freshLauncherTarget(UpdateService *service, UpdateInfo remembered, QString tag);
 
 // Completes once no bot folder swap runs, at most after `limit` on `clock`.
 QCoro::Task<> botSwapFinished(UpdateService *service, Clock *clock, Millis limit = kBotSwapWaitLimit);

@@ -16,7 +16,8 @@ class ReadySignal;
 // UpdateScreen for a view: every dialog request goes out as a signal and its
 // answer comes back through answer(). The view detaches it when it goes; the
 // screen then counts as gone and every open dialog finishes as dismissed.
-class UpdateScreenBridge final : public QObject, public UpdateScreen,
+class UpdateScreenBridge final : public QObject,
+                                 public UpdateScreen,
                                  public std::enable_shared_from_this<UpdateScreenBridge> {
     Q_OBJECT
 public:

@@ -7,8 +7,8 @@
 #include "core/log.h"
 #include "core/service_locator.h"
 #include "features/home/home_tab_request.h"
-#include "features/news/news_controller.h"
 #include "features/news/cubits/news_cubit.h"
+#include "features/news/news_controller.h"
 #include "services/updates/update_service.h"
 
 #include <QPointer>

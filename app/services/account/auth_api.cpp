@@ -11,15 +11,12 @@ using namespace std::chrono_literals;
 
 BackendClientOptions AuthApi::defaultOptions()
 {
-    BackendClientOptions options { 8000ms, 8000ms };
+    BackendClientOptions options{8000ms, 8000ms};
     options.maxBodyBytes = kMaxAnswerBodyBytes;
     return options;
 }
 
-AuthApi::AuthApi(BackendClientOptions options)
-    : BackendApi(options)
-{
-}
+AuthApi::AuthApi(BackendClientOptions options) : BackendApi(options) {}
 
 std::optional<QString> AuthApi::_errorCode(const BackendResponse &response)
 {
@@ -48,8 +45,10 @@ QCoro::Task<Json> AuthApi::botAuth(QString baseUrl, QString email, QString hardw
     BackendRequest request;
     request.method = "POST";
     request.url = *url;
-    request.body = Json { { "email", email.toStdString() }, { "password", password.toStdString() },
-        { "hardware_id", hardwareId.toStdString() }, { "app_version", launcherVersion.toStdString() } };
+    request.body = Json{{"email", email.toStdString()},
+                        {"password", password.toStdString()},
+                        {"hardware_id", hardwareId.toStdString()},
+                        {"app_version", launcherVersion.toStdString()}};
     co_return readSignInAnswer(co_await sendOrNetwork(std::move(request)));
 }
 
@@ -98,7 +97,7 @@ QCoro::Task<ResendResult> AuthApi::resendVerification(QString baseUrl, QString e
     BackendRequest request;
     request.method = "POST";
     request.url = *url;
-    request.body = Json { { "email", email.toStdString() } };
+    request.body = Json{{"email", email.toStdString()}};
     BackendResponse response;
     try {
         response = co_await http().send(std::move(request));

@@ -23,14 +23,8 @@ const char *kindText(AuthErrorKind kind)
 }
 } // namespace
 
-QString authErrorKindName(AuthErrorKind kind)
-{
-    return QString::fromLatin1(kindText(kind));
-}
+QString authErrorKindName(AuthErrorKind kind) { return QString::fromLatin1(kindText(kind)); }
 
-const char *AuthException::what() const noexcept
-{
-    return kindText(kind);
-}
+const char *AuthException::what() const noexcept { return kindText(kind); }
 
 } // namespace bf

@@ -23,10 +23,7 @@ QString authErrorKindName(AuthErrorKind kind);
 // the kind's name and nothing else.
 class AuthException : public std::exception {
 public:
-    explicit AuthException(AuthErrorKind kind)
-        : kind(kind)
-    {
-    }
+    explicit AuthException(AuthErrorKind kind) : kind(kind) {}
     const char *what() const noexcept override;
 
     AuthErrorKind kind;

@@ -1,8 +1,8 @@
 #include "auth_service.h"
 
-#include "services/web/error_type_name.h"
 #include "hardware_id_service.h"
 #include "secure_token_store.h"
+#include "services/web/error_type_name.h"
 
 #include "core/async/detached.h"
 #include "core/log.h"
@@ -15,10 +15,7 @@
 namespace bf {
 
 namespace {
-void consoleLine(const QString &prefix, const QString &what)
-{
-    qCWarning(lcAuth).noquote() << prefix + what;
-}
+void consoleLine(const QString &prefix, const QString &what) { qCWarning(lcAuth).noquote() << prefix + what; }
 
 const QString kReadTokenFailed = QStringLiteral("Не удалось прочитать bot_token: ");
 const QString kDeviceIdFailed = QStringLiteral("Не удалось получить ID ПК: ");
@@ -29,14 +26,9 @@ const QString kDeleteTokenFailed = QStringLiteral("Не удалось удал�
 } // namespace
 
 AuthService::AuthService(AuthApi &api, HardwareIdService &hardwareId, SecureTokenStore &tokens, StorageService &storage,
-    Clock &clock, AuthServiceOptions options, QObject *parent)
-    : QObject(parent)
-    , m_api(api)
-    , m_hardwareId(hardwareId)
-    , m_tokens(tokens)
-    , m_storage(storage)
-    , m_clock(clock)
-    , m_options(std::move(options))
+                         Clock &clock, AuthServiceOptions options, QObject *parent)
+    : QObject(parent), m_api(api), m_hardwareId(hardwareId), m_tokens(tokens), m_storage(storage), m_clock(clock),
+      m_options(std::move(options))
 {
 }
 
@@ -58,7 +50,7 @@ void AuthService::_setSession(std::optional<AuthSession> session)
         if (wanted) {
             m_renewalTimer = m_clock.createTimer();
             connect(m_renewalTimer.get(), &Timer::timeout, this,
-                [this] { runDetached(_renewInBackground(), kRenewFailed, lcAuth); });
+                    [this] { runDetached(_renewInBackground(), kRenewFailed, lcAuth); });
             m_renewalTimer->start(*wanted, true);
         }
         m_renewalPeriod = wanted;
@@ -297,10 +289,7 @@ QCoro::Task<> AuthService::_renewInBackground()
     m_renewing = false;
 }
 
-QCoro::Task<> AuthService::logout()
-{
-    co_await _logout(std::nullopt);
-}
+QCoro::Task<> AuthService::logout() { co_await _logout(std::nullopt); }
 
 QCoro::Task<> AuthService::logoutRevoked()
 {

@@ -3,8 +3,8 @@
 #include "auth_api.h"
 #include "auth_session.h"
 
-#include "core/time/clock.h"
 #include "core/async/ready_signal.h"
+#include "core/time/clock.h"
 
 #include <QObject>
 #include <QString>
@@ -32,11 +32,11 @@ struct AuthServiceOptions {
 class AuthService : public QObject {
     Q_OBJECT
 public:
-    static constexpr Millis kOnlineRenewal { 900'000 };
-    static constexpr Millis kOfflineRenewal { 60'000 };
+    static constexpr Millis kOnlineRenewal{900'000};
+    static constexpr Millis kOfflineRenewal{60'000};
 
     AuthService(AuthApi &api, HardwareIdService &hardwareId, SecureTokenStore &tokens, StorageService &storage,
-        Clock &clock = systemClock(), AuthServiceOptions options = {}, QObject *parent = nullptr);
+                Clock &clock = systemClock(), AuthServiceOptions options = {}, QObject *parent = nullptr);
     ~AuthService() override;
 
     // Start-up: the stored token checked with the backend. Completes `ready`

@@ -16,8 +16,7 @@ QString hardwareIdFor(const QString &source)
 }
 
 HardwareIdService::HardwareIdService(StorageService &storage, std::unique_ptr<platform::MachineIdSource> source)
-    : m_storage(storage)
-    , m_source(std::move(source))
+    : m_storage(storage), m_source(std::move(source))
 {
 }
 

@@ -20,8 +20,8 @@ QString hardwareIdFor(const QString &source);
 // the host name.
 class HardwareIdService {
 public:
-    explicit HardwareIdService(
-        StorageService &storage, std::unique_ptr<platform::MachineIdSource> source = platform::createMachineIdSource());
+    explicit HardwareIdService(StorageService &storage,
+                               std::unique_ptr<platform::MachineIdSource> source = platform::createMachineIdSource());
 
     // Never fails for a missing or unreadable machine id.
     QCoro::Task<QString> getId();

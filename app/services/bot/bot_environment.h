@@ -19,9 +19,9 @@ using BotEnvironment = QMap<QString, QString>;
 BotEnvironment launcherEnvironment();
 
 // The allow-listed subset of `environment`; each copied entry keeps its own spelling.
-BotEnvironment inheritedBotEnvironment(const BotEnvironment &environment,
-                                       const platform::EnvironmentAllowList &allowList =
-                                           platform::botEnvironmentAllowList());
+BotEnvironment inheritedBotEnvironment(
+    const BotEnvironment &environment,
+    const platform::EnvironmentAllowList &allowList = platform::botEnvironmentAllowList());
 
 // The bot's environment before its channel token is added: the inherited
 // variables, BF_LANG, BF_WS_PORT and, only with a non-empty token, BF_BOT_TOKEN.

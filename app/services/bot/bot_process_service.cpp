@@ -2,8 +2,8 @@
 
 #include "core/async/await_within.h"
 #include "core/async/detached.h"
-#include "core/log.h"
 #include "core/async/ready_signal.h"
+#include "core/log.h"
 #include "core/storage/storage_service.h"
 #include "services/bot/bot_output_decoder.h"
 #include "services/web/error_type_name.h"
@@ -116,7 +116,9 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         process->setProcessChannelMode(QProcess::SeparateChannels);
         platform::prepareProcessTree(*process);
         QObject::connect(process, &QProcess::finished, this,
-                         [this, p = process.data()](int code, QProcess::ExitStatus status) { onFinished(p, code, status); });
+                         [this, p = process.data()](int code, QProcess::ExitStatus status) {
+            onFinished(p, code, status);
+        });
         process->start(QIODevice::ReadOnly);
 
         const bool started = co_await waitStarted(process);
@@ -208,8 +210,8 @@ QCoro::Task<bool> BotProcessService::waitStarted(QProcess *process)
 std::function<void()> BotProcessService::attachPipes(QProcess *process)
 {
     auto out = std::make_shared<BotOutputDecoder>([this](QString line) { emitLog(std::move(line)); });
-    auto err = std::make_shared<BotOutputDecoder>(
-        [this](QString line) { emitLog(QStringLiteral("[stderr] ") + line); });
+    auto err =
+        std::make_shared<BotOutputDecoder>([this](QString line) { emitLog(QStringLiteral("[stderr] ") + line); });
     QObject::connect(process, &QProcess::readyReadStandardOutput, this,
                      [process, out] { out->feed(process->readAllStandardOutput()); });
     QObject::connect(process, &QProcess::readyReadStandardError, this,
@@ -242,7 +244,8 @@ void BotProcessService::onFinished(QProcess *process, int exitCode, QProcess::Ex
     setRunning(false);
     const int code = platform::reportedExitCode(exitCode, status);
     if (code != 0)
-        QMetaObject::invokeMethod(this, [this, code] { Q_EMIT exitStream(code); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, code] { Q_EMIT exitStream(code); }, Qt::QueuedConnection);
     process->deleteLater();
 }
 
@@ -385,7 +388,8 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot)
         co_return false;
     m_adopted = std::move(adopted);
     platform::ForeignProcess *process = m_adopted.get();
-    QObject::connect(process, &platform::ForeignProcess::finished, this, [this, process] { onAdoptedFinished(process); });
+    QObject::connect(process, &platform::ForeignProcess::finished, this,
+                     [this, process] { onAdoptedFinished(process); });
     // It does not outlive this launcher either.
     process->guardTree();
     qCInfo(lcBot).noquote() << QStringLiteral("Бот, оставленный прошлым запуском лаунчера, подхвачен: pid %1").arg(pid);
@@ -423,7 +427,8 @@ QCoro::Task<> BotProcessService::saveWsToken(std::optional<QString> token)
         else
             co_await m_storage.clearBotWsToken();
     } catch (...) {
-        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket в настройках не обновлён: ") + currentErrorTypeName();
+        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket в настройках не обновлён: ")
+                + currentErrorTypeName();
     }
 }
 
@@ -435,7 +440,8 @@ QCoro::Task<std::optional<QString>> BotProcessService::wsToken()
     try {
         co_return co_await m_storage.getBotWsToken();
     } catch (...) {
-        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket из настроек не прочитан: ") + currentErrorTypeName();
+        qCWarning(lcBot).noquote() << QStringLiteral("Токен WebSocket из настроек не прочитан: ")
+                + currentErrorTypeName();
     }
     co_return std::nullopt;
 }
@@ -443,13 +449,11 @@ QCoro::Task<std::optional<QString>> BotProcessService::wsToken()
 void BotProcessService::setRunning(bool running)
 {
     m_running = running;
-    QMetaObject::invokeMethod(this, [this, running] { Q_EMIT runningStream(running); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, running] { Q_EMIT runningStream(running); }, Qt::QueuedConnection);
 }
 
-QString BotProcessService::bundledBotPath(const QString &launcherDir)
-{
-    return platform::bundledBotPath(launcherDir);
-}
+QString BotProcessService::bundledBotPath(const QString &launcherDir) { return platform::bundledBotPath(launcherDir); }
 
 QString BotProcessService::venvPythonPath(const QString &botDir) { return platform::venvPythonPath(botDir); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "core/async/single_flight.h"
+#include "core/time/clock.h"
 #include "services/bot/bot_environment.h"
 #include "services/bot/launch_result.h"
 

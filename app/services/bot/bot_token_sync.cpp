@@ -6,8 +6,7 @@
 
 namespace bf {
 
-BotTokenSync::BotTokenSync(WsService &ws, AuthService &auth, QObject *parent)
-    : QObject(parent), m_ws(ws), m_auth(auth)
+BotTokenSync::BotTokenSync(WsService &ws, AuthService &auth, QObject *parent) : QObject(parent), m_ws(ws), m_auth(auth)
 {
 }
 

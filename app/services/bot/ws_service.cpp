@@ -1,8 +1,8 @@
 #include "ws_service.h"
 
-#include "core/constants.h"
 #include "core/async/detached.h"
 #include "core/async/on_thread_pool.h"
+#include "core/constants.h"
 #include "core/log.h"
 #include "services/bot/bot_peer_check.h"
 #include "services/bot/bot_process_service.h"
@@ -132,11 +132,13 @@ QCoro::Task<bool> WsService::peerIsTheBot()
     case PeerVerdict::nobodyListens:
         co_return false;
     case PeerVerdict::foreign:
-        qCWarning(lcWs).noquote() << QStringLiteral("WS: порт %1 занят не ботом лаунчера, соединение не открыто").arg(port);
+        qCWarning(lcWs).noquote()
+            << QStringLiteral("WS: порт %1 занят не ботом лаунчера, соединение не открыто").arg(port);
         co_return false;
     case PeerVerdict::unreadable:
         qCWarning(lcWs).noquote()
-            << QStringLiteral("WS: таблица TCP не прочитана, владелец порта %1 не проверен, соединение не открыто").arg(port);
+            << QStringLiteral("WS: таблица TCP не прочитана, владелец порта %1 не проверен, соединение не открыто")
+                   .arg(port);
         co_return false;
     }
     co_return false;
@@ -206,7 +208,8 @@ void WsService::scheduleReconnect()
 void WsService::setStatus(WsStatus status)
 {
     m_status = status;
-    QMetaObject::invokeMethod(this, [this, status] { Q_EMIT statusStream(status); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, status] { Q_EMIT statusStream(status); }, Qt::QueuedConnection);
 }
 
 } // namespace bf

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "core/json.h"
+#include "core/time/clock.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_status.h"
 
@@ -79,7 +79,7 @@ private:
     WsStatus m_status = WsStatus::disconnected;
     QPointer<QWebSocket> m_channel;
     std::unique_ptr<Timer> m_reconnectTimer;
-    int m_attempt = 0;      // back-off exponent, 0 to 5
+    int m_attempt = 0;       // back-off exponent, 0 to 5
     quint64 m_attemptId = 0; // signals of an attempt that has been dealt with are ignored
 };
 

@@ -30,8 +30,8 @@ public:
     // The page, or none on every failure: a refused base URL (nothing is
     // sent), transport, a status other than 200, a body that is not a JSON
     // array, an unreadable post.
-    QCoro::Task<std::optional<QList<NewsPost>>> fetch(
-        QString baseUrl, QString lang, std::optional<UtcTime> before = std::nullopt);
+    QCoro::Task<std::optional<QList<NewsPost>>> fetch(QString baseUrl, QString lang,
+                                                      std::optional<UtcTime> before = std::nullopt);
 
     // The answer read as fetch gives it.
     static std::optional<QList<NewsPost>> readPage(const BackendResponse &response);

@@ -19,24 +19,25 @@ QCoro::Task<SupportContacts> SupportApi::contacts(QString baseUrl)
 {
     const auto url = endpointUrl(baseUrl, QStringLiteral("/support/contacts"));
     if (!url)
-        co_return SupportContacts {};
+        co_return SupportContacts{};
     BackendRequest request;
     request.url = *url;
     try {
         co_return readContacts(co_await http().send(request));
     } catch (const BackendFailure &) {
     }
-    co_return SupportContacts {};
+    co_return SupportContacts{};
 }
 
 SupportContacts SupportApi::readContacts(const BackendResponse &response)
 {
     if (response.status == 200 && response.isJsonObject())
         return SupportContacts::fromJson(*response.json);
-    return SupportContacts {};
+    return SupportContacts{};
 }
 
-QCoro::Task<Json> SupportApi::_send(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body)
+QCoro::Task<Json> SupportApi::_send(QByteArray method, QString baseUrl, QString path, QString token,
+                                    std::optional<Json> body)
 {
     const auto url = endpointUrl(baseUrl, QStringLiteral("/support") + path);
     if (!url)
@@ -66,8 +67,8 @@ Json SupportApi::readAnswer(BackendResponse response)
     return std::move(*response.json);
 }
 
-QCoro::Task<TicketDetail> SupportApi::_detail(
-    QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body)
+QCoro::Task<TicketDetail> SupportApi::_detail(QByteArray method, QString baseUrl, QString path, QString token,
+                                              std::optional<Json> body)
 {
     co_return readDetail(co_await _send(method, baseUrl, path, token, std::move(body)));
 }
@@ -105,8 +106,8 @@ QCoro::Task<TicketDetail> SupportApi::ticket(QString baseUrl, QString token, QSt
     co_return co_await _detail("GET", baseUrl, path, token, std::nullopt);
 }
 
-QCoro::Task<TicketDetail> SupportApi::create(
-    QString baseUrl, QString token, QString body, TicketCategory category, QString subject)
+QCoro::Task<TicketDetail> SupportApi::create(QString baseUrl, QString token, QString body, TicketCategory category,
+                                             QString subject)
 {
     Json payload = Json::object();
     payload["category"] = ticketCategoryWire(category).toStdString();

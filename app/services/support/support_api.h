@@ -27,7 +27,8 @@ public:
     QCoro::Task<SupportContacts> contacts(QString baseUrl);
     QCoro::Task<QList<TicketSummary>> tickets(QString baseUrl, QString token);
     QCoro::Task<TicketDetail> ticket(QString baseUrl, QString token, QString id);
-    QCoro::Task<TicketDetail> create(QString baseUrl, QString token, QString body, TicketCategory category, QString subject);
+    QCoro::Task<TicketDetail> create(QString baseUrl, QString token, QString body, TicketCategory category,
+                                     QString subject);
     QCoro::Task<TicketDetail> reply(QString baseUrl, QString token, QString id, QString body);
     QCoro::Task<TicketDetail> close(QString baseUrl, QString token, QString id);
 
@@ -44,7 +45,8 @@ public:
 
 private:
     QCoro::Task<Json> _send(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body);
-    QCoro::Task<TicketDetail> _detail(QByteArray method, QString baseUrl, QString path, QString token, std::optional<Json> body);
+    QCoro::Task<TicketDetail> _detail(QByteArray method, QString baseUrl, QString path, QString token,
+                                      std::optional<Json> body);
 };
 
 } // namespace bf

@@ -44,11 +44,7 @@ SupportErrorKind supportErrorForStatus(int status)
     }
 }
 
-SupportException::SupportException(SupportErrorKind kind)
-    : m_kind(kind)
-    , m_text(toString().toStdString())
-{
-}
+SupportException::SupportException(SupportErrorKind kind) : m_kind(kind), m_text(toString().toStdString()) {}
 
 QString SupportException::toString() const
 {

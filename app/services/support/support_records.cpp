@@ -135,7 +135,7 @@ std::optional<TicketMessage> TicketMessage::fromJson(const Json &object)
     if (!body || !created)
         return std::nullopt;
     const auto author = jsonString(object, "author");
-    return TicketMessage { author == QStringLiteral("admin"), *body, *created };
+    return TicketMessage{author == QStringLiteral("admin"), *body, *created};
 }
 
 std::optional<TicketDetail> TicketDetail::fromJson(const Json &object)
@@ -146,7 +146,7 @@ std::optional<TicketDetail> TicketDetail::fromJson(const Json &object)
     const Json *messages = member(object, "messages");
     if (!messages || !messages->is_array())
         return std::nullopt;
-    TicketDetail detail { *summary, {} };
+    TicketDetail detail{*summary, {}};
     for (const Json &entry : *messages) {
         auto message = TicketMessage::fromJson(entry);
         if (!message)

@@ -26,10 +26,7 @@ using platform::toPath;
 
 namespace {
 
-QString nameOf(const fs::path &path)
-{
-    return pathText(path.filename());
-}
+QString nameOf(const fs::path &path) { return pathText(path.filename()); }
 
 // Whether the file system of `folder` tells names apart by case: there the
 // folder's name in another case names no entry, or another one.
@@ -47,20 +44,14 @@ bool namesDifferByCase(const fs::path &folder)
 
 } // namespace
 
-BotFolderUpdater::BotFolderUpdater(fs::path botDir, platform::FileOps &ops, Clock &clock, BotFolderUpdaterOptions options)
-    : m_botDir(std::move(botDir))
-    , m_stagingDir(m_botDir.parent_path() / "bot.staging")
-    , m_backupDir(m_botDir.parent_path() / "bot.backup")
-    , m_ops(ops)
-    , m_clock(clock)
-    , m_options(options)
+BotFolderUpdater::BotFolderUpdater(fs::path botDir, platform::FileOps &ops, Clock &clock,
+                                   BotFolderUpdaterOptions options)
+    : m_botDir(std::move(botDir)), m_stagingDir(m_botDir.parent_path() / "bot.staging"),
+      m_backupDir(m_botDir.parent_path() / "bot.backup"), m_ops(ops), m_clock(clock), m_options(options)
 {
 }
 
-fs::path BotFolderUpdater::carriedMarker() const
-{
-    return m_stagingDir / kCarriedMarkerName;
-}
+fs::path BotFolderUpdater::carriedMarker() const { return m_stagingDir / kCarriedMarkerName; }
 
 QCoro::Task<> BotFolderUpdater::_rename(fs::path from, fs::path to)
 {
@@ -77,7 +68,7 @@ QCoro::Task<> BotFolderUpdater::_rename(fs::path from, fs::path to)
         co_await m_clock.sleep(m_options.renamePause);
     }
     throw BotUpdateException(QStringLiteral("не удалось переименовать ") + pathText(from) + QStringLiteral(" → ")
-        + pathText(to) + QStringLiteral(": ") + last);
+                             + pathText(to) + QStringLiteral(": ") + last);
 }
 
 QCoro::Task<> BotFolderUpdater::_moveBack(QStringList names, fs::path from, fs::path to)
@@ -250,7 +241,8 @@ QCoro::Task<> BotFolderUpdater::swapIn()
             undoFailed = std::current_exception();
         }
         if (undoFailed)
-            throw BotUpdateException(QStringLiteral("подмена прервана, прежняя версия в bot.backup (вернёт восстановление): ")
+            throw BotUpdateException(
+                QStringLiteral("подмена прервана, прежняя версия в bot.backup (вернёт восстановление): ")
                 + exceptionText(failed) + QStringLiteral("; ") + exceptionText(undoFailed));
         throw BotUpdateException(QStringLiteral("подмена отменена, старая версия на месте: ") + exceptionText(failed));
     }
@@ -425,7 +417,8 @@ QCoro::Task<> BotFolderUpdater::replaceBotExe(fs::path newExe, QString version)
             undoFailed = std::current_exception();
         }
         if (undoFailed)
-            throw BotUpdateException(QStringLiteral("bot.exe не подменён, старый в bot.exe.bak (вернёт восстановление): ")
+            throw BotUpdateException(
+                QStringLiteral("bot.exe не подменён, старый в bot.exe.bak (вернёт восстановление): ")
                 + exceptionText(failed) + QStringLiteral("; ") + exceptionText(undoFailed));
         throw BotUpdateException(QStringLiteral("bot.exe не подменён, старый на месте: ") + exceptionText(failed));
     }

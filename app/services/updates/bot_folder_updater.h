@@ -15,7 +15,7 @@ namespace bf {
 
 struct BotFolderUpdaterOptions {
     int renameAttempts = 10;
-    Millis renamePause { 500 };
+    Millis renamePause{500};
     // Bytes free on the volume of a folder; the file system's by default.
     std::function<qint64(const std::filesystem::path &)> freeSpace = {};
 };
@@ -28,7 +28,7 @@ struct BotFolderUpdaterOptions {
 class BotFolderUpdater {
 public:
     explicit BotFolderUpdater(std::filesystem::path botDir, platform::FileOps &ops = platform::systemFileOps(),
-        Clock &clock = systemClock(), BotFolderUpdaterOptions options = {});
+                              Clock &clock = systemClock(), BotFolderUpdaterOptions options = {});
 
     const std::filesystem::path &botDir() const { return m_botDir; }
     std::filesystem::path carriedMarker() const;

@@ -29,10 +29,7 @@ namespace {
 
 const QString kManifest = QStringLiteral("manifest.json");
 
-BotUpdateException failure(const QString &message)
-{
-    return BotUpdateException(message);
-}
+BotUpdateException failure(const QString &message) { return BotUpdateException(message); }
 
 QString jsonText(const Json &value)
 {
@@ -72,7 +69,7 @@ std::vector<Checked> measure(const fs::path &folder, const std::vector<Listed> &
 {
     std::vector<Checked> results(listed.size());
     std::vector<std::exception_ptr> errors(listed.size());
-    std::atomic<size_t> next { 0 };
+    std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < listed.size(); i = next++) {
             try {
@@ -138,8 +135,8 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
     if (manifestVersion == manifest.end() || !manifestVersion->is_string()
         || QString::fromStdString(manifestVersion->get<std::string>()) != version)
         throw failure(QStringLiteral("версия в архиве ")
-            + (manifestVersion == manifest.end() ? QStringLiteral("null") : jsonText(*manifestVersion))
-            + QStringLiteral(", ожидалась ") + version);
+                      + (manifestVersion == manifest.end() ? QStringLiteral("null") : jsonText(*manifestVersion))
+                      + QStringLiteral(", ожидалась ") + version);
 
     std::vector<Listed> listed;
     QSet<QString> listedPaths;
@@ -159,9 +156,9 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
         const qint64 size = element["size"].is_number_unsigned()
             ? qint64(std::min<std::uint64_t>(element["size"].get<std::uint64_t>(), std::uint64_t(INT64_MAX)))
             : element["size"].get<std::int64_t>();
-        listed.push_back(Listed { path, size, QString::fromStdString(element["sha256"].get<std::string>()).toLower() });
+        listed.push_back(Listed{path, size, QString::fromStdString(element["sha256"].get<std::string>()).toLower()});
     }
-    for (const QString &required : { QStringLiteral("bot.exe"), QStringLiteral("version.txt") })
+    for (const QString &required : {QStringLiteral("bot.exe"), QStringLiteral("version.txt")})
         if (!listedPaths.contains(required))
             throw failure(QStringLiteral("в архиве нет ") + required);
 
@@ -221,7 +218,8 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
 
     const QString versionText = QString::fromUtf8(readAll(folder / "version.txt")).trimmed();
     if (versionText != version)
-        throw failure(QStringLiteral("version.txt в архиве = ") + versionText + QStringLiteral(", ожидалась ") + version);
+        throw failure(QStringLiteral("version.txt в архиве = ") + versionText + QStringLiteral(", ожидалась ")
+                      + version);
 }
 
 QCoro::Task<> verifyBotFolder(fs::path folder, QString version)
@@ -241,7 +239,7 @@ std::optional<QSet<QString>> _manifestTopNames(const fs::path &folder, bool keep
         const auto files = manifest->find("files");
         if (files == manifest->end() || !files->is_array())
             return std::nullopt;
-        QSet<QString> names { kManifest };
+        QSet<QString> names{kManifest};
         for (const Json &element : *files) {
             const auto path = jsonString(element, "path");
             if (!path)

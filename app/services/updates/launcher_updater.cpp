@@ -55,7 +55,8 @@ private:
             return;
         const QString top = segments.first().toLower();
         if (top == QLatin1String("bot") || top == QLatin1String("bot.staging") || top == QLatin1String("bot.backup"))
-            throw BotUpdateException(QStringLiteral("архив лаунчера трогает папку бота: ") + segments.join(QLatin1Char('/')));
+            throw BotUpdateException(QStringLiteral("архив лаунчера трогает папку бота: ")
+                                     + segments.join(QLatin1Char('/')));
     }
 };
 
@@ -134,7 +135,6 @@ QString LauncherUpdater::_localAppData()
     return data.isEmpty() ? QDir::tempPath() : data;
 #endif
 }
-
 
 LauncherUpdatePaths LauncherUpdater::launcherUpdatePaths() const
 {
@@ -282,9 +282,9 @@ QCoro::Task<bool> LauncherUpdater::recoverLauncherInstall()
         co_return false;
     }
     const bool repaired = helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0
-                          && !QFileInfo::exists(journal);
+        && !QFileInfo::exists(journal);
     updateConsole(repaired ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
-                     : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
+                           : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
     co_return repaired;
 }
 
@@ -305,14 +305,16 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
             removeLeftovers();
         // Each attempt has an archive and an extraction folder of its own,
         // created exclusively: nobody can plant a file or a link there first.
-        QTemporaryFile archiveFile(QDir(m_options.tempFolder).filePath(QStringLiteral("quenvale_launcher_")
-                                                                       + release.version + QStringLiteral("-XXXXXX.zip")));
+        QTemporaryFile archiveFile(
+            QDir(m_options.tempFolder)
+                .filePath(QStringLiteral("quenvale_launcher_") + release.version + QStringLiteral("-XXXXXX.zip")));
         archiveFile.setAutoRemove(false);
         if (!archiveFile.open())
             throw std::runtime_error("не создан файл архива: " + archiveFile.errorString().toStdString());
         archive = toPath(archiveFile.fileName());
         archiveFile.close();
-        QTemporaryDir extractDir(QDir(m_options.tempFolder).filePath(QStringLiteral("quenvale_launcher_extract-XXXXXX")));
+        QTemporaryDir extractDir(
+            QDir(m_options.tempFolder).filePath(QStringLiteral("quenvale_launcher_extract-XXXXXX")));
         extractDir.setAutoRemove(false);
         if (!extractDir.isValid())
             throw std::runtime_error("не создана папка распаковки: " + extractDir.errorString().toStdString());
@@ -349,9 +351,10 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
         record.reported = false;
         co_await m_storage.setPendingLauncherUpdate(record.toJson());
 
-        const platform::HelperEnvironment environment = launcherUpdateEnvironment(
-            paths.backupFolder, exeName, pathText(extract), installFolder, m_options.processId, paths.logFile,
-            paths.resultFile, release.version, archivePath, release.sha256);
+        const platform::HelperEnvironment environment =
+            launcherUpdateEnvironment(paths.backupFolder, exeName, pathText(extract), installFolder,
+                                      m_options.processId, paths.logFile, paths.resultFile, release.version,
+                                      archivePath, release.sha256);
         const qint64 logSize = QFileInfo(paths.logFile).size();
         std::exception_ptr startFailed;
         qint64 helperPid = 0;

@@ -8,8 +8,8 @@ namespace bf {
 namespace {
 const QRegularExpression &releaseVersionPattern()
 {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)")));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)\\.(0|[1-9][0-9]*)")));
     return pattern;
 }
 
@@ -24,10 +24,7 @@ int compareParts(const QString &a, const QString &b)
 }
 } // namespace
 
-bool isValidReleaseVersion(const QString &text)
-{
-    return releaseVersionPattern().match(text).hasMatch();
-}
+bool isValidReleaseVersion(const QString &text) { return releaseVersionPattern().match(text).hasMatch(); }
 
 std::optional<int> compareReleaseVersions(const QString &a, const QString &b)
 {

@@ -8,21 +8,17 @@
 
 namespace bf {
 
-UpdateApi::UpdateApi(UpdateApiOptions options)
-    : BackendApi(options.http)
-    , m_options(options)
-{
-}
+UpdateApi::UpdateApi(UpdateApiOptions options) : BackendApi(options.http), m_options(options) {}
 
-QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdateOrThrow(
-    QString baseUrl, QString current, QString languageTag, QString product)
+QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdateOrThrow(QString baseUrl, QString current,
+                                                                     QString languageTag, QString product)
 {
     if (!isAllowedUpdateUrl(baseUrl))
         throw UpdateCheckFailure(baseUrl + QStringLiteral(" не https"));
     // The version goes out percent-encoded, whatever it holds.
     QUrlQuery query;
     query.setQuery(QStringLiteral("current=") + QString::fromLatin1(QUrl::toPercentEncoding(current))
-        + QStringLiteral("&lang=") + updateLangFor(languageTag));
+                   + QStringLiteral("&lang=") + updateLangFor(languageTag));
     const auto url = endpointUrl(baseUrl, QStringLiteral("/updates/") + product, query);
     if (!url)
         throw UpdateCheckFailure(baseUrl + QStringLiteral(" не https"));
@@ -68,16 +64,16 @@ std::optional<UpdateInfo> UpdateApi::readCheckAnswer(const BackendResponse &resp
     // Offering what is installed (or older) again would reinstall it on every
     // start; a hand-edited current version leaves the choice to the server.
     if (const auto order = compareReleaseVersions(info.version, current); order && *order <= 0) {
-        updateConsole(QStringLiteral("[update] версия \"") + info.version + QStringLiteral("\" не новее \"")
-                          + current + QStringLiteral("\" — обновление пропущено"),
+        updateConsole(QStringLiteral("[update] версия \"") + info.version + QStringLiteral("\" не новее \"") + current
+                          + QStringLiteral("\" — обновление пропущено"),
                       QtInfoMsg);
         return std::nullopt;
     }
     return info;
 }
 
-QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdate(
-    QString baseUrl, QString current, QString languageTag, QString product)
+QCoro::Task<std::optional<UpdateInfo>> UpdateApi::checkUpdate(QString baseUrl, QString current, QString languageTag,
+                                                              QString product)
 {
     try {
         co_return co_await checkUpdateOrThrow(baseUrl, current, languageTag, product);
@@ -136,7 +132,7 @@ QCoro::Task<> UpdateApi::download(Progress progress, QString targetPath, QString
             // Every hop passes the same rule as the first address.
             if (!isAllowedUpdateUrl(next))
                 throw fail(QStringLiteral("переадресация на недопустимый адрес ") + next.scheme()
-                    + QStringLiteral("://") + next.host());
+                           + QStringLiteral("://") + next.host());
             url = next;
             continue;
         }

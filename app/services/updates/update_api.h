@@ -17,9 +17,9 @@ namespace bf {
 
 struct UpdateApiOptions {
     // The release check's answer is capped; a streamed download has its own cap.
-    BackendClientOptions http { Millis(8000), Millis(8000), std::nullopt, kMaxAnswerBodyBytes };
+    BackendClientOptions http{Millis(8000), Millis(8000), std::nullopt, kMaxAnswerBodyBytes};
     // A download fails after this long without a byte, however long it runs.
-    Millis downloadIdleLimit { 600000 };
+    Millis downloadIdleLimit{600000};
     // The most a download may bring when the release announces no size.
     qint64 unannouncedSizeCap = qint64(2) * 1024 * 1024 * 1024;
     int maxRedirects = 5;
@@ -32,11 +32,11 @@ public:
 
     // A valid release newer than `current` (when `current` is a release
     // version; otherwise the server decides), else none. Throws UpdateCheckFailure.
-    QCoro::Task<std::optional<UpdateInfo>> checkUpdateOrThrow(
-        QString baseUrl, QString current, QString languageTag, QString product);
+    QCoro::Task<std::optional<UpdateInfo>> checkUpdateOrThrow(QString baseUrl, QString current, QString languageTag,
+                                                              QString product);
     // The same; an UpdateCheckFailure becomes one console line and none.
-    QCoro::Task<std::optional<UpdateInfo>> checkUpdate(
-        QString baseUrl, QString current, QString languageTag, QString product);
+    QCoro::Task<std::optional<UpdateInfo>> checkUpdate(QString baseUrl, QString current, QString languageTag,
+                                                       QString product);
 
     // The check's answer read: the release it offers, else none. Throws UpdateCheckFailure.
     static std::optional<UpdateInfo> readCheckAnswer(const BackendResponse &response, const QString &current);

@@ -61,10 +61,7 @@ QString UpdateService::_launcherBotDir()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("bot"));
 }
 
-QString UpdateService::botFolder() const
-{
-    return m_options.botFolder ? m_options.botFolder() : _launcherBotDir();
-}
+QString UpdateService::botFolder() const { return m_options.botFolder ? m_options.botFolder() : _launcherBotDir(); }
 
 QString UpdateService::backendUrl() const
 {
@@ -170,7 +167,7 @@ QCoro::Task<BotUpdateResult> UpdateService::_updateBotIfAvailable(QString langua
     if (!isAllowedUpdateUrl(release->artifactUrl))
         co_return BotUpdateFailed{QStringLiteral("ссылка на обновление не https: ") + release->artifactUrl};
     updateConsole(QStringLiteral("[update] Бот: ") + installed + QStringLiteral(" → ") + release->version
-            + QStringLiteral(", качаю…"));
+                  + QStringLiteral(", качаю…"));
     BotUpdateResult result = co_await _installBot(*release, *dir, onProgress);
     co_return result;
 }
@@ -178,8 +175,8 @@ QCoro::Task<BotUpdateResult> UpdateService::_updateBotIfAvailable(QString langua
 QCoro::Task<BotUpdateResult> UpdateService::_installBot(UpdateInfo release, QString botDir, Progress onProgress)
 {
     platform::FileOps &ops = fileOps();
-    const fs::path download =
-        toPath(m_options.tempFolder) / toPath(QStringLiteral("quenvale_bot_") + release.version + QStringLiteral(".download"));
+    const fs::path download = toPath(m_options.tempFolder)
+        / toPath(QStringLiteral("quenvale_bot_") + release.version + QStringLiteral(".download"));
     BotFolderUpdater updater(toPath(botDir), ops, clock(), m_options.updater);
     std::optional<BotUpdateResult> outcome;
     std::exception_ptr failed;

@@ -40,15 +40,9 @@ quint32 u32(const char *p)
     return quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
 }
 
-BotUpdateException zipError(const QString &message)
-{
-    return BotUpdateException(QStringLiteral("zip: ") + message);
-}
+BotUpdateException zipError(const QString &message) { return BotUpdateException(QStringLiteral("zip: ") + message); }
 
-QString quoted(const QString &name)
-{
-    return QLatin1Char('"') + name + QLatin1Char('"');
-}
+QString quoted(const QString &name) { return QLatin1Char('"') + name + QLatin1Char('"'); }
 
 QString decodeName(const QByteArray &raw, bool utf8)
 {
@@ -70,7 +64,7 @@ QByteArray readExactly(ZipSource &source, qint64 offset, qint64 n)
 }
 
 struct Inflater {
-    z_stream stream {};
+    z_stream stream{};
     Inflater()
     {
         if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
@@ -139,12 +133,11 @@ qint64 copyEntry(ZipSource &source, ZipSink &sink, qint64 start, qint64 length, 
 
 class FileZipSource final : public ZipSource {
 public:
-    explicit FileZipSource(const std::filesystem::path &path)
-        : m_file(QString::fromStdU16String(path.u16string()))
+    explicit FileZipSource(const std::filesystem::path &path) : m_file(QString::fromStdU16String(path.u16string()))
     {
         if (!m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-            throw std::runtime_error(
-                "zip: cannot open " + m_file.fileName().toStdString() + ": " + m_file.errorString().toStdString());
+            throw std::runtime_error("zip: cannot open " + m_file.fileName().toStdString() + ": "
+                                     + m_file.errorString().toStdString());
     }
     qint64 size() const override { return m_file.size(); }
     qint64 read(qint64 offset, char *buffer, qint64 n) override
@@ -169,10 +162,7 @@ private:
 
 class FolderZipSink final : public ZipSink {
 public:
-    explicit FolderZipSink(std::filesystem::path target)
-        : m_target(std::move(target))
-    {
-    }
+    explicit FolderZipSink(std::filesystem::path target) : m_target(std::move(target)) {}
     void makeFolder(const QStringList &segments) override { platform::systemFileOps().makeFolders(pathOf(segments)); }
     void openFile(const QStringList &segments, qint64) override
     {
@@ -181,25 +171,24 @@ public:
         ops.makeFolders(path.parent_path());
         // Never through a link the target may hold.
         if (ops.kindOf(path) == platform::EntryKind::other)
-            throw platform::FileOpError(
-                "create", path, std::make_error_code(std::errc::operation_not_permitted));
+            throw platform::FileOpError("create", path, std::make_error_code(std::errc::operation_not_permitted));
         m_file.setFileName(QString::fromStdU16String(path.u16string()));
         if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             throw std::runtime_error("zip: cannot create " + m_file.fileName().toStdString() + ": "
-                + m_file.errorString().toStdString());
+                                     + m_file.errorString().toStdString());
     }
     void write(const char *data, qsizetype size) override
     {
         if (m_file.write(data, size) != size)
-            throw std::runtime_error(
-                "zip: cannot write " + m_file.fileName().toStdString() + ": " + m_file.errorString().toStdString());
+            throw std::runtime_error("zip: cannot write " + m_file.fileName().toStdString() + ": "
+                                     + m_file.errorString().toStdString());
     }
     void closeFile() override
     {
         m_file.close();
         if (m_file.error() != QFileDevice::NoError)
-            throw std::runtime_error(
-                "zip: cannot write " + m_file.fileName().toStdString() + ": " + m_file.errorString().toStdString());
+            throw std::runtime_error("zip: cannot write " + m_file.fileName().toStdString() + ": "
+                                     + m_file.errorString().toStdString());
     }
 
     void markExecutable(const QStringList &segments) override
@@ -210,8 +199,7 @@ public:
         std::filesystem::permissions(pathOf(segments),
                                      std::filesystem::perms::owner_exec | std::filesystem::perms::group_exec
                                          | std::filesystem::perms::others_exec,
-                                     std::filesystem::perm_options::add,
-                                     error);
+                                     std::filesystem::perm_options::add, error);
         if (error)
             throw platform::FileOpError("chmod", pathOf(segments), error);
 #else
@@ -336,8 +324,7 @@ void extractZip(ZipSource &source, ZipSink &sink)
         if (d + kCentralHeaderSize + nameLength > dirLength)
             throw damaged();
 
-        const QString name
-            = decodeName(QByteArray(h + kCentralHeaderSize, nameLength), (flags & 0x800) != 0);
+        const QString name = decodeName(QByteArray(h + kCentralHeaderSize, nameLength), (flags & 0x800) != 0);
         const QStringList segments = safeArchivePath(name);
         const QString key = segments.join(QLatin1Char('/')).toLower();
         if (keys.contains(key))
@@ -351,14 +338,14 @@ void extractZip(ZipSource &source, ZipSink &sink)
                 throw zipError(QStringLiteral("запись ") + quoted(name) + QStringLiteral(" зашифрована"));
             if (method != 0 && method != 8)
                 throw zipError(QStringLiteral("метод сжатия %1 не поддерживается (").arg(method) + quoted(name)
-                    + QLatin1Char(')'));
+                               + QLatin1Char(')'));
             if (compressed == kZip64Marker || uncompressed == kZip64Marker || localOffset == kZip64Marker)
                 throw zipError(QStringLiteral("ZIP64 не поддерживается (") + quoted(name) + QLatin1Char(')'));
             const QByteArray local = readExactly(source, localOffset, kLocalHeaderSize);
             if (local.size() < kLocalHeaderSize || u32(local.constData()) != kLocalSignature)
                 throw zipError(QStringLiteral("повреждён заголовок ") + quoted(name));
-            const qint64 dataStart
-                = qint64(localOffset) + kLocalHeaderSize + u16(local.constData() + 26) + u16(local.constData() + 28);
+            const qint64 dataStart =
+                qint64(localOffset) + kLocalHeaderSize + u16(local.constData() + 26) + u16(local.constData() + 28);
             if (dataStart + qint64(compressed) > length)
                 throw zipError(QStringLiteral("данные ") + quoted(name) + QStringLiteral(" за концом файла"));
 
@@ -367,7 +354,7 @@ void extractZip(ZipSource &source, ZipSink &sink)
             sink.closeFile();
             if (written != qint64(uncompressed))
                 throw zipError(QStringLiteral("размер ") + quoted(name)
-                    + QStringLiteral(" не совпал (%1 вместо %2)").arg(written).arg(uncompressed));
+                               + QStringLiteral(" не совпал (%1 вместо %2)").arg(written).arg(uncompressed));
             if (executable)
                 sink.markExecutable(segments);
         }

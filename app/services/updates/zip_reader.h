@@ -65,10 +65,7 @@ void extractZip(const std::filesystem::path &archive, const std::filesystem::pat
 // A whole archive held in memory.
 class MemoryZipSource final : public ZipSource {
 public:
-    explicit MemoryZipSource(QByteArray bytes)
-        : m_bytes(std::move(bytes))
-    {
-    }
+    explicit MemoryZipSource(QByteArray bytes) : m_bytes(std::move(bytes)) {}
     qint64 size() const override { return m_bytes.size(); }
     qint64 read(qint64 offset, char *buffer, qint64 n) override;
 

@@ -35,28 +35,19 @@ bool isAllowedUpdateUrl(const QUrl &url)
     return false;
 }
 
-bool isAllowedUpdateUrl(const QString &url)
-{
-    return parseAllowed(url).has_value();
-}
+bool isAllowedUpdateUrl(const QString &url) { return parseAllowed(url).has_value(); }
 
-std::optional<QString> currentHardwareId()
-{
-    return hardwareIdSlot();
-}
+std::optional<QString> currentHardwareId() { return hardwareIdSlot(); }
 
-void setCurrentHardwareId(const QString &id)
-{
-    hardwareIdSlot() = id;
-}
+void setCurrentHardwareId(const QString &id) { hardwareIdSlot() = id; }
 
 Headers botHeaders(const QString &token)
 {
     Headers headers;
-    headers.append({ QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8() });
+    headers.append({QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()});
     const auto id = currentHardwareId();
     if (id && !id->isEmpty())
-        headers.append({ QByteArrayLiteral("X-Hardware-Id"), id->toUtf8() });
+        headers.append({QByteArrayLiteral("X-Hardware-Id"), id->toUtf8()});
     return headers;
 }
 

@@ -34,16 +34,13 @@ public:
     // base without trailing slashes + "/api/v1" + path (+ query), parsed once.
     // None when the base URL or the resulting URL fails the rule; the URL
     // returned is the one to send.
-    static std::optional<QUrl> endpointUrl(
-        const QString &base, const QString &path, const QUrlQuery &query = QUrlQuery());
+    static std::optional<QUrl> endpointUrl(const QString &base, const QString &path,
+                                           const QUrlQuery &query = QUrlQuery());
 
     BackendClient &http() { return m_http; }
 
 protected:
-    explicit BackendApi(BackendClientOptions options)
-        : m_http(options)
-    {
-    }
+    explicit BackendApi(BackendClientOptions options) : m_http(options) {}
     ~BackendApi() = default;
 
 private:

@@ -76,9 +76,7 @@ std::string failureText(BackendFailureKind kind, std::optional<int> status)
 } // namespace
 
 BackendFailure::BackendFailure(BackendFailureKind kind, std::optional<int> status)
-    : std::runtime_error(failureText(kind, status))
-    , m_kind(kind)
-    , m_status(status)
+    : std::runtime_error(failureText(kind, status)), m_kind(kind), m_status(status)
 {
 }
 
@@ -106,8 +104,7 @@ bool isJsonContentType(const QByteArray &contentType)
 }
 
 BackendClient::BackendClient(BackendClientOptions options)
-    : m_options(options)
-    , m_nam(std::make_unique<QNetworkAccessManager>())
+    : m_options(options), m_nam(std::make_unique<QNetworkAccessManager>())
 {
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
@@ -159,7 +156,7 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
         raw = m_nam->deleteResource(req);
     else
         raw = m_nam->sendCustomRequest(req, request.method, payload);
-    ReplyGuard guard { raw };
+    ReplyGuard guard{raw};
 
     // One timer: the connect time-out until the request is on the wire, then the
     // receive time-out, restarted by every sign of progress.
@@ -252,7 +249,7 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
     const QNetworkReply::NetworkError error = raw->error();
     if (isTransportError(error))
         throw BackendFailure(BackendFailureKind::connectionError,
-            statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt);
+                             statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt);
     if (!statusAttribute.isValid())
         throw BackendFailure(BackendFailureKind::badResponse);
     const int status = statusAttribute.toInt();

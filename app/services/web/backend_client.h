@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "core/json.h"
+#include "core/time/clock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,15 +25,15 @@ using Headers = QList<std::pair<QByteArray, QByteArray>>;
 
 struct BackendClientOptions {
     // Until the request is on the wire.
-    Millis connectTimeout { 8000 };
+    Millis connectTimeout{8000};
     // From then on, the longest silence between received bytes.
-    Millis receiveTimeout { 8000 };
+    Millis receiveTimeout{8000};
     // The longest a request may take in all, so that a trickle of bytes
     // cannot hold it open; none is no limit.
-    std::optional<Millis> totalTimeout {};
+    std::optional<Millis> totalTimeout{};
     // A longer answer body read whole is refused as malformed (badResponse);
     // none is no limit. A streamed body goes to its sink, which bounds it.
-    std::optional<qint64> maxBodyBytes {};
+    std::optional<qint64> maxBodyBytes{};
 };
 
 // Why a request produced no answer that the client's own code sees.

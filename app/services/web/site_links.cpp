@@ -2,8 +2,8 @@
 
 #include "url_opener.h"
 
-#include "core/constants.h"
 #include "core/async/detached.h"
+#include "core/constants.h"
 #include "core/language/app_language.h"
 #include "core/language/localization_cubit.h"
 #include "core/log.h"
@@ -148,7 +148,7 @@ QCoro::Task<bool> openSafeUri(QString text, bool directFallback)
         auto &locator = serviceLocator();
         if (locator.isRegistered<UrlOpener>())
             co_return co_await locator.get<UrlOpener>().open(url);
-        co_return directFallback && UrlOpener::launch(UrlOpener::directPlatform(), url);
+        co_return directFallback &&UrlOpener::launch(UrlOpener::directPlatform(), url);
     } catch (...) {
         qCWarning(lcApp).noquote() << "Не удалось открыть ссылку:" << currentExceptionText();
         co_return false;
@@ -162,8 +162,7 @@ QCoro::Task<bool> openSitePage(SitePage page, std::optional<QString> fragment)
         auto &locator = serviceLocator();
         const QString backend = locator.isRegistered<StorageService>() ? locator.get<StorageService>().getBackendUrl()
                                                                        : backendBaseUrl();
-        url = sitePageUrl(siteUrlFor(backend), sitePagePath(page), currentLanguageTag(), sitePageQuery(page),
-                          fragment);
+        url = sitePageUrl(siteUrlFor(backend), sitePagePath(page), currentLanguageTag(), sitePageQuery(page), fragment);
     } catch (...) {
         qCWarning(lcApp).noquote() << "Не удалось открыть страницу сайта:" << currentExceptionText();
         co_return false;

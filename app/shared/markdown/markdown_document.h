@@ -8,7 +8,6 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-
 // The parsed blocks of one markdown text for MarkdownView. The text is
 // parsed when it is set and again only when it differs; a colour change
 // renders the same blocks anew.
@@ -54,7 +53,7 @@ private:
     bool m_parsedOnce = false;
     int m_parseCount = 0;
     QList<bf::MdBlock> m_blocks;
-    bf::MdColors m_colors { QColor(Qt::blue), QColor(0, 0, 0, 20) };
+    bf::MdColors m_colors{QColor(Qt::blue), QColor(0, 0, 0, 20)};
     QVariantList m_rendered;
     // The addresses of the current rendering, replaced by every rendering.
     QStringList m_links;

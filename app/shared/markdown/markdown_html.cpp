@@ -26,7 +26,10 @@ struct PieceHtml {
     {
         return QStringLiteral("<span style=\"font-weight:700\">") + escaped(p.text) + QStringLiteral("</span>");
     }
-    QString operator()(const MdItalic &p) const { return QStringLiteral("<i>") + escaped(p.text) + QStringLiteral("</i>"); }
+    QString operator()(const MdItalic &p) const
+    {
+        return QStringLiteral("<i>") + escaped(p.text) + QStringLiteral("</i>");
+    }
     QString operator()(const MdCode &p) const
     {
         return QStringLiteral("<span style=\"font-family:'Consolas','Menlo','monospace';background-color:%1\">")
@@ -49,7 +52,7 @@ QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QString
 {
     QString html;
     qsizetype run = 0;
-    const PieceHtml visitor { colors, links, run };
+    const PieceHtml visitor{colors, links, run};
     for (const MdInline &piece : pieces)
         html += std::visit(visitor, piece);
     return html;

@@ -8,8 +8,7 @@
 
 using namespace bf;
 
-QmlLocalizationCubit::QmlLocalizationCubit(LocalizationCubit *cubit, QObject *parent)
-    : QmlCubitAdapter(cubit, parent)
+QmlLocalizationCubit::QmlLocalizationCubit(LocalizationCubit *cubit, QObject *parent) : QmlCubitAdapter(cubit, parent)
 {
 }
 
@@ -28,7 +27,8 @@ QVariantList QmlLocalizationCubit::languages() const
 {
     QVariantList list;
     for (const AppLanguage &language : appLanguages())
-        list << QVariantMap{{QStringLiteral("code"), language.code}, {QStringLiteral("nativeName"), language.nativeName}};
+        list << QVariantMap{{QStringLiteral("code"), language.code},
+                            {QStringLiteral("nativeName"), language.nativeName}};
     return list;
 }
 

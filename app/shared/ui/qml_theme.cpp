@@ -1,11 +1,11 @@
 #include "qml_theme.h"
 
+#include "core/font_warning_filter.h"
 #include "core/language/app_language.h"
+#include "core/log.h"
 #include "core/theme/app_palettes.h"
 #include "core/theme/app_theme.h"
 #include "core/theme/controls_palette.h"
-#include "core/font_warning_filter.h"
-#include "core/log.h"
 #include "qml_color.h"
 #include "theme_components.h"
 #include "theme_palette.h"
@@ -25,15 +25,10 @@
 using namespace bf;
 
 QmlTheme::QmlTheme(QObject *parent)
-    : QObject(parent),
-      m_systemDark(desktopPrefersDark()),
-      m_transition(AppPalettes::mono().dark),
-      m_current(AppTheme::build(m_transition.current(), locale())),
-      m_animation(new QVariantAnimation(this)),
-      m_palette(new ThemePalette(&m_current, this)),
-      m_scheme(new ThemeScheme(&m_current, this)),
-      m_text(new ThemeText(&m_current, this)),
-      m_components(new ThemeComponents(&m_current, this))
+    : QObject(parent), m_systemDark(desktopPrefersDark()), m_transition(AppPalettes::mono().dark),
+      m_current(AppTheme::build(m_transition.current(), locale())), m_animation(new QVariantAnimation(this)),
+      m_palette(new ThemePalette(&m_current, this)), m_scheme(new ThemeScheme(&m_current, this)),
+      m_text(new ThemeText(&m_current, this)), m_components(new ThemeComponents(&m_current, this))
 {
     installFontWarningFilter();
     m_animation->setStartValue(0.0);
@@ -126,10 +121,7 @@ QFont QmlTheme::monoFont(qreal size) const { return AppTheme::mono(locale(), 0, 
 
 QFont QmlTheme::iconFont(qreal size) const { return AppTheme::iconFont(size); }
 
-QColor QmlTheme::withAlpha(const QColor &color, qreal alpha) const
-{
-    return argb(bf::withAlpha(color.rgba(), alpha));
-}
+QColor QmlTheme::withAlpha(const QColor &color, qreal alpha) const { return argb(bf::withAlpha(color.rgba(), alpha)); }
 
 QFont QmlTheme::withPixelSize(const QFont &font, int pixelSize) const
 {

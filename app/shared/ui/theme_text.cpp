@@ -3,17 +3,11 @@
 using bf::TextTheme;
 
 ThemeText::ThemeText(const bf::ThemeData *theme, QObject *parent)
-    : QObject(parent),
-      m_theme(theme),
-      m_headlineSmall(make(&TextTheme::headlineSmall)),
-      m_titleLarge(make(&TextTheme::titleLarge)),
-      m_titleMedium(make(&TextTheme::titleMedium)),
-      m_titleSmall(make(&TextTheme::titleSmall)),
-      m_bodyLarge(make(&TextTheme::bodyLarge)),
-      m_bodyMedium(make(&TextTheme::bodyMedium)),
-      m_bodySmall(make(&TextTheme::bodySmall)),
-      m_labelLarge(make(&TextTheme::labelLarge)),
-      m_labelMedium(make(&TextTheme::labelMedium)),
+    : QObject(parent), m_theme(theme), m_headlineSmall(make(&TextTheme::headlineSmall)),
+      m_titleLarge(make(&TextTheme::titleLarge)), m_titleMedium(make(&TextTheme::titleMedium)),
+      m_titleSmall(make(&TextTheme::titleSmall)), m_bodyLarge(make(&TextTheme::bodyLarge)),
+      m_bodyMedium(make(&TextTheme::bodyMedium)), m_bodySmall(make(&TextTheme::bodySmall)),
+      m_labelLarge(make(&TextTheme::labelLarge)), m_labelMedium(make(&TextTheme::labelMedium)),
       m_labelSmall(make(&TextTheme::labelSmall))
 {
 }

@@ -24,9 +24,11 @@ private slots:
             codes << l.code;
             names << l.nativeName;
         }
-        QCOMPARE(codes, QStringList({"en", "ru", "de", "fr", "it", "es", "tr", "pt", "ja", "zh", "zh-Hant", "ko", "hi"}));
-        QCOMPARE(names, QStringList({"English", "Русский", "Deutsch", "Français", "Italiano", "Español", "Türkçe",
-                                     "Português", "日本語", "简体中文", "繁體中文", "한국어", "हिन्दी"}));
+        QCOMPARE(codes,
+                 QStringList({"en", "ru", "de", "fr", "it", "es", "tr", "pt", "ja", "zh", "zh-Hant", "ko", "hi"}));
+        QCOMPARE(names,
+                 QStringList({"English", "Русский", "Deutsch", "Français", "Italiano", "Español", "Türkçe", "Português",
+                              "日本語", "简体中文", "繁體中文", "한국어", "हिन्दी"}));
         QCOMPARE(appLanguages().at(10).locale, loc("zh", "Hant"));
         QCOMPARE(appLanguages().at(9).locale, loc("zh"));
     }

@@ -20,10 +20,10 @@ class TestAutoDetectBotDir : public QObject {
 private Q_SLOTS:
     void search_data()
     {
-        QTest::addColumn<int>("depth");       // levels of the executable's folder below the root
-        QTest::addColumn<int>("botLevel");    // level holding BOT_BF/main_ws.py, -1 none
+        QTest::addColumn<int>("depth");         // levels of the executable's folder below the root
+        QTest::addColumn<int>("botLevel");      // level holding BOT_BF/main_ws.py, -1 none
         QTest::addColumn<int>("emptyBotLevel"); // level holding a BOT_BF without main_ws.py, -1 none
-        QTest::addColumn<int>("expected");    // level of the result, -1 none
+        QTest::addColumn<int>("expected");      // level of the result, -1 none
 
         QTest::newRow("beside the executable") << 3 << 3 << -1 << 3;
         QTest::newRow("three levels up") << 6 << 3 << -1 << 3;

@@ -42,24 +42,42 @@ private slots:
         QTest::addColumn<quint32>("onAccent");
         QTest::addColumn<quint32>("warning");
         QTest::addColumn<quint32>("logWarning");
-    QTest::newRow("mono dark") << QStringLiteral("mono") << true << 0xFFE8E8EEu << 0xFFFFFFFFu << 0x1AFFFFFFu << 0x59FFFFFFu << 0xFF0B0B0Fu << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("mono light") << QStringLiteral("mono") << false << 0xFF18181Bu << 0xFF18181Bu << 0x1418181Bu << 0x3318181Bu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("gold dark") << QStringLiteral("gold") << true << 0xFFF2B84Bu << 0xFFFCD34Du << 0x29F2B84Bu << 0x80F2B84Bu << 0xFF241600u << 0xFFF97316u << 0xFFF97316u;
-    QTest::newRow("gold light") << QStringLiteral("gold") << false << 0xFFA16207u << 0xFF854D0Eu << 0x1FA16207u << 0x4DA16207u << 0xFFFFFFFFu << 0xFFC2410Cu << 0xFFFF9800u;
-    QTest::newRow("teal dark") << QStringLiteral("teal") << true << 0xFF2DD4BFu << 0xFF5EEAD4u << 0x292DD4BFu << 0x8C2DD4BFu << 0xFF03201Cu << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("teal light") << QStringLiteral("teal") << false << 0xFF0F766Eu << 0xFF0F766Eu << 0x1F0F766Eu << 0x590F766Eu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("ruby dark") << QStringLiteral("ruby") << true << 0xFFF0457Eu << 0xFFFB7EA8u << 0x29F0457Eu << 0x80F0457Eu << 0xFF2A0612u << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("ruby light") << QStringLiteral("ruby") << false << 0xFFC0265Eu << 0xFF9F1239u << 0x1FC0265Eu << 0x4DC0265Eu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("emerald dark") << QStringLiteral("emerald") << true << 0xFF34D399u << 0xFF6EE7B7u << 0x2934D399u << 0x8034D399u << 0xFF022C22u << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("emerald light") << QStringLiteral("emerald") << false << 0xFF047857u << 0xFF065F46u << 0x1F047857u << 0x4D047857u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("sapphire dark") << QStringLiteral("sapphire") << true << 0xFF60A5FAu << 0xFF93C5FDu << 0x2960A5FAu << 0x8060A5FAu << 0xFF0B1B33u << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("sapphire light") << QStringLiteral("sapphire") << false << 0xFF1D4ED8u << 0xFF1E40AFu << 0x1F1D4ED8u << 0x4D1D4ED8u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("amber dark") << QStringLiteral("amber") << true << 0xFFFB923Cu << 0xFFFDBA74u << 0x29FB923Cu << 0x80FB923Cu << 0xFF2A1203u << 0xFFFACC15u << 0xFFFACC15u;
-    QTest::newRow("amber light") << QStringLiteral("amber") << false << 0xFFB45309u << 0xFF92400Eu << 0x1FB45309u << 0x4DB45309u << 0xFFFFFFFFu << 0xFFA16207u << 0xFFFF9800u;
-    QTest::newRow("sakura dark") << QStringLiteral("sakura") << true << 0xFFF9A8D4u << 0xFFFBCFE8u << 0x29F9A8D4u << 0x80F9A8D4u << 0xFF3B0A24u << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("sakura light") << QStringLiteral("sakura") << false << 0xFFDB2777u << 0xFFBE185Du << 0x1FDB2777u << 0x4DDB2777u << 0xFF000000u << 0xFFB45309u << 0xFFFF9800u;
-    QTest::newRow("ice dark") << QStringLiteral("ice") << true << 0xFFA5F3FCu << 0xFFCFFAFEu << 0x29A5F3FCu << 0x80A5F3FCu << 0xFF042F2Eu << 0xFFFF9800u << 0xFFFF9800u;
-    QTest::newRow("ice light") << QStringLiteral("ice") << false << 0xFF0E7490u << 0xFF155E75u << 0x1F0E7490u << 0x4D0E7490u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("mono dark") << QStringLiteral("mono") << true << 0xFFE8E8EEu << 0xFFFFFFFFu << 0x1AFFFFFFu
+                                   << 0x59FFFFFFu << 0xFF0B0B0Fu << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("mono light") << QStringLiteral("mono") << false << 0xFF18181Bu << 0xFF18181Bu << 0x1418181Bu
+                                    << 0x3318181Bu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("gold dark") << QStringLiteral("gold") << true << 0xFFF2B84Bu << 0xFFFCD34Du << 0x29F2B84Bu
+                                   << 0x80F2B84Bu << 0xFF241600u << 0xFFF97316u << 0xFFF97316u;
+        QTest::newRow("gold light") << QStringLiteral("gold") << false << 0xFFA16207u << 0xFF854D0Eu << 0x1FA16207u
+                                    << 0x4DA16207u << 0xFFFFFFFFu << 0xFFC2410Cu << 0xFFFF9800u;
+        QTest::newRow("teal dark") << QStringLiteral("teal") << true << 0xFF2DD4BFu << 0xFF5EEAD4u << 0x292DD4BFu
+                                   << 0x8C2DD4BFu << 0xFF03201Cu << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("teal light") << QStringLiteral("teal") << false << 0xFF0F766Eu << 0xFF0F766Eu << 0x1F0F766Eu
+                                    << 0x590F766Eu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("ruby dark") << QStringLiteral("ruby") << true << 0xFFF0457Eu << 0xFFFB7EA8u << 0x29F0457Eu
+                                   << 0x80F0457Eu << 0xFF2A0612u << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("ruby light") << QStringLiteral("ruby") << false << 0xFFC0265Eu << 0xFF9F1239u << 0x1FC0265Eu
+                                    << 0x4DC0265Eu << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("emerald dark") << QStringLiteral("emerald") << true << 0xFF34D399u << 0xFF6EE7B7u << 0x2934D399u
+                                      << 0x8034D399u << 0xFF022C22u << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("emerald light") << QStringLiteral("emerald") << false << 0xFF047857u << 0xFF065F46u
+                                       << 0x1F047857u << 0x4D047857u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("sapphire dark") << QStringLiteral("sapphire") << true << 0xFF60A5FAu << 0xFF93C5FDu
+                                       << 0x2960A5FAu << 0x8060A5FAu << 0xFF0B1B33u << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("sapphire light") << QStringLiteral("sapphire") << false << 0xFF1D4ED8u << 0xFF1E40AFu
+                                        << 0x1F1D4ED8u << 0x4D1D4ED8u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("amber dark") << QStringLiteral("amber") << true << 0xFFFB923Cu << 0xFFFDBA74u << 0x29FB923Cu
+                                    << 0x80FB923Cu << 0xFF2A1203u << 0xFFFACC15u << 0xFFFACC15u;
+        QTest::newRow("amber light") << QStringLiteral("amber") << false << 0xFFB45309u << 0xFF92400Eu << 0x1FB45309u
+                                     << 0x4DB45309u << 0xFFFFFFFFu << 0xFFA16207u << 0xFFFF9800u;
+        QTest::newRow("sakura dark") << QStringLiteral("sakura") << true << 0xFFF9A8D4u << 0xFFFBCFE8u << 0x29F9A8D4u
+                                     << 0x80F9A8D4u << 0xFF3B0A24u << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("sakura light") << QStringLiteral("sakura") << false << 0xFFDB2777u << 0xFFBE185Du << 0x1FDB2777u
+                                      << 0x4DDB2777u << 0xFF000000u << 0xFFB45309u << 0xFFFF9800u;
+        QTest::newRow("ice dark") << QStringLiteral("ice") << true << 0xFFA5F3FCu << 0xFFCFFAFEu << 0x29A5F3FCu
+                                  << 0x80A5F3FCu << 0xFF042F2Eu << 0xFFFF9800u << 0xFFFF9800u;
+        QTest::newRow("ice light") << QStringLiteral("ice") << false << 0xFF0E7490u << 0xFF155E75u << 0x1F0E7490u
+                                   << 0x4D0E7490u << 0xFFFFFFFFu << 0xFFB45309u << 0xFFFF9800u;
     }
 
     void accentRoles()
@@ -85,28 +103,28 @@ private slots:
         QTest::addColumn<QByteArray>("role");
         QTest::addColumn<quint32>("darkValue");
         QTest::addColumn<quint32>("lightValue");
-    QTest::newRow("bg") << QByteArray("bg") << 0xFF000000u << 0xFFF5F6F8u;
-    QTest::newRow("surfaceLow") << QByteArray("surfaceLow") << 0xFF050507u << 0xFFFFFFFFu;
-    QTest::newRow("card") << QByteArray("card") << 0x09FFFFFFu << 0xFFFFFFFFu;
-    QTest::newRow("surfaceHigh") << QByteArray("surfaceHigh") << 0xFF14141Bu << 0xFFF0F1F4u;
-    QTest::newRow("surfaceHighest") << QByteArray("surfaceHighest") << 0xFF1A1A23u << 0xFFE8EAEEu;
-    QTest::newRow("border") << QByteArray("border") << 0xFF1E1E28u << 0xFFDADDE3u;
-    QTest::newRow("borderStrong") << QByteArray("borderStrong") << 0xFF2C2C3Au << 0xFFC8CCD4u;
-    QTest::newRow("text") << QByteArray("text") << 0xFFF3F3F8u << 0xFF15171Cu;
-    QTest::newRow("textMuted") << QByteArray("textMuted") << 0xFF8F8FA6u << 0xFF5A606Cu;
-    QTest::newRow("success") << QByteArray("success") << 0xFF4CAF50u << 0xFF2E7D32u;
-    QTest::newRow("error") << QByteArray("error") << 0xFFF44336u << 0xFFC62828u;
-    QTest::newRow("startButton") << QByteArray("startButton") << 0xFF2E7D32u << 0xFF2E7D32u;
-    QTest::newRow("stopButton") << QByteArray("stopButton") << 0xFFC62828u << 0xFFC62828u;
-    QTest::newRow("onSolid") << QByteArray("onSolid") << 0xFFFFFFFFu << 0xFFFFFFFFu;
-    QTest::newRow("logBg") << QByteArray("logBg") << 0xFF050507u << 0xFF12121Cu;
-    QTest::newRow("logBorder") << QByteArray("logBorder") << 0xFF1E1E28u << 0xFF24243Au;
-    QTest::newRow("logText") << QByteArray("logText") << 0xFFCCCCCCu << 0xFFD6D6E4u;
-    QTest::newRow("logMuted") << QByteArray("logMuted") << 0xFF6A6A80u << 0xFF7A7A96u;
-    QTest::newRow("logDim") << QByteArray("logDim") << 0xFF888888u << 0xFF9A9AAEu;
-    QTest::newRow("logSuccess") << QByteArray("logSuccess") << 0xFF4CAF50u << 0xFF4CAF50u;
-    QTest::newRow("logError") << QByteArray("logError") << 0xFFF44336u << 0xFFF44336u;
-    QTest::newRow("logCritical") << QByteArray("logCritical") << 0xFFEC407Au << 0xFFEC407Au;
+        QTest::newRow("bg") << QByteArray("bg") << 0xFF000000u << 0xFFF5F6F8u;
+        QTest::newRow("surfaceLow") << QByteArray("surfaceLow") << 0xFF050507u << 0xFFFFFFFFu;
+        QTest::newRow("card") << QByteArray("card") << 0x09FFFFFFu << 0xFFFFFFFFu;
+        QTest::newRow("surfaceHigh") << QByteArray("surfaceHigh") << 0xFF14141Bu << 0xFFF0F1F4u;
+        QTest::newRow("surfaceHighest") << QByteArray("surfaceHighest") << 0xFF1A1A23u << 0xFFE8EAEEu;
+        QTest::newRow("border") << QByteArray("border") << 0xFF1E1E28u << 0xFFDADDE3u;
+        QTest::newRow("borderStrong") << QByteArray("borderStrong") << 0xFF2C2C3Au << 0xFFC8CCD4u;
+        QTest::newRow("text") << QByteArray("text") << 0xFFF3F3F8u << 0xFF15171Cu;
+        QTest::newRow("textMuted") << QByteArray("textMuted") << 0xFF8F8FA6u << 0xFF5A606Cu;
+        QTest::newRow("success") << QByteArray("success") << 0xFF4CAF50u << 0xFF2E7D32u;
+        QTest::newRow("error") << QByteArray("error") << 0xFFF44336u << 0xFFC62828u;
+        QTest::newRow("startButton") << QByteArray("startButton") << 0xFF2E7D32u << 0xFF2E7D32u;
+        QTest::newRow("stopButton") << QByteArray("stopButton") << 0xFFC62828u << 0xFFC62828u;
+        QTest::newRow("onSolid") << QByteArray("onSolid") << 0xFFFFFFFFu << 0xFFFFFFFFu;
+        QTest::newRow("logBg") << QByteArray("logBg") << 0xFF050507u << 0xFF12121Cu;
+        QTest::newRow("logBorder") << QByteArray("logBorder") << 0xFF1E1E28u << 0xFF24243Au;
+        QTest::newRow("logText") << QByteArray("logText") << 0xFFCCCCCCu << 0xFFD6D6E4u;
+        QTest::newRow("logMuted") << QByteArray("logMuted") << 0xFF6A6A80u << 0xFF7A7A96u;
+        QTest::newRow("logDim") << QByteArray("logDim") << 0xFF888888u << 0xFF9A9AAEu;
+        QTest::newRow("logSuccess") << QByteArray("logSuccess") << 0xFF4CAF50u << 0xFF4CAF50u;
+        QTest::newRow("logError") << QByteArray("logError") << 0xFFF44336u << 0xFFF44336u;
+        QTest::newRow("logCritical") << QByteArray("logCritical") << 0xFFEC407Au << 0xFFEC407Au;
     }
 
     // The roles outside the accent table are the same in every set.

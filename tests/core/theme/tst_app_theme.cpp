@@ -1,7 +1,7 @@
+#include "core/font_warning_filter.h"
 #include "core/language/app_language.h"
 #include "core/theme/app_palettes.h"
 #include "core/theme/app_theme.h"
-#include "core/font_warning_filter.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -77,9 +77,9 @@ private slots:
         const AppPalette &p = AppPalettes::gold().light;
         const TextTheme t = AppTheme::build(p, loc("ja")).text;
         const std::map<QByteArray, const TextStyle *> styles = {
-            {"headlineSmall", &t.headlineSmall}, {"titleLarge", &t.titleLarge},   {"titleMedium", &t.titleMedium},
-            {"titleSmall", &t.titleSmall},       {"bodyLarge", &t.bodyLarge},     {"bodyMedium", &t.bodyMedium},
-            {"bodySmall", &t.bodySmall},         {"labelLarge", &t.labelLarge},   {"labelMedium", &t.labelMedium},
+            {"headlineSmall", &t.headlineSmall}, {"titleLarge", &t.titleLarge}, {"titleMedium", &t.titleMedium},
+            {"titleSmall", &t.titleSmall},       {"bodyLarge", &t.bodyLarge},   {"bodyMedium", &t.bodyMedium},
+            {"bodySmall", &t.bodySmall},         {"labelLarge", &t.labelLarge}, {"labelMedium", &t.labelMedium},
             {"labelSmall", &t.labelSmall},
         };
         const TextStyle &s = *styles.at(style);
@@ -164,7 +164,8 @@ private slots:
     void linuxFontsRenderEveryLanguage()
     {
         for (const AppLanguage &ui : appLanguages()) {
-            const QStringList families = AppTheme::build(AppPalettes::mono().dark, ui.locale).text.bodyMedium.families();
+            const QStringList families =
+                AppTheme::build(AppPalettes::mono().dark, ui.locale).text.bodyMedium.families();
             QList<QRawFont> installed;
             for (const QString &family : families) {
                 if (!QFontDatabase::hasFamily(family))
@@ -212,7 +213,8 @@ private slots:
                 QVERIFY(!runs.isEmpty());
                 if (shown.code == QLatin1String("en")) {
                     for (const QGlyphRun &run : runs)
-                        QCOMPARE(run.rawFont().familyName(), mono ? QStringLiteral("Noto Sans Mono") : QStringLiteral("Noto Sans"));
+                        QCOMPARE(run.rawFont().familyName(),
+                                 mono ? QStringLiteral("Noto Sans Mono") : QStringLiteral("Noto Sans"));
                 }
             }
         }

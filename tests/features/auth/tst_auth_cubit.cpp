@@ -1,9 +1,9 @@
 // The sign-in state holder and the user's sign-out against the fake backend.
 #include "app_rig.h"
 
-#include "services/account/auth_exception.h"
 #include "features/auth/logout_stopping_bot.h"
 #include "l10n/app_localizations.h"
+#include "services/account/auth_exception.h"
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
 #include "support/loopback.h"
@@ -22,7 +22,8 @@ private Q_SLOTS:
         QTest::addColumn<AuthErrorKind>("kind");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("english");
-        QTest::newRow("invalid") << AuthErrorKind::invalidCredentials << "authErrorInvalid" << "Invalid email or password";
+        QTest::newRow("invalid") << AuthErrorKind::invalidCredentials << "authErrorInvalid"
+                                 << "Invalid email or password";
         QTest::newRow("disabled") << AuthErrorKind::accountDisabled << "authErrorAccountDisabled"
                                   << "Your account has been blocked";
         QTest::newRow("rate") << AuthErrorKind::rateLimited << "authErrorRateLimited"
@@ -31,7 +32,8 @@ private Q_SLOTS:
                                  << "Backend unreachable. Check the address and network";
         QTest::newRow("insecure") << AuthErrorKind::insecureUrl << "authErrorInsecureUrl"
                                   << "The server address must start with https://";
-        QTest::newRow("unknown") << AuthErrorKind::unknown << "authErrorUnknown" << "Sign in failed";
+        QTest::newRow("unknown") << AuthErrorKind::unknown << "authErrorUnknown"
+                                 << "Sign in failed";
     }
     void errorKeys()
     {
@@ -46,7 +48,8 @@ private Q_SLOTS:
     void foreignKeyReadsAsTheGenericFailure()
     {
         test::AppRig rig;
-        QCOMPARE(localizeAuthError(AppLocalizations::of(), QStringLiteral("supErrGeneric")), QStringLiteral("Sign in failed"));
+        QCOMPARE(localizeAuthError(AppLocalizations::of(), QStringLiteral("supErrGeneric")),
+                 QStringLiteral("Sign in failed"));
         test::await(rig.language().setLocale(AppLocale{QStringLiteral("de"), {}, {}}));
         QCOMPARE(localizeAuthError(AppLocalizations::of(), QStringLiteral("authErrorInvalid")),
                  AppLocalizations::of().authErrorInvalid());
@@ -206,10 +209,12 @@ private Q_SLOTS:
         rig.storeSignedIn(FakeAccounts::kConfirmed, true);
         test::await(rig.auth->restore());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("kill failed")));
-        test::await(logoutStoppingBot([]() -> QCoro::Task<> {
-            throw std::runtime_error("kill failed");
-            co_return;
-        }, rig.cubit()));
+        test::await(logoutStoppingBot(
+            []() -> QCoro::Task<> {
+                throw std::runtime_error("kill failed");
+                co_return;
+            },
+            rig.cubit()));
         QVERIFY(!rig.cubit().state().session);
     }
 

@@ -37,13 +37,16 @@ private Q_SLOTS:
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_view->resize(900, 620);
         // Direct: read before anything queued after the frame (the update flow) runs.
-        QObject::connect(m_view.get(), &QQuickWindow::frameSwapped, this, [this] {
+        QObject::connect(
+            m_view.get(), &QQuickWindow::frameSwapped, this,
+            [this] {
             if (!m_maps.isEmpty() || !test::findItem(m_view->contentItem(), QStringLiteral("signInPage")))
                 return;
             QFile maps(QStringLiteral("/proc/self/maps"));
             if (maps.open(QIODevice::ReadOnly))
                 m_maps = maps.readAll();
-        }, Qt::DirectConnection);
+            },
+            Qt::DirectConnection);
         m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Quenvale/App.qml")));
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
         m_view->show();

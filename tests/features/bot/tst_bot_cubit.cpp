@@ -3,14 +3,14 @@
 #include "features/bot/bot_use_case.h"
 
 #include "core/time/manual_clock.h"
+#include "l10n/app_localizations.h"
 #include "services/bot/bot_process_service.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
-#include "l10n/app_localizations.h"
 
+#include "features/bot/bot_screen_rules.h"
 #include "support/bot_channel.h"
 #include "support/fake_bot_harness.h"
-#include "features/bot/bot_screen_rules.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,10 +23,7 @@ Q_DECLARE_METATYPE(bf::BotState)
 
 namespace {
 
-WsEvent event(const Json &data)
-{
-    return WsEvent{QString::fromStdString(data.value("event", "")), data};
-}
+WsEvent event(const Json &data) { return WsEvent{QString::fromStdString(data.value("event", "")), data}; }
 
 Json parse(const char *text) { return Json::parse(text); }
 
@@ -106,7 +103,8 @@ private Q_SLOTS:
         const BotState busy = busyState();
         BotState s = cleared(busy);
         s.botFsmState = QStringLiteral("RUN_TASK");
-        QTest::newRow("only state: counters kept, optionals cleared") << QByteArray("{\"event\":\"state\",\"state\":\"RUN_TASK\"}") << s;
+        QTest::newRow("only state: counters kept, optionals cleared")
+            << QByteArray("{\"event\":\"state\",\"state\":\"RUN_TASK\"}") << s;
 
         QTest::newRow("null members keep their fields")
             << QByteArray("{\"event\":\"state\",\"state\":null,\"running\":null,\"cycles\":null,\"errors\":null}")
@@ -168,18 +166,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("level");
         QTest::addColumn<QString>("msg");
 
-        QTest::newRow("full") << QByteArray("{\"event\":\"log\",\"time\":\"10:01:02\",\"level\":\"WARNING\",\"msg\":\"low\"}")
-                              << true << "10:01:02" << "WARNING" << "low";
-        QTest::newRow("no members") << QByteArray("{\"event\":\"log\"}") << true << "" << "INFO" << "";
+        QTest::newRow("full") << QByteArray(
+            "{\"event\":\"log\",\"time\":\"10:01:02\",\"level\":\"WARNING\",\"msg\":\"low\"}")
+                              << true << "10:01:02"
+                              << "WARNING"
+                              << "low";
+        QTest::newRow("no members") << QByteArray("{\"event\":\"log\"}") << true << ""
+                                    << "INFO"
+                                    << "";
         QTest::newRow("DEBUG dropped") << QByteArray("{\"event\":\"log\",\"level\":\"DEBUG\",\"msg\":\"x\"}") << false
-                                       << "" << "" << "";
+                                       << ""
+                                       << ""
+                                       << "";
         QTest::newRow("TRACE dropped") << QByteArray("{\"event\":\"log\",\"level\":\"TRACE\",\"msg\":\"x\"}") << false
-                                       << "" << "" << "";
-        QTest::newRow("lower-case debug kept") << QByteArray("{\"event\":\"log\",\"level\":\"debug\",\"msg\":\"x\"}")
-                                               << true << "" << "debug" << "x";
-        QTest::newRow("msg of another type") << QByteArray("{\"event\":\"log\",\"msg\":5}") << false << "" << "" << "";
-        QTest::newRow("time of another type") << QByteArray("{\"event\":\"log\",\"time\":1,\"msg\":\"x\"}") << false
-                                              << "" << "" << "";
+                                       << ""
+                                       << ""
+                                       << "";
+        QTest::newRow("lower-case debug kept")
+            << QByteArray("{\"event\":\"log\",\"level\":\"debug\",\"msg\":\"x\"}") << true << ""
+            << "debug"
+            << "x";
+        QTest::newRow("msg of another type") << QByteArray("{\"event\":\"log\",\"msg\":5}") << false << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("time of another type")
+            << QByteArray("{\"event\":\"log\",\"time\":1,\"msg\":\"x\"}") << false << ""
+            << ""
+            << "";
     }
 
     void foldsLogEvents()

@@ -68,7 +68,8 @@ private Q_SLOTS:
         row("no_device", "no_device", n(L::warning, "Emulator not found — start LDPlayer", "emulator-not-found"));
         row("multiple_devices", "multiple_devices", n(L::warning, en().stopReasonMultipleDevices(), "one-emulator"));
         row("not_emulator", "not_emulator", n(L::warning, en().stopReasonNotEmulator(), "emulator-only"));
-        row("game_not_installed", "game_not_installed", n(L::warning, en().stopReasonGameNotInstalled(), "install-game"));
+        row("game_not_installed", "game_not_installed",
+            n(L::warning, en().stopReasonGameNotInstalled(), "install-game"));
         row("bad_resolution", "bad_resolution", n(L::error, en().stopReasonBadResolution(), "resolution"));
         row("error_limit", "error_limit", n(L::error, en().stopReasonErrorLimit()));
         row("unknown_state", "unknown_state", n(L::error, en().stopReasonUnknownState()));
@@ -99,13 +100,12 @@ private Q_SLOTS:
         QTest::newRow("nothing") << none << none << none << QList<BotNotice>{};
         QTest::newRow("blank problem") << OptText(" \t\n ") << none << none << QList<BotNotice>{};
         QTest::newRow("problem trimmed") << OptText("  bad json \n") << none << none << QList<BotNotice>{config};
-        QTest::newRow("no device with memory") << none << OptText("memory") << OptText("no_device")
-                                               << QList<BotNotice>{memory};
+        QTest::newRow("no device with memory")
+            << none << OptText("memory") << OptText("no_device") << QList<BotNotice>{memory};
         QTest::newRow("no device alone") << none << none << OptText("no_device") << QList<BotNotice>{noDevice};
         QTest::newRow("other trouble") << none << OptText("disk") << OptText("no_device") << QList<BotNotice>{noDevice};
-        QTest::newRow("all three in order")
-            << OptText("bad json") << OptText("memory") << OptText("no_tasks")
-            << QList<BotNotice>{config, n(L::info, en().stopReasonNoTasks()), memory};
+        QTest::newRow("all three in order") << OptText("bad json") << OptText("memory") << OptText("no_tasks")
+                                            << QList<BotNotice>{config, n(L::info, en().stopReasonNoTasks()), memory};
     }
 
     void statusNotices()
@@ -133,16 +133,19 @@ private Q_SLOTS:
             n(L::warning, "The bot is not responding — restarting in 20 s (attempt 2 of 3)"));
         row("restarted", I::restarted(3, false), n(L::info, "The bot was restarted after a failure (attempt 3 of 3)"));
         row("gave up, could not start", I::gaveUp(true, true),
-            n(L::error, "Auto-restart stopped: the bot could not be started. Antivirus may have removed the bot files — "
-                        "reinstall the launcher or press “Launch bot” to see the reason"));
+            n(L::error,
+              "Auto-restart stopped: the bot could not be started. Antivirus may have removed the bot files — "
+              "reinstall the launcher or press “Launch bot” to see the reason"));
         row("gave up, hangs", I::gaveUp(true, false),
-            n(L::error, "Auto-restart stopped: the bot stops responding again and again. Press “Launch bot”; if it "
-                        "happens again, contact support"));
+            n(L::error,
+              "Auto-restart stopped: the bot stops responding again and again. Press “Launch bot”; if it "
+              "happens again, contact support"));
         row("gave up, crashes", I::gaveUp(false, false), n(L::error, en().botRestartGaveUp("Launch bot")));
         row("skipped, outdated", I::skipped(false, "update_required"),
-            n(L::error, "The bot exited while waiting for your action — it will not be restarted automatically. Fix "
-                        "the cause and press “Launch bot”. Cause: "
-                            + en().stopReasonUpdateRequired()));
+            n(L::error,
+              "The bot exited while waiting for your action — it will not be restarted automatically. Fix "
+              "the cause and press “Launch bot”. Cause: "
+                  + en().stopReasonUpdateRequired()));
         row("skipped, cause without notice", I::skipped(true, "all_done"),
             n(L::error, en().botRestartSkipped("—", "Launch bot")));
         row("elsewhere", I::elsewhere(), n(L::warning, en().botRestartElsewhere()));
@@ -192,17 +195,18 @@ private Q_SLOTS:
                                          << OptText("Arena · 2 of 5");
         QTest::newRow("round alone") << "RUN_TASK" << OptInt(2) << no << OptText("arena") << none << no
                                      << OptText("Arena · round 2");
-        QTest::newRow("no round") << "RUN_TASK" << no << OptInt(5) << OptText("arena") << none << no << OptText("Arena");
-        QTest::newRow("new task of a newer bot") << "RUN_TASK" << no << no << OptText("fishing") << none << no
-                                                 << OptText("fishing");
+        QTest::newRow("no round") << "RUN_TASK" << no << OptInt(5) << OptText("arena") << none << no
+                                  << OptText("Arena");
+        QTest::newRow("new task of a newer bot")
+            << "RUN_TASK" << no << no << OptText("fishing") << none << no << OptText("fishing");
         QTest::newRow("waiting") << "MAIN_MENU" << no << no << OptText("arena") << OptText("travel") << no
                                  << OptText("Travel · waiting");
         // 2023-11-14 22:13:20 UTC
         QTest::newRow("waiting until") << "MAIN_MENU" << no << no << none << OptText("gem_bay") << OptInt(1700000000)
                                        << OptText("Gem Bay · waiting until 22:13");
-        QTest::newRow("waiting until far away") << "MAIN_MENU" << no << no << none << OptText("tower")
-                                                << OptInt(std::numeric_limits<qint64>::max())
-                                                << OptText("Tower · waiting until --:--");
+        QTest::newRow("waiting until far away")
+            << "MAIN_MENU" << no << no << none << OptText("tower") << OptInt(std::numeric_limits<qint64>::max())
+            << OptText("Tower · waiting until --:--");
         QTest::newRow("waiting outside the menu") << "RUN_TASK" << no << no << none << OptText("travel") << no << none;
         QTest::newRow("idle") << "IDLE" << OptInt(1) << OptInt(2) << OptText("arena") << none << no << none;
     }
@@ -222,11 +226,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("titanic") << "titanic_excavation" << "Titanic Excavation";
-        QTest::newRow("cathedral") << "cathedral" << "Dark Cathedral";
-        QTest::newRow("ads section") << "ads" << "Ads";
-        QTest::newRow("session section") << "session" << "Return to the game if it was opened on another device";
-        QTest::newRow("unknown") << "new_task" << "new_task";
+        QTest::newRow("titanic") << "titanic_excavation"
+                                 << "Titanic Excavation";
+        QTest::newRow("cathedral") << "cathedral"
+                                   << "Dark Cathedral";
+        QTest::newRow("ads section") << "ads"
+                                     << "Ads";
+        QTest::newRow("session section") << "session"
+                                         << "Return to the game if it was opened on another device";
+        QTest::newRow("unknown") << "new_task"
+                                 << "new_task";
     }
 
     void taskTitles()

@@ -83,14 +83,16 @@ class TestBotPage : public QObject {
     void log(const char *level, const QString &msg, const char *time = nullptr)
     {
         const int n = m_logSerial++;
-        const QString t = time ? QString::fromLatin1(time)
-                               : QStringLiteral("14:%1:%2").arg(n / 60 % 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
-        Q_EMIT ws().events(wsEvent(Json{{"event", "log"}, {"time", t.toStdString()}, {"level", level},
-                                      {"msg", msg.toStdString()}}));
+        const QString t = time
+            ? QString::fromLatin1(time)
+            : QStringLiteral("14:%1:%2").arg(n / 60 % 60, 2, 10, QLatin1Char('0')).arg(n % 60, 2, 10, QLatin1Char('0'));
+        Q_EMIT ws().events(
+            wsEvent(Json{{"event", "log"}, {"time", t.toStdString()}, {"level", level}, {"msg", msg.toStdString()}}));
     }
     void busyLog(int lines)
     {
-        static const char *levels[] = {"INFO", "INFO", "SUCCESS", "INFO", "WARNING", "INFO", "ERROR", "INFO", "CRITICAL"};
+        static const char *levels[] = {"INFO", "INFO",  "SUCCESS", "INFO",    "WARNING",
+                                       "INFO", "ERROR", "INFO",    "CRITICAL"};
         static const char *texts[] = {
             "Arena: opponent 3 of 5 selected",
             "Battle won, reward collected",
@@ -303,8 +305,8 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(l, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
             if (!item)
                 return QString();
-            return item->property("time").toString() + QLatin1Char(' ') + item->property("message").toString() + QLatin1Char('@')
-                   + QString::number(item->y() - l->property("contentY").toDouble());
+            return item->property("time").toString() + QLatin1Char(' ') + item->property("message").toString()
+                + QLatin1Char('@') + QString::number(item->y() - l->property("contentY").toDouble());
         };
         const QString before = lineInView();
         QVERIFY(!before.isEmpty());
@@ -420,7 +422,8 @@ private Q_SLOTS:
         const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.first(), QStringLiteral("13:59:59 INFO started"));
-        QVERIFY(QRegularExpression(QStringLiteral("\\A\\d\\d:\\d\\d:\\d\\d ERROR The bot exited unexpectedly \\(code 1\\)\\z"))
+        QVERIFY(QRegularExpression(
+                    QStringLiteral("\\A\\d\\d:\\d\\d:\\d\\d ERROR The bot exited unexpectedly \\(code 1\\)\\z"))
                     .match(lines.last())
                     .hasMatch());
     }
@@ -484,8 +487,11 @@ private Q_SLOTS:
         show(QStringLiteral("dark"), QSize(711, 480));
         connect();
         Q_EMIT process().exitStream(1);
-        state(Json{{"state", "MAIN_MENU"}, {"running", false}, {"config_problem", "Expecting ',' delimiter"},
-                   {"stop_reason", "multiple_devices"}, {"host_trouble", "memory"}});
+        state(Json{{"state", "MAIN_MENU"},
+                   {"running", false},
+                   {"config_problem", "Expecting ',' delimiter"},
+                   {"stop_reason", "multiple_devices"},
+                   {"host_trouble", "memory"}});
         QTRY_VERIFY(shown(QStringLiteral("botNotices")) && shown(QStringLiteral("restartNotice")));
         waitFrames(); // the layouts settle
         QQuickItem *start = find(QStringLiteral("startButton"));
@@ -518,12 +524,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("palette");
-        QTest::addRow("dark-en-mono") << "dark" << "en" << "mono";
-        QTest::addRow("light-en-mono") << "light" << "en" << "mono";
-        QTest::addRow("dark-de-ruby") << "dark" << "de" << "ruby";
-        QTest::addRow("light-ru-sakura") << "light" << "ru" << "sakura";
-        QTest::addRow("dark-hi-teal") << "dark" << "hi" << "teal";
-        QTest::addRow("light-fr-ice") << "light" << "fr" << "ice";
+        QTest::addRow("dark-en-mono") << "dark"
+                                      << "en"
+                                      << "mono";
+        QTest::addRow("light-en-mono") << "light"
+                                       << "en"
+                                       << "mono";
+        QTest::addRow("dark-de-ruby") << "dark"
+                                      << "de"
+                                      << "ruby";
+        QTest::addRow("light-ru-sakura") << "light"
+                                         << "ru"
+                                         << "sakura";
+        QTest::addRow("dark-hi-teal") << "dark"
+                                      << "hi"
+                                      << "teal";
+        QTest::addRow("light-fr-ice") << "light"
+                                      << "fr"
+                                      << "ice";
     }
     void screenshots()
     {
@@ -542,8 +560,13 @@ private Q_SLOTS:
 
         connect();
         Q_EMIT process().runningStream(true);
-        state(Json{{"state", "RUN_TASK"}, {"running", true}, {"cycles", 14}, {"errors", 2},
-                   {"current_task", "arena"}, {"task_round", 3}, {"task_rounds", 5}});
+        state(Json{{"state", "RUN_TASK"},
+                   {"running", true},
+                   {"cycles", 14},
+                   {"errors", 2},
+                   {"current_task", "arena"},
+                   {"task_round", 3},
+                   {"task_rounds", 5}});
         busyLog(120);
         save(prefix + QStringLiteral("running"));
 
@@ -565,9 +588,15 @@ private Q_SLOTS:
         save(prefix + QStringLiteral("restarting"));
 
         connect();
-        state(Json{{"state", "MAIN_MENU"}, {"running", false}, {"cycles", 14}, {"errors", 0},
-                   {"config_problem", "Expecting ',' delimiter: line 12 column 5"}, {"stop_reason", "no_device"},
-                   {"host_trouble", "memory"}, {"activity", "castle_walk"}, {"waiting_task", "gem_bay"}});
+        state(Json{{"state", "MAIN_MENU"},
+                   {"running", false},
+                   {"cycles", 14},
+                   {"errors", 0},
+                   {"config_problem", "Expecting ',' delimiter: line 12 column 5"},
+                   {"stop_reason", "no_device"},
+                   {"host_trouble", "memory"},
+                   {"activity", "castle_walk"},
+                   {"waiting_task", "gem_bay"}});
         save(prefix + QStringLiteral("notices"));
         // The page's size in the smallest window (the rail takes the rest).
         m_view->resize(QSize(711, 560));

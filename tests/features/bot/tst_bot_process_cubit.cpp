@@ -9,13 +9,13 @@
 #include "core/constants.h"
 #include "core/language/localization_cubit.h"
 #include "core/time/manual_clock.h"
+#include "l10n/app_localizations.h"
 #include "services/account/auth_service.h"
-#include "services/bot/bot_process_service.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
+#include "services/bot/bot_process_service.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
-#include "l10n/app_localizations.h"
 
 #include "fake_backend.h"
 #include "support/coro_test.h"
@@ -140,10 +140,10 @@ struct Rig {
         BotUseCase(ws).start();
         return QTest::qWaitFor(
             [&] {
-                for (const auto &args : std::as_const(events))
-                    if (args.at(0).value<WsEvent>().data.value("running", false))
-                        return true;
-                return false;
+            for (const auto &args : std::as_const(events))
+                if (args.at(0).value<WsEvent>().data.value("running", false))
+                    return true;
+            return false;
             },
             5000);
     }
@@ -224,8 +224,8 @@ private Q_SLOTS:
         QTest::newRow("no bot anywhere") << std::optional<QString>() << false << "bot_dir_not_set";
         QTest::newRow("empty stored folder") << std::optional<QString>(QString()) << true << "bot_dir_not_set";
         QTest::newRow("development folder") << std::optional<QString>("bot") << true << "";
-        QTest::newRow("development folder without its interpreter") << std::optional<QString>("bot") << false
-                                                                    << "missing";
+        QTest::newRow("development folder without its interpreter")
+            << std::optional<QString>("bot") << false << "missing";
     }
 
     void launchTargets()
@@ -355,7 +355,7 @@ private Q_SLOTS:
         Rig r;
         QVERIFY(r.launchBundled());
         r.clock.advance(150s);
-        r.clock.jump(3600s); // the machine slept
+        r.clock.jump(3600s);  // the machine slept
         r.clock.advance(15s); // the first tick after waking
         r.clock.advance(150s);
         QVERIFY(r.keepsRunning());
@@ -523,7 +523,8 @@ private Q_SLOTS:
         if (!script) {
             r.ws.connect();
             QTRY_COMPARE_WITH_TIMEOUT(r.ws.status(), WsStatus::connected, 10000);
-            QVERIFY(r.bot.waitForReport("handshake", 5000, [](const Json &line) { return line.value("accepted", false); }));
+            QVERIFY(
+                r.bot.waitForReport("handshake", 5000, [](const Json &line) { return line.value("accepted", false); }));
         }
         test::await(r.cubit->terminate());
         QTRY_VERIFY(!FakeBotHarness::pidAlive(earlier.pid));
@@ -547,7 +548,7 @@ private Q_SLOTS:
 
     void tokenRenewalBeforeLaunch_data()
     {
-        QTest::addColumn<int>("status");  // 0: the check stalls
+        QTest::addColumn<int>("status");   // 0: the check stalls
         QTest::addColumn<QString>("line"); // the console line's end; empty for none
         QTest::addColumn<bool>("signedIn");
         QTest::newRow("renewed") << 200 << "" << true;
@@ -566,8 +567,8 @@ private Q_SLOTS:
         fake::FakeBackend backend;
         QVERIFY(backend.listen());
         r.backendUrl = backend.baseUrl();
-        const AuthSession session = test::await(r.auth.login(fake::FakeAccounts::kConfirmed,
-                                                             fake::FakeAccounts::kDemoPassword));
+        const AuthSession session =
+            test::await(r.auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
         r.bot.installBundledBot();
         fake::RouteScript script;
         if (status == 0)

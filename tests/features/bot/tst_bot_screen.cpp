@@ -12,7 +12,6 @@
 
 using namespace bf;
 
-
 namespace {
 
 const AppLocalizations &en()
@@ -34,10 +33,12 @@ LogList appendLines(LogList logs, int from, int to, qsizetype cap = 1000)
 struct ModelLog {
     explicit ModelLog(LogListModel &m)
     {
-        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m,
-                         [this](const QModelIndex &, int a, int b) { seen << QStringLiteral("-%1..%2").arg(a).arg(b); });
-        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &m,
-                         [this](const QModelIndex &, int a, int b) { seen << QStringLiteral("+%1..%2").arg(a).arg(b); });
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m, [this](const QModelIndex &, int a, int b) {
+            seen << QStringLiteral("-%1..%2").arg(a).arg(b);
+        });
+        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &m, [this](const QModelIndex &, int a, int b) {
+            seen << QStringLiteral("+%1..%2").arg(a).arg(b);
+        });
         QObject::connect(&m, &QAbstractItemModel::modelReset, &m, [this] { seen << QStringLiteral("reset"); });
     }
     QStringList seen;
@@ -79,7 +80,8 @@ private Q_SLOTS:
         QVERIFY(!botScreen::showCancelRestart(idle));
         const BotProcessState launching = idle.copyWith({.launching = true});
         QVERIFY(!botScreen::launchEnabled(launching));
-        const BotProcessState waiting = idle.copyWith({.restart = BotRestartInfo::waiting(1, Millis(5000), false, false)});
+        const BotProcessState waiting =
+            idle.copyWith({.restart = BotRestartInfo::waiting(1, Millis(5000), false, false)});
         QVERIFY(botScreen::showCancelRestart(waiting));
         QVERIFY(!botScreen::showCancelRestart(waiting.copyWith({.isRunning = true})));
         QVERIFY(!botScreen::showCancelRestart(idle.copyWith({.restart = BotRestartInfo::restarted(1, false)})));
@@ -115,12 +117,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("iconRole");
         QTest::addColumn<QString>("textRole");
         QTest::addColumn<bool>("highlighted");
-        QTest::newRow("success") << "SUCCESS" << "check_circle" << "logSuccess" << "logSuccess" << false;
-        QTest::newRow("warning") << "WARNING" << "warning" << "logWarning" << "logWarning" << false;
-        QTest::newRow("error") << "ERROR" << "error" << "logError" << "logError" << true;
-        QTest::newRow("critical") << "CRITICAL" << "dangerous" << "logCritical" << "logCritical" << true;
-        QTest::newRow("info") << "INFO" << "info" << "logMuted" << "logText" << false;
-        QTest::newRow("lower-case error") << "error" << "info" << "logMuted" << "logText" << false;
+        QTest::newRow("success") << "SUCCESS"
+                                 << "check_circle"
+                                 << "logSuccess"
+                                 << "logSuccess" << false;
+        QTest::newRow("warning") << "WARNING"
+                                 << "warning"
+                                 << "logWarning"
+                                 << "logWarning" << false;
+        QTest::newRow("error") << "ERROR"
+                               << "error"
+                               << "logError"
+                               << "logError" << true;
+        QTest::newRow("critical") << "CRITICAL"
+                                  << "dangerous"
+                                  << "logCritical"
+                                  << "logCritical" << true;
+        QTest::newRow("info") << "INFO"
+                              << "info"
+                              << "logMuted"
+                              << "logText" << false;
+        QTest::newRow("lower-case error") << "error"
+                                          << "info"
+                                          << "logMuted"
+                                          << "logText" << false;
     }
 
     void levelLooks()
@@ -136,7 +156,8 @@ private Q_SLOTS:
     void copyAllWritesTheExitText()
     {
         LogList logs;
-        logs = logs.appended(LogEntry(QStringLiteral("09:59:58"), QStringLiteral("WARNING"), QStringLiteral("slow")), 10);
+        logs =
+            logs.appended(LogEntry(QStringLiteral("09:59:58"), QStringLiteral("WARNING"), QStringLiteral("slow")), 10);
         logs = logs.appended(LogEntry::exitEntry(QStringLiteral("10:00:00"), 1), 10);
         QCOMPARE(botScreen::copyAllText(en(), logs),
                  QStringLiteral("09:59:58 WARNING slow\n10:00:00 ERROR The bot exited unexpectedly (code 1)"));

@@ -63,10 +63,7 @@ class TestNewsCubit : public QObject {
         for (int i = 0; i < count; ++i)
             news().add(lang, QStringLiteral("%1%2").arg(prefix).arg(i), minutesAgo(firstMinutesAgo + i), pinned);
     }
-    void waitIdle()
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!cubit().state().loading && !cubit().state().loadingMore, 5000);
-    }
+    void waitIdle() { QTRY_VERIFY_WITH_TIMEOUT(!cubit().state().loading && !cubit().state().loadingMore, 5000); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.listen()); }
@@ -107,20 +104,21 @@ private Q_SLOTS:
         QFETCH(int, fault);
         addPosts(QStringLiteral("en"), 3, 10, QStringLiteral("p"));
         test::await(cubit().refresh());
-        QCOMPARE(ids(cubit().state().posts), (QStringList { "p0", "p1", "p2" }));
+        QCOMPARE(ids(cubit().state().posts), (QStringList{"p0", "p1", "p2"}));
 
         fake::RouteScript script;
         script.fault = fake::Fault(fault);
         if (status)
             script.status = status;
         if (status == 200)
-            script.body = Json::array({ Json { { "id", "x" }, { "body", "no title" }, { "published_at", "2026-03-01T10:00:00Z" } } });
+            script.body =
+                Json::array({Json{{"id", "x"}, {"body", "no title"}, {"published_at", "2026-03-01T10:00:00Z"}}});
         m_backend.scriptOnce(fake::routes::news, script);
         test::await(cubit().refresh());
         QVERIFY(cubit().state().failed);
         QVERIFY(!cubit().state().loading);
         QVERIFY(cubit().state().loaded);
-        QCOMPARE(ids(cubit().state().posts), (QStringList { "p0", "p1", "p2" }));
+        QCOMPARE(ids(cubit().state().posts), (QStringList{"p0", "p1", "p2"}));
 
         test::await(cubit().refresh());
         QVERIFY(!cubit().state().failed);
@@ -144,23 +142,24 @@ private Q_SLOTS:
         news().add(QStringLiteral("en"), QStringLiteral("pin"), minutesAgo(500), true);
         test::await(cubit().refresh());
         QCOMPARE(ids(cubit().state().posts),
-            (QStringList { "pin", "fresh", "e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10", "e11" }));
+                 (QStringList{"pin", "fresh", "e0", "e1", "e2", "e3", "e4", "e5", "e6", "e7", "e8", "e9", "e10",
+                              "e11"}));
         QVERIFY(!cubit().state().hasMore);
 
         // The first language change passes the filter even when the news
         // language stays English; a second change within English does not.
         const int before = newsRequests();
         test::await(cubit().start());
-        test::await(m_language->setLocale(AppLocale { QStringLiteral("de"), {}, {} }));
+        test::await(m_language->setLocale(AppLocale{QStringLiteral("de"), {}, {}}));
         waitIdle();
         QTRY_COMPARE(newsRequests(), before + 2);
-        test::await(m_language->setLocale(AppLocale { QStringLiteral("fr"), {}, {} }));
+        test::await(m_language->setLocale(AppLocale{QStringLiteral("fr"), {}, {}}));
         QTest::qWait(50);
         QCOMPARE(newsRequests(), before + 2);
 
         // Russian replaces the whole list.
-        test::await(m_language->setLocale(AppLocale { QStringLiteral("ru"), {}, {} }));
-        QTRY_COMPARE(ids(cubit().state().posts), (QStringList { "r0", "r1" }));
+        test::await(m_language->setLocale(AppLocale{QStringLiteral("ru"), {}, {}}));
+        QTRY_COMPARE(ids(cubit().state().posts), (QStringList{"r0", "r1"}));
         QCOMPARE(m_backend.requestsTo(fake::routes::news).last().query.queryItemValue("lang"), QStringLiteral("ru"));
     }
 
@@ -205,12 +204,13 @@ private Q_SLOTS:
         QVERIFY(cubit().state().hasMore);
         const auto sent = m_backend.requestsTo(fake::routes::news);
         QCOMPARE(sent.size(), 3);
-        QCOMPARE(sent[1].query.queryItemValue("before"), QString::fromStdString(news().posts().last().json["published_at"].get<std::string>()));
+        QCOMPARE(sent[1].query.queryItemValue("before"),
+                 QString::fromStdString(news().posts().last().json["published_at"].get<std::string>()));
         QCOMPARE(sent[2].query.queryItemValue("before"), sent[1].query.queryItemValue("before"));
 
         // A failed loadMore sets failed and keeps the list and hasMore.
         m_backend.clearScripts();
-        m_backend.scriptOnce(fake::routes::news, { .status = 404 });
+        m_backend.scriptOnce(fake::routes::news, {.status = 404});
         test::await(cubit().loadMore());
         QVERIFY(cubit().state().failed);
         QVERIFY(cubit().state().hasMore);
@@ -220,7 +220,7 @@ private Q_SLOTS:
     void threeRefreshesDuringAPassMakeTwoRequests()
     {
         addPosts(QStringLiteral("en"), 2, 10, QStringLiteral("p"));
-        m_backend.script(fake::routes::news, { .delay = 150ms });
+        m_backend.script(fake::routes::news, {.delay = 150ms});
         auto a = cubit().refresh();
         auto b = cubit().refresh();
         auto c = cubit().refresh();
@@ -236,7 +236,7 @@ private Q_SLOTS:
     {
         addPosts(QStringLiteral("en"), 12, 10, QStringLiteral("p"));
         test::await(cubit().refresh());
-        m_backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        m_backend.scriptOnce(fake::routes::news, {.delay = 300ms});
         auto more = cubit().loadMore();
         QTRY_COMPARE(m_backend.heldCount(), 1);
         test::await(cubit().refresh());
@@ -268,7 +268,8 @@ private Q_SLOTS:
         restart();
         test::await(cubit().start());
         test::await(cubit().markSeen());
-        QCOMPARE(m_prefs->getString(QStringLiteral("news_seen_at")).value_or(QString()), QStringLiteral("2026-03-01T11:59:00.000001Z"));
+        QCOMPARE(m_prefs->getString(QStringLiteral("news_seen_at")).value_or(QString()),
+                 QStringLiteral("2026-03-01T11:59:00.000001Z"));
     }
 
     void aPostFromTheFutureDoesNotHideLaterPosts()
@@ -293,7 +294,7 @@ private Q_SLOTS:
     void leavingTheTabBeforeTheRefreshEndsMarksNothing()
     {
         addPosts(QStringLiteral("en"), 2, 10, QStringLiteral("p"));
-        m_backend.script(fake::routes::news, { .delay = 200ms });
+        m_backend.script(fake::routes::news, {.delay = 200ms});
         cubit().setVisible(true);
         cubit().setVisible(false);
         QTRY_VERIFY(cubit().state().loaded);
@@ -329,7 +330,7 @@ private Q_SLOTS:
         QCOMPARE(second->id, QStringLiteral("older"));
         restart();
         QVERIFY(!test::await(cubit().takeStartupPost()));
-        QCOMPARE(*m_prefs->getStringList(QStringLiteral("news_popup_shown")), (QStringList { "newer", "older" }));
+        QCOMPARE(*m_prefs->getStringList(QStringLiteral("news_popup_shown")), (QStringList{"newer", "older"}));
     }
 
     void theTwentyFirstIdDropsTheOldest()

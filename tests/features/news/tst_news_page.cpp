@@ -3,11 +3,11 @@
 // links opened only as web addresses of the current rendering. With
 // BF_SCREENSHOT_DIR set, `screenshots` saves the tab light and dark.
 #include "app_rig.h"
+#include "shared/ui/shown_text.h"
 #include "support/coro_test.h"
+#include "support/harness_view.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
-#include "support/harness_view.h"
-#include "shared/ui/shown_text.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -132,7 +132,7 @@ private Q_SLOTS:
     void firstLoadShowsTheSpinnerThenTheCards()
     {
         news().add(QStringLiteral("en"), QStringLiteral("a"), hoursAgo(1));
-        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        rig().backend.scriptOnce(fake::routes::news, {.delay = 300ms});
         show();
         auto refresh = cubit().refresh();
         QTRY_VERIFY(shown(QStringLiteral("newsSpinner")));
@@ -145,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("newsRefresh"))->isEnabled());
 
         // A later refresh: no spinner, only the button disabled meanwhile.
-        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        rig().backend.scriptOnce(fake::routes::news, {.delay = 300ms});
         auto again = cubit().refresh();
         QTRY_VERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
         QVERIFY(!shown(QStringLiteral("newsSpinner")));
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void failedOrEmptyFeeds()
     {
         show();
-        rig().backend.scriptOnce(fake::routes::news, { .status = 503 });
+        rig().backend.scriptOnce(fake::routes::news, {.status = 503});
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("newsFailed")));
         QVERIFY(!shown(QStringLiteral("newsSpinner")));
@@ -172,20 +172,20 @@ private Q_SLOTS:
     void cardsShowKindPinAndMore()
     {
         news().add(QStringLiteral("en"), QStringLiteral("pinned-patch"), hoursAgo(1), true,
-            Json { { "kind", "patch_notes" }, { "version", "1.2.0" } });
-        news().add(QStringLiteral("en"), QStringLiteral("patch"), hoursAgo(2), false, Json { { "kind", "patch_notes" } });
-        news().add(QStringLiteral("en"), QStringLiteral("soon"), hoursAgo(3), false, Json { { "kind", "upcoming" } });
+                   Json{{"kind", "patch_notes"}, {"version", "1.2.0"}});
+        news().add(QStringLiteral("en"), QStringLiteral("patch"), hoursAgo(2), false, Json{{"kind", "patch_notes"}});
+        news().add(QStringLiteral("en"), QStringLiteral("soon"), hoursAgo(3), false, Json{{"kind", "upcoming"}});
         for (int i = 0; i < 8; ++i)
             news().add(QStringLiteral("en"), QStringLiteral("n%1").arg(i), hoursAgo(10 + i));
         news().add(QStringLiteral("en"), QStringLiteral("old"), hoursAgo(100));
         show();
         test::await(cubit().refresh());
         QTRY_COMPARE(all(QStringLiteral("newsKindChip")).size(), 11);
-        QCOMPARE(chipTexts().mid(0, 4), (QStringList { "Patch 1.2.0", "Patch notes", "Coming soon", "News" }));
+        QCOMPARE(chipTexts().mid(0, 4), (QStringList{"Patch 1.2.0", "Patch notes", "Coming soon", "News"}));
         QCOMPARE(all(QStringLiteral("newsPin")).size(), 1);
 
         QVERIFY(shown(QStringLiteral("newsMore")));
-        rig().backend.scriptOnce(fake::routes::news, { .delay = 300ms });
+        rig().backend.scriptOnce(fake::routes::news, {.delay = 300ms});
         auto more = cubit().loadMore();
         QTRY_VERIFY(!find(QStringLiteral("newsMore"))->isEnabled());
         test::await(std::move(more));
@@ -197,10 +197,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("opened"); // empty: nothing opens
-        QTest::newRow("https") << "[site](https://news.quenvale.example/a)" << "https://news.quenvale.example/a";
-        QTest::newRow("HTTP capitals") << "[site](HTTP://news.quenvale.example)" << "HTTP://news.quenvale.example";
-        QTest::newRow("no host") << "[site](http://)" << "";
-        QTest::newRow("javascript") << "[a](javascript:alert(1))" << "";
+        QTest::newRow("https") << "[site](https://news.quenvale.example/a)"
+                               << "https://news.quenvale.example/a";
+        QTest::newRow("HTTP capitals") << "[site](HTTP://news.quenvale.example)"
+                                       << "HTTP://news.quenvale.example";
+        QTest::newRow("no host") << "[site](http://)"
+                                 << "";
+        QTest::newRow("javascript") << "[a](javascript:alert(1))"
+                                    << "";
     }
     void markdownIsParsedOnceAndLinksOpenTheCurrentAddress()
     {
@@ -215,14 +219,15 @@ private Q_SLOTS:
         QCOMPARE(doc->property("parseCount").toInt(), 1);
         QMetaObject::invokeMethod(doc.get(), "activateLink", Q_ARG(QString, QStringLiteral("0")));
         QTest::qWait(20);
-        QCOMPARE(rig().host.urls.opened, opened.isEmpty() ? QStringList() : QStringList { QUrl(opened).toString(QUrl::FullyEncoded) });
+        QCOMPARE(rig().host.urls.opened,
+                 opened.isEmpty() ? QStringList() : QStringList{QUrl(opened).toString(QUrl::FullyEncoded)});
 
         // A new text renders new links: href 0 is now the new address.
         rig().host.urls.opened.clear();
         doc->setProperty("text", QStringLiteral("[other](https://other.quenvale.example)"));
         QCOMPARE(doc->property("parseCount").toInt(), 2);
         QMetaObject::invokeMethod(doc.get(), "activateLink", Q_ARG(QString, QStringLiteral("0")));
-        QTRY_COMPARE(rig().host.urls.opened, QStringList { QStringLiteral("https://other.quenvale.example") });
+        QTRY_COMPARE(rig().host.urls.opened, QStringList{QStringLiteral("https://other.quenvale.example")});
     }
 
     void markdownShowsMarkupFromThePostLiterally()
@@ -243,7 +248,7 @@ private Q_SLOTS:
     {
         const QString longItem = QStringLiteral("The travel task keeps its route after a restart ").repeated(6);
         news().add(QStringLiteral("en"), QStringLiteral("list"), hoursAgo(1), false,
-            Json { { "body", ("- Short\n- " + longItem + "\n- Last").toStdString() } });
+                   Json{{"body", ("- Short\n- " + longItem + "\n- Last").toStdString()}});
         show();
         test::await(cubit().refresh());
         QTRY_COMPARE(all(QStringLiteral("markdownListItem")).size(), 3);
@@ -275,28 +280,30 @@ private Q_SLOTS:
         // Rich text is laid out at several times the cost of plain text: its bound is lower.
         QTest::newRow("body of words") << QStringLiteral("Patch")
                                        << QStringLiteral("Patch notes. ").repeated(kMaxShownRichTextLength / 6);
-        QTest::newRow("body of one word") << QStringLiteral("Patch") << QString(3 * kMaxShownTextLength, QLatin1Char('w'));
-        QTest::newRow("body of emphasis") << QStringLiteral("Patch")
-                                          << QStringLiteral("**a _b *c `d` c* b_ a** ").repeated(3000);
+        QTest::newRow("body of one word")
+            << QStringLiteral("Patch") << QString(3 * kMaxShownTextLength, QLatin1Char('w'));
+        QTest::newRow("body of emphasis")
+            << QStringLiteral("Patch") << QStringLiteral("**a _b *c `d` c* b_ a** ").repeated(3000);
     }
     void aHugePostIsShownCut()
     {
         QFETCH(QString, title);
         QFETCH(QString, body);
         news().add(QStringLiteral("en"), QStringLiteral("big"), hoursAgo(1), false,
-                   Json { { "title", title.toStdString() }, { "body", body.toStdString() } });
+                   Json{{"title", title.toStdString()}, {"body", body.toStdString()}});
         show();
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("newsBody")));
         QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
         // Its long runs wrap anywhere where it is rendered.
-        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(), boundedText(body, kMaxShownRichTextLength));
+        QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(),
+                 boundedText(body, kMaxShownRichTextLength));
         QCOMPARE(cubit().state().posts.first().title, title);
         QCOMPARE(cubit().state().posts.first().body, body);
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tab in light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "de", "ru", "hi" }); }
+    void screenshots_data() { test::addScreenshotRows({"en", "de", "ru", "hi"}); }
     void screenshots()
     {
         QFETCH(QString, mode);
@@ -322,13 +329,13 @@ private Q_SLOTS:
         for (auto &post : news().posts())
             if (post.json.value("image_url", Json()).is_string())
                 post.json["image_url"] = kImageUrl.toStdString();
-        test::await(rig().language().setLocale(AppLocale { language, {}, {} }));
+        test::await(rig().language().setLocale(AppLocale{language, {}, {}}));
         show(mode);
         test::await(cubit().refresh());
         QTest::qWait(600);
         QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/news-%2-%3.png").arg(dir, mode, language)));
         // A refresh under way: its button is off until the answer.
-        rig().backend.scriptOnce(fake::routes::news, { .delay = 2000ms });
+        rig().backend.scriptOnce(fake::routes::news, {.delay = 2000ms});
         QMetaObject::invokeMethod(find(QStringLiteral("newsRefresh")), "clicked");
         QTRY_VERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
         QTest::qWait(300);

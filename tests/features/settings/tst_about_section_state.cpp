@@ -16,14 +16,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("authority");
-        QTest::newRow("host only") << "https://api.quenvale.example/x" << "api.quenvale.example";
-        QTest::newRow("default port left out") << "https://h.example:443" << "h.example";
-        QTest::newRow("other port shown") << "https://h.example:8443/api" << "h.example:8443";
-        QTest::newRow("http port") << "http://127.0.0.1:18081" << "127.0.0.1:18081";
-        QTest::newRow("user shown, password not") << "https://bob:secret@h.example" << "bob@h.example";
-        QTest::newRow("IPv6 in brackets") << "http://[::1]:9000/" << "[::1]:9000";
-        QTest::newRow("no host: unchanged") << "h.example/x" << "h.example/x";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("host only") << "https://api.quenvale.example/x"
+                                   << "api.quenvale.example";
+        QTest::newRow("default port left out") << "https://h.example:443"
+                                               << "h.example";
+        QTest::newRow("other port shown") << "https://h.example:8443/api"
+                                          << "h.example:8443";
+        QTest::newRow("http port") << "http://127.0.0.1:18081"
+                                   << "127.0.0.1:18081";
+        QTest::newRow("user shown, password not") << "https://bob:secret@h.example"
+                                                  << "bob@h.example";
+        QTest::newRow("IPv6 in brackets") << "http://[::1]:9000/"
+                                          << "[::1]:9000";
+        QTest::newRow("no host: unchanged") << "h.example/x"
+                                            << "h.example/x";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void authority()
     {
@@ -56,8 +64,7 @@ private Q_SLOTS:
         test::await(state.load());
         QVERIFY(state.info());
         QCOMPARE(state.info()->backendUrl, QStringLiteral("https://api.q.example"));
-        QCOMPARE(state.info()->botVersion,
-                 shown.isNull() ? std::optional<QString>() : std::optional<QString>(shown));
+        QCOMPARE(state.info()->botVersion, shown.isNull() ? std::optional<QString>() : std::optional<QString>(shown));
     }
 
     void withoutAnUpdateServiceThereIsNoVersion()
@@ -71,12 +78,13 @@ private Q_SLOTS:
     void onlyTheNewestLoadIsApplied()
     {
         int calls = 0;
-        AboutSectionState state([] { return QStringLiteral("https://x"); }, [&calls]() -> QCoro::Task<QString> {
-            const int n = ++calls;
-            // The first load is slow, the second quick.
-            co_await systemClock().sleep(Millis(n == 1 ? 300 : 10));
-            co_return n == 1 ? QStringLiteral("1.0.0") : QStringLiteral("2.0.0");
-        });
+        AboutSectionState state([] { return QStringLiteral("https://x"); },
+                                [&calls]() -> QCoro::Task<QString> {
+                                    const int n = ++calls;
+                                    // The first load is slow, the second quick.
+                                    co_await systemClock().sleep(Millis(n == 1 ? 300 : 10));
+                                    co_return n == 1 ? QStringLiteral("1.0.0") : QStringLiteral("2.0.0");
+                                });
         QSignalSpy spy(&state, &AboutSectionState::infoChanged);
         auto first = state.load();
         test::await(state.load());
@@ -88,10 +96,11 @@ private Q_SLOTS:
 
     void aLoadFinishingAfterTheSectionWentIsDropped()
     {
-        auto *state = new AboutSectionState([] { return QStringLiteral("https://x"); }, []() -> QCoro::Task<QString> {
-            co_await systemClock().sleep(Millis(50));
-            co_return QStringLiteral("1.0.0");
-        });
+        auto *state = new AboutSectionState([] { return QStringLiteral("https://x"); },
+                                            []() -> QCoro::Task<QString> {
+                                                co_await systemClock().sleep(Millis(50));
+                                                co_return QStringLiteral("1.0.0");
+                                            });
         auto pending = state->load();
         delete state;
         test::await(std::move(pending)); // must not touch the deleted state

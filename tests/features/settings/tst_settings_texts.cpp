@@ -18,12 +18,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("mono") << "mono" << "Monochrome";
-        QTest::newRow("gold") << "gold" << "Gold";
-        QTest::newRow("sapphire") << "sapphire" << "Sapphire";
-        QTest::newRow("ice") << "ice" << "Ice";
-        QTest::newRow("other id reads as mono") << "Ruby" << "Monochrome";
-        QTest::newRow("empty") << "" << "Monochrome";
+        QTest::newRow("mono") << "mono"
+                              << "Monochrome";
+        QTest::newRow("gold") << "gold"
+                              << "Gold";
+        QTest::newRow("sapphire") << "sapphire"
+                                  << "Sapphire";
+        QTest::newRow("ice") << "ice"
+                             << "Ice";
+        QTest::newRow("other id reads as mono") << "Ruby"
+                                                << "Monochrome";
+        QTest::newRow("empty") << ""
+                               << "Monochrome";
     }
     void paletteNames()
     {
@@ -56,9 +62,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::newRow("no version") << "https://api.quenvale.example" << QString() << "Bot: not installed"
                                     << "Server: api.quenvale.example";
-        QTest::newRow("port shown") << "https://api.q.example:8443/x" << "2.0.1" << "Bot: 2.0.1"
+        QTest::newRow("port shown") << "https://api.q.example:8443/x"
+                                    << "2.0.1"
+                                    << "Bot: 2.0.1"
                                     << "Server: api.q.example:8443";
-        QTest::newRow("no host") << "" << QString() << "Bot: not installed" << "Server: ";
+        QTest::newRow("no host") << "" << QString() << "Bot: not installed"
+                                 << "Server: ";
     }
     void aboutLines()
     {

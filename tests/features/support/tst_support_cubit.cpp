@@ -54,11 +54,11 @@ private Q_SLOTS:
         QCOMPARE(cubit().state().telegramUrl.value_or(QString()), QStringLiteral("https://t.me/quenvale_support"));
 
         // Only a MAX link now, and an http Telegram link: the shown one stays.
-        desk().contacts = Json { { "telegram_url", "http://t.me/other" }, { "max_url", "https://max.ru/new" } };
+        desk().contacts = Json{{"telegram_url", "http://t.me/other"}, {"max_url", "https://max.ru/new"}};
         test::await(cubit().refresh());
         QCOMPARE(cubit().state().telegramUrl.value_or(QString()), QStringLiteral("https://t.me/quenvale_support"));
         QCOMPARE(cubit().state().maxUrl.value_or(QString()), QStringLiteral("https://max.ru/new"));
-        rig().backend.script(fake::routes::supportContacts, { .status = 503 });
+        rig().backend.script(fake::routes::supportContacts, {.status = 503});
         test::await(cubit().refresh());
         QVERIFY(cubit().state().maxUrl.has_value());
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
         rig().backend.clearScripts();
         desk().create(FakeAccounts::kConfirmed, "bot", "First", "body");
         signIn();
-        QCOMPARE(ids(), QStringList { "t1" });
+        QCOMPARE(ids(), QStringList{"t1"});
         test::await(rig().auth->logout());
         QVERIFY(!cubit().state().signedIn);
         QVERIFY(cubit().state().tickets.isEmpty());
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         desk().create(FakeAccounts::kConfirmed, "bot", "Mine", "body");
         signIn();
-        fake::RouteScript slow { .delay = 300ms };
+        fake::RouteScript slow{.delay = 300ms};
         if (status)
             slow.status = status;
         rig().backend.scriptOnce(fake::routes::supportTickets, slow);
@@ -103,10 +103,10 @@ private Q_SLOTS:
     {
         desk().create(FakeAccounts::kConfirmed, "bot", "Mine", "body");
         signIn();
-        rig().backend.scriptOnce(fake::routes::supportTickets, { .status = 429 });
+        rig().backend.scriptOnce(fake::routes::supportTickets, {.status = 429});
         test::await(cubit().refresh());
         QCOMPARE(cubit().state().error, std::optional(SupportErrorKind::rateLimited));
-        QCOMPARE(ids(), QStringList { "t1" });
+        QCOMPARE(ids(), QStringList{"t1"});
         test::await(cubit().refresh());
         QVERIFY(!cubit().state().error);
     }
@@ -142,14 +142,14 @@ private Q_SLOTS:
         desk().create(FakeAccounts::kConfirmed, "bot", "Old", "body");
         signIn();
         const TicketDetail created = test::await(cubit().create("details", TicketCategory::license, "New one"));
-        QCOMPARE(ids(), (QStringList { "t2", "t1" }));
+        QCOMPARE(ids(), (QStringList{"t2", "t1"}));
         QCOMPARE(created.summary.category, TicketCategory::license);
 
         desk().replyFromSupport("t1", "answer");
         test::await(cubit().refresh());
         QCOMPARE(cubit().state().unread(), 1);
         (void)test::await(cubit().reply("t1", "thanks"));
-        QCOMPARE(ids(), (QStringList { "t2", "t1" }));
+        QCOMPARE(ids(), (QStringList{"t2", "t1"}));
         QCOMPARE(cubit().state().unread(), 0);
         (void)test::await(cubit().closeTicket("t2"));
         QCOMPARE(cubit().state().tickets.first().status, TicketStatus::closed);
@@ -163,13 +163,13 @@ private Q_SLOTS:
         // A ticket the list lacks is put first when opened.
         desk().create(FakeAccounts::kConfirmed, "other", "Elsewhere", "body");
         (void)test::await(cubit().open("t3"));
-        QCOMPARE(ids(), (QStringList { "t3", "t2", "t1" }));
+        QCOMPARE(ids(), (QStringList{"t3", "t2", "t1"}));
     }
 
     void resultsForAnEndedSessionAreNotKept()
     {
         signIn();
-        rig().backend.scriptOnce(fake::routes::supportCreate, { .delay = 300ms });
+        rig().backend.scriptOnce(fake::routes::supportCreate, {.delay = 300ms});
         auto create = cubit().create("details", TicketCategory::bot, "Late");
         QTRY_COMPARE(rig().backend.heldCount(), 1);
         test::await(rig().auth->logout());
@@ -187,7 +187,7 @@ private Q_SLOTS:
     void draftsSurviveASignOutOfTheSameAccountOnly()
     {
         signIn();
-        cubit().setNewTicketDraft({ TicketCategory::launcher, "Half", "written" });
+        cubit().setNewTicketDraft({TicketCategory::launcher, "Half", "written"});
         cubit().setReplyDraft("t9", "reply text");
         test::await(rig().auth->logout());
         // Signed out, nobody reads them (a page built before the next
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(cubit().newTicketDraft().isEmpty());
         QVERIFY(cubit().replyDraft("t9").isEmpty());
         signIn();
-        QCOMPARE(cubit().newTicketDraft(), (TicketDraft { TicketCategory::launcher, "Half", "written" }));
+        QCOMPARE(cubit().newTicketDraft(), (TicketDraft{TicketCategory::launcher, "Half", "written"}));
         QCOMPARE(cubit().replyDraft("t9"), QStringLiteral("reply text"));
         test::await(rig().auth->logout());
         signIn(FakeAccounts::kUnconfirmed);
@@ -209,8 +209,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("draft");
         QTest::addColumn<QString>("draftAfter");
-        QTest::newRow("the sent text") << "Here is the log " << "";
-        QTest::newRow("typed since") << "Another question" << "Another question";
+        QTest::newRow("the sent text") << "Here is the log "
+                                       << "";
+        QTest::newRow("typed since") << "Another question"
+                                     << "Another question";
     }
     void aSentReplyIsNoDraft()
     {

@@ -5,12 +5,12 @@
 // conversation, light and dark.
 #include "app_rig.h"
 #include "core/theme/app_palettes.h"
+#include "shared/ui/shown_text.h"
 #include "support/contrast.h"
 #include "support/coro_test.h"
+#include "support/harness_view.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
-#include "support/harness_view.h"
-#include "shared/ui/shown_text.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -36,7 +36,8 @@ class TestSupportPage : public QObject {
 
     void show(const QString &mode = QStringLiteral("dark"))
     {
-        m_view = test::showHarness(QStringLiteral("tests/features/support/SupportPageHarness.qml"), mode, QSize(812, 760));
+        m_view =
+            test::showHarness(QStringLiteral("tests/features/support/SupportPageHarness.qml"), mode, QSize(812, 760));
         QVERIFY(m_view);
     }
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
@@ -69,14 +70,16 @@ class TestSupportPage : public QObject {
     // The page with one request of the account open.
     void openTicket(const QString &status)
     {
-        fake::FakeTicket &ticket = desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.");
+        fake::FakeTicket &ticket =
+            desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.");
         const QString id = ticket.id;
         desk().replyFromSupport(id, "Please send the log.");
         desk().find(id)->status = status;
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         click(QStringLiteral("ticketRow"));
-        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")) && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))
+                    && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
     }
 
 private Q_SLOTS:
@@ -118,10 +121,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("body");
         QTest::addColumn<bool>("subjectError");
         QTest::addColumn<bool>("bodyError");
-        QTest::newRow("empty") << "" << "" << true << true;
-        QTest::newRow("spaces and a letter") << "   a" << "text" << true << false;
-        QTest::newRow("blank body") << "abc" << " \n " << false << true;
-        QTest::newRow("valid") << "abc" << "text" << false << false;
+        QTest::newRow("empty") << ""
+                               << "" << true << true;
+        QTest::newRow("spaces and a letter") << "   a"
+                                             << "text" << true << false;
+        QTest::newRow("blank body") << "abc"
+                                    << " \n " << false << true;
+        QTest::newRow("valid") << "abc"
+                               << "text" << false << false;
     }
     void formValidation()
     {
@@ -164,7 +171,7 @@ private Q_SLOTS:
         openForm();
         QQuickItem *box = find(QStringLiteral("categoryField"));
         QVERIFY(box);
-        for (const char *mode : { "light", "dark" }) {
+        for (const char *mode : {"light", "dark"}) {
             for (const PaletteSet &set : AppPalettes::all()) {
                 QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
                 const test::DropDownContrast c = test::dropDownContrast(box);
@@ -185,10 +192,10 @@ private Q_SLOTS:
         QObject *form = object(QStringLiteral("newTicketModel"));
         form->setProperty("subject", QStringLiteral("The bot stops"));
         form->setProperty("body", QStringLiteral("In the arena lobby."));
-        rig().backend.scriptOnce(fake::routes::supportCreate, { .status = 429, .delay = 300ms });
+        rig().backend.scriptOnce(fake::routes::supportCreate, {.status = 429, .delay = 300ms});
         click(QStringLiteral("formSend"));
         QTRY_VERIFY(form->property("sending").toBool());
-        for (const char *name : { "formBack", "categoryField", "subjectField", "bodyField", "formSend", "formCancel" })
+        for (const char *name : {"formBack", "categoryField", "subjectField", "bodyField", "formSend", "formCancel"})
             QVERIFY2(!find(QLatin1String(name))->isEnabled(), name);
         QTRY_VERIFY(!form->property("sending").toBool());
         QCOMPARE(text(QStringLiteral("formError")), QStringLiteral("Too many requests — try again in an hour"));
@@ -244,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(cubit().newTicketDraft().isEmpty());
         click(QStringLiteral("ticketRow"));
         QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
-        QCOMPARE(object(QStringLiteral("ticketViewModel"))->property("replyText").toString(), QStringLiteral("A reply"));
+        QCOMPARE(object(QStringLiteral("ticketViewModel"))->property("replyText").toString(),
+                 QStringLiteral("A reply"));
     }
 
     void replies()
@@ -262,7 +270,7 @@ private Q_SLOTS:
 
         // A failed reply keeps the text and shows the failure.
         ticket->setProperty("replyText", QStringLiteral("Here is the log"));
-        rig().backend.scriptOnce(fake::routes::supportReply, { .status = 503 });
+        rig().backend.scriptOnce(fake::routes::supportReply, {.status = 503});
         click(QStringLiteral("replySend"));
         QTRY_VERIFY(shown(QStringLiteral("ticketError")));
         QCOMPARE(text(QStringLiteral("ticketError")), QStringLiteral("No connection to the server — try again later"));
@@ -291,7 +299,7 @@ private Q_SLOTS:
         const QString id = desk().tickets().first().id;
         object(QStringLiteral("ticketViewModel"))->setProperty("replyText", QStringLiteral("Here is the log"));
         if (sendFirst) {
-            rig().backend.scriptOnce(fake::routes::supportReply, { .delay = 300ms });
+            rig().backend.scriptOnce(fake::routes::supportReply, {.delay = 300ms});
             click(QStringLiteral("replySend"));
             QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))->property("busy").toBool());
         }
@@ -333,7 +341,7 @@ private Q_SLOTS:
             }
         };
         collect(m_view->contentItem());
-        QCOMPARE(bodies, QStringList({ shownText(body), shownText(reply) }));
+        QCOMPARE(bodies, QStringList({shownText(body), shownText(reply)}));
         QCOMPARE(cubit().state().tickets.first().subject, subject);
     }
 
@@ -370,7 +378,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the screens light and dark.
-    void screenshots_data() { test::addScreenshotRows({ "en", "de", "hi" }); }
+    void screenshots_data() { test::addScreenshotRows({"en", "de", "hi"}); }
     void screenshots()
     {
         QFETCH(QString, mode);
@@ -378,18 +386,19 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("BF_SCREENSHOT_DIR not set");
-        test::await(rig().language().setLocale(AppLocale { language, {}, {} }));
+        test::await(rig().language().setLocale(AppLocale{language, {}, {}}));
         desk().seedDemo(FakeAccounts::kConfirmed);
         signIn();
         show(mode);
         auto save = [&](const QString &screen) {
             QTest::qWait(500);
-            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/support-%2-%3-%4.png").arg(dir, screen, mode, language)));
+            QVERIFY(
+                m_view->grabWindow().save(QStringLiteral("%1/support-%2-%3-%4.png").arg(dir, screen, mode, language)));
         };
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         save(QStringLiteral("list"));
         // A refresh under way: its button is off until the answer.
-        rig().backend.scriptOnce(fake::routes::supportTickets, { .delay = 2000ms });
+        rig().backend.scriptOnce(fake::routes::supportTickets, {.delay = 2000ms});
         click(QStringLiteral("supportRefresh"));
         QTRY_VERIFY(!find(QStringLiteral("supportRefresh"))->isEnabled());
         save(QStringLiteral("list-refreshing"));
@@ -407,7 +416,8 @@ private Q_SLOTS:
         click(QStringLiteral("formCancel"));
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         click(QStringLiteral("ticketRow"));
-        QTRY_VERIFY(object(QStringLiteral("ticketViewModel")) && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
+        QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))
+                    && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
         save(QStringLiteral("conversation"));
     }
 };

@@ -38,7 +38,8 @@ void TstSettingsMessages::parseRejectedTable_data()
     QTest::newRow("not an object") << QByteArray(R"(["arena"])") << QStringList();
     QTest::newRow("text") << QByteArray(R"("arena")") << QStringList();
     QTest::newRow("empty") << QByteArray("{}") << QStringList();
-    QTest::newRow("texts in order") << QByteArray(R"({"tasks":"bad","arena":"no"})") << QStringList{"tasks=bad", "arena=no"};
+    QTest::newRow("texts in order") << QByteArray(R"({"tasks":"bad","arena":"no"})")
+                                    << QStringList{"tasks=bad", "arena=no"};
     QTest::newRow("non-text reasons") << QByteArray(R"({"a":42,"b":1.5,"c":true,"d":null,"e":{"x":[1]}})")
                                       << QStringList{"a=42", "b=1.5", "c=true", "d=null", R"(e={"x":[1]})"};
 }
@@ -59,18 +60,22 @@ void TstSettingsMessages::rejectedMessage_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("tasks and arena in the bot's order")
         << QByteArray(R"({"tasks":"not an object","arena":"unknown field: speed"})")
-        << QStringLiteral("The bot rejected the settings:\nTask settings — not an object\nArena — unknown field: speed");
+        << QStringLiteral(
+               "The bot rejected the settings:\nTask settings — not an object\nArena — unknown field: speed");
     QTest::newRow("only config.json") << QByteArray(R"({"config.json":"disk full"})")
-                                      << QStringLiteral("Settings applied but not written to config.json (disk full") + kNotWrittenTail;
+                                      << QStringLiteral("Settings applied but not written to config.json (disk full")
+            + kNotWrittenTail;
     QTest::newRow("config.json first still last")
         << QByteArray(R"({"config.json":"read-only","task_order":"not a permutation"})")
         << QStringLiteral("The bot rejected the settings:\nTask order — not a permutation\n"
                           "Settings applied but not written to config.json (read-only")
-               + kNotWrittenTail;
-    QTest::newRow("section and unknown key") << QByteArray(R"({"session":"bad","castle":"?"})")
-                                             << QStringLiteral("The bot rejected the settings:\n"
-                                                               "Return to the game if it was opened on another device — bad\ncastle — ?");
-    QTest::newRow("number reason") << QByteArray(R"({"emotions":7})") << QStringLiteral("The bot rejected the settings:\nEmotions — 7");
+            + kNotWrittenTail;
+    QTest::newRow("section and unknown key")
+        << QByteArray(R"({"session":"bad","castle":"?"})")
+        << QStringLiteral("The bot rejected the settings:\n"
+                          "Return to the game if it was opened on another device — bad\ncastle — ?");
+    QTest::newRow("number reason") << QByteArray(R"({"emotions":7})")
+                                   << QStringLiteral("The bot rejected the settings:\nEmotions — 7");
 }
 
 void TstSettingsMessages::rejectedMessage()
@@ -89,9 +94,11 @@ void TstSettingsMessages::unreadableMessage()
         "emotions": []
     })"));
     QVERIFY(config);
-    QCOMPARE(*unreadableSettingsMessage(english(), config->issues),
-             QStringLiteral("The bot sent values the launcher cannot read: Arena (enabled, min_apples), Tower, Travel (cyclic), "
-                            "Emotions. Defaults are shown instead and switches are off — check these settings and save them again"));
+    QCOMPARE(
+        *unreadableSettingsMessage(english(), config->issues),
+        QStringLiteral(
+            "The bot sent values the launcher cannot read: Arena (enabled, min_apples), Tower, Travel (cyclic), "
+            "Emotions. Defaults are shown instead and switches are off — check these settings and save them again"));
 }
 
 void TstSettingsMessages::noticeReactions()

@@ -77,16 +77,24 @@ void TstTasksConfig::defaultsAndKeyOrder_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("written");
-    auto row = [](const char *key, const char *json) { QTest::newRow(key) << QString::fromLatin1(key) << QString::fromUtf8(json); };
-    row("arena", R"({"enabled":true,"participation":"food","power_ceiling":0.8,"power_ceiling_enabled":true,"min_apples":500,"min_tickets":1,"repeats":1,"watch_ad":false})");
+    auto row = [](const char *key, const char *json) {
+        QTest::newRow(key) << QString::fromLatin1(key) << QString::fromUtf8(json);
+    };
+    row("arena",
+        R"({"enabled":true,"participation":"food","power_ceiling":0.8,"power_ceiling_enabled":true,"min_apples":500,"min_tickets":1,"repeats":1,"watch_ad":false})");
     row("gem_bay", R"({"enabled":false,"min_apples":0,"repeats":1,"watch_ad":false})");
-    row("dungeon", R"({"enabled":true,"ticket":"torch_then_food","repeats":1,"watch_ad":false,"partner_left_wait_sec":0})");
-    row("cathedral", R"({"enabled":false,"mode":"boss_speedrun","participation":"food","difficulty":"normal","repeats":1,"repeat_until_resources":false,"payment_fallback":false,"watch_ad":false})");
-    row("titanic_excavation", R"({"enabled":false,"squad":"best","attack_boss":true,"boss_spend_all":true,"boss_tickets":10000,"pick_spend_all":false,"pick_limit":200})");
+    row("dungeon",
+        R"({"enabled":true,"ticket":"torch_then_food","repeats":1,"watch_ad":false,"partner_left_wait_sec":0})");
+    row("cathedral",
+        R"({"enabled":false,"mode":"boss_speedrun","participation":"food","difficulty":"normal","repeats":1,"repeat_until_resources":false,"payment_fallback":false,"watch_ad":false})");
+    row("titanic_excavation",
+        R"({"enabled":false,"squad":"best","attack_boss":true,"boss_spend_all":true,"boss_tickets":10000,"pick_spend_all":false,"pick_limit":200})");
     row("portal", R"({"enabled":false,"repeats":1,"watch_ad":false,"wait_health":false})");
     row("tower", R"({"enabled":false,"watch_ad":false})");
-    row("colosseum", R"({"enabled":false,"watch_ad":false,"watch_ad_on_loss":false,"power_ceiling_enabled":false,"power_ceiling":1.05})");
-    row("lighthouse", R"({"enabled":false,"watch_ad":false,"watch_ad_on_loss":false,"wait_health":false,"power_ceiling_enabled":false,"power_ceiling":1.05})");
+    row("colosseum",
+        R"({"enabled":false,"watch_ad":false,"watch_ad_on_loss":false,"power_ceiling_enabled":false,"power_ceiling":1.05})");
+    row("lighthouse",
+        R"({"enabled":false,"watch_ad":false,"watch_ad_on_loss":false,"wait_health":false,"power_ceiling_enabled":false,"power_ceiling":1.05})");
     row("invasion", R"({"enabled":false,"wait_health":false,"watch_ad_on_loss":false,"min_apples":500})");
     row("treasure_hunt", R"({"enabled":false,"break_all":false})");
     row("travel", R"({"enabled":false,"watch_ad":true,"mode":"asap","send_times":[],"duration":"fast"})");
@@ -114,7 +122,8 @@ void TstTasksConfig::fieldReading_data()
     QTest::addColumn<QString>("read");   // the field as written after reading
     QTest::addColumn<QString>("issues"); // the entry's issue list, "-" for none
 
-    auto row = [](const char *name, const char *key, const char *raw, const char *field, const char *read, const char *issues) {
+    auto row = [](const char *name, const char *key, const char *raw, const char *field, const char *read,
+                  const char *issues) {
         QTest::newRow(name) << QString::fromLatin1(key) << QByteArray(raw) << QString::fromLatin1(field)
                             << QString::fromUtf8(read) << QString::fromUtf8(issues);
     };
@@ -128,47 +137,66 @@ void TstTasksConfig::fieldReading_data()
     row("int as text keeps default", "arena", R"({"min_apples":"500"})", "min_apples", "500", R"(["min_apples"])");
     row("int 500.0 is 500", "arena", R"({"min_apples":500.0})", "min_apples", "500", "-");
     row("int 1e20 keeps default", "arena", R"({"min_apples":1e20})", "min_apples", "500", R"(["min_apples"])");
-    row("int 2^63 as double keeps default", "gem_bay", R"({"min_apples":9223372036854775808.0})", "min_apples", "0", R"(["min_apples"])");
-    row("int above int64 keeps default", "titanic_excavation", R"({"boss_tickets":18446744073709551615})", "boss_tickets", "10000", R"(["boss_tickets"])");
-    row("int64 max kept", "titanic_excavation", R"({"pick_limit":9223372036854775807})", "pick_limit", "9223372036854775807", "-");
-    row("int64 min kept", "titanic_excavation", R"({"pick_limit":-9223372036854775808})", "pick_limit", "-9223372036854775808", "-");
+    row("int 2^63 as double keeps default", "gem_bay", R"({"min_apples":9223372036854775808.0})", "min_apples", "0",
+        R"(["min_apples"])");
+    row("int above int64 keeps default", "titanic_excavation", R"({"boss_tickets":18446744073709551615})",
+        "boss_tickets", "10000", R"(["boss_tickets"])");
+    row("int64 max kept", "titanic_excavation", R"({"pick_limit":9223372036854775807})", "pick_limit",
+        "9223372036854775807", "-");
+    row("int64 min kept", "titanic_excavation", R"({"pick_limit":-9223372036854775808})", "pick_limit",
+        "-9223372036854775808", "-");
     row("int as list keeps default", "portal", R"({"repeats":[3]})", "repeats", "1", R"(["repeats"])");
     row("double from int", "arena", R"({"power_ceiling":1})", "power_ceiling", "1.0", "-");
     row("double 7 unchecked", "arena", R"({"power_ceiling":7})", "power_ceiling", "7.0", "-");
-    row("double as text keeps default", "colosseum", R"({"power_ceiling":"1.2"})", "power_ceiling", "1.05", R"(["power_ceiling"])");
+    row("double as text keeps default", "colosseum", R"({"power_ceiling":"1.2"})", "power_ceiling", "1.05",
+        R"(["power_ceiling"])");
     row("double huge kept", "lighthouse", R"({"power_ceiling":1e300})", "power_ceiling", "1e+300", "-");
     // Enumerations.
-    row("enum unknown value", "arena", R"({"participation":"dragon"})", "participation", R"("food")", R"(["participation"])");
-    row("enum known value", "arena", R"({"participation":"ticket_then_food"})", "participation", R"("ticket_then_food")", "-");
+    row("enum unknown value", "arena", R"({"participation":"dragon"})", "participation", R"("food")",
+        R"(["participation"])");
+    row("enum known value", "arena", R"({"participation":"ticket_then_food"})", "participation",
+        R"("ticket_then_food")", "-");
     row("enum as number", "cathedral", R"({"difficulty":2})", "difficulty", R"("normal")", R"(["difficulty"])");
     row("enum case differs", "travel", R"({"duration":"Long"})", "duration", R"("fast")", R"(["duration"])");
     row("enum long", "travel", R"({"duration":"long"})", "duration", R"("long")", "-");
     // Replaced values.
-    row("partner wait 45", "dungeon", R"({"partner_left_wait_sec":45})", "partner_left_wait_sec", "0", R"(["partner_left_wait_sec"])");
+    row("partner wait 45", "dungeon", R"({"partner_left_wait_sec":45})", "partner_left_wait_sec", "0",
+        R"(["partner_left_wait_sec"])");
     row("partner wait 120", "dungeon", R"({"partner_left_wait_sec":120})", "partner_left_wait_sec", "120", "-");
     row("partner wait 30.0", "dungeon", R"({"partner_left_wait_sec":30.0})", "partner_left_wait_sec", "30", "-");
     row("walk delay 0", "emotions", R"({"walk_delay_min":0})", "walk_delay_min", "1", R"(["walk_delay_min"])");
     row("walk delay 1000", "emotions", R"({"walk_delay_min":1000})", "walk_delay_min", "720", R"(["walk_delay_min"])");
     row("walk delay 720", "emotions", R"({"walk_delay_min":720})", "walk_delay_min", "720", "-");
     // Icon lists.
-    row("smile_money renamed", "emotions", R"({"skip_icons":["smile_money"]})", "skip_icons", R"(["smile_res"])", R"(["skip_icons"])");
-    row("icons unsorted", "emotions", R"({"skip_icons":["smile_food","smile_dead"]})", "skip_icons", R"(["smile_dead","smile_food"])", R"(["skip_icons"])");
-    row("icons repeated", "emotions", R"({"skip_icons":["smile_dead","smile_dead"]})", "skip_icons", R"(["smile_dead"])", R"(["skip_icons"])");
-    row("icons non-strings dropped", "emotions", R"({"skip_icons":["smile_dead",5,null]})", "skip_icons", R"(["smile_dead"])", R"(["skip_icons"])");
-    row("icons sorted and unknown kept", "emotions", R"({"skip_icons":["smile_dead","zz_new"]})", "skip_icons", R"(["smile_dead","zz_new"])", "-");
+    row("smile_money renamed", "emotions", R"({"skip_icons":["smile_money"]})", "skip_icons", R"(["smile_res"])",
+        R"(["skip_icons"])");
+    row("icons unsorted", "emotions", R"({"skip_icons":["smile_food","smile_dead"]})", "skip_icons",
+        R"(["smile_dead","smile_food"])", R"(["skip_icons"])");
+    row("icons repeated", "emotions", R"({"skip_icons":["smile_dead","smile_dead"]})", "skip_icons",
+        R"(["smile_dead"])", R"(["skip_icons"])");
+    row("icons non-strings dropped", "emotions", R"({"skip_icons":["smile_dead",5,null]})", "skip_icons",
+        R"(["smile_dead"])", R"(["skip_icons"])");
+    row("icons sorted and unknown kept", "emotions", R"({"skip_icons":["smile_dead","zz_new"]})", "skip_icons",
+        R"(["smile_dead","zz_new"])", "-");
     row("icons as text", "emotions", R"({"skip_icons":"smile_dead"})", "skip_icons", "[]", R"(["skip_icons"])");
     // Send times.
-    row("send times one-digit hour", "travel", R"({"send_times":["8:00","20:00","08:00"]})", "send_times", R"(["08:00","20:00"])", R"(["send_times"])");
-    row("send times repeated", "travel", R"({"send_times":["09:30","09:30"]})", "send_times", R"(["09:30"])", R"(["send_times"])");
-    row("send times trailing line feed", "travel", R"({"send_times":["08:00\n","24:00","12:60"]})", "send_times", "[]", R"(["send_times"])");
+    row("send times one-digit hour", "travel", R"({"send_times":["8:00","20:00","08:00"]})", "send_times",
+        R"(["08:00","20:00"])", R"(["send_times"])");
+    row("send times repeated", "travel", R"({"send_times":["09:30","09:30"]})", "send_times", R"(["09:30"])",
+        R"(["send_times"])");
+    row("send times trailing line feed", "travel", R"({"send_times":["08:00\n","24:00","12:60"]})", "send_times", "[]",
+        R"(["send_times"])");
     row("send times thirteen", "travel",
         R"({"send_times":["12:00","11:00","10:00","09:00","08:00","07:00","06:00","05:00","04:00","03:00","02:00","01:00","00:00"]})",
-        "send_times", R"(["00:00","01:00","02:00","03:00","04:00","05:00","06:00","07:00","08:00","09:00","10:00","11:00"])", R"(["send_times"])");
+        "send_times",
+        R"(["00:00","01:00","02:00","03:00","04:00","05:00","06:00","07:00","08:00","09:00","10:00","11:00"])",
+        R"(["send_times"])");
     row("send times clean", "travel", R"({"send_times":["00:00","23:59"]})", "send_times", R"(["00:00","23:59"])", "-");
     row("send times as text", "travel", R"({"send_times":"08:00"})", "send_times", "[]", R"(["send_times"])");
     // Keys outside the table.
     row("unknown key ignored", "tower", R"({"enabled":true,"zzz":{"a":1}})", "enabled", "true", "-");
-    row("several issues in raw order", "arena", R"({"watch_ad":"x","enabled":"y","repeats":2})", "repeats", "2", R"(["watch_ad","enabled"])");
+    row("several issues in raw order", "arena", R"({"watch_ad":"x","enabled":"y","repeats":2})", "repeats", "2",
+        R"(["watch_ad","enabled"])");
 }
 
 void TstTasksConfig::fieldReading()
@@ -210,7 +238,8 @@ void TstTasksConfig::wholeEntries()
     QFETCH(QByteArray, raw);
     QFETCH(bool, whole);
     const TasksConfig c = readEntry(key, Json::parse(raw.constData()));
-    QCOMPARE(dump(test::recordJson(c, key)), dump(test::recordJson(TasksConfig::fromJson(Json::object(), std::nullopt, Json::object()), key)));
+    QCOMPARE(dump(test::recordJson(c, key)),
+             dump(test::recordJson(TasksConfig::fromJson(Json::object(), std::nullopt, Json::object()), key)));
     QCOMPARE(c.issues.contains(key), whole);
     QVERIFY(c.issues.keysOf(key).isEmpty());
     // The cyclic flag is the default, and is no issue of its own.
@@ -281,12 +310,17 @@ void TstTasksConfig::presenceFlags_data()
     QTest::addColumn<QByteArray>("raw");
     QTest::addColumn<bool>("flag");
     QTest::newRow("cathedral without payment_fallback") << QStringLiteral("cathedral") << QByteArray("{}") << false;
-    QTest::newRow("cathedral payment_fallback null") << QStringLiteral("cathedral") << QByteArray(R"({"payment_fallback":null})") << true;
-    QTest::newRow("cathedral payment_fallback text") << QStringLiteral("cathedral") << QByteArray(R"({"payment_fallback":"x"})") << true;
-    QTest::newRow("invasion without min_apples") << QStringLiteral("invasion") << QByteArray(R"({"enabled":true})") << false;
-    QTest::newRow("invasion min_apples text") << QStringLiteral("invasion") << QByteArray(R"({"min_apples":"many"})") << true;
+    QTest::newRow("cathedral payment_fallback null")
+        << QStringLiteral("cathedral") << QByteArray(R"({"payment_fallback":null})") << true;
+    QTest::newRow("cathedral payment_fallback text")
+        << QStringLiteral("cathedral") << QByteArray(R"({"payment_fallback":"x"})") << true;
+    QTest::newRow("invasion without min_apples")
+        << QStringLiteral("invasion") << QByteArray(R"({"enabled":true})") << false;
+    QTest::newRow("invasion min_apples text")
+        << QStringLiteral("invasion") << QByteArray(R"({"min_apples":"many"})") << true;
     QTest::newRow("treasure hunt without break_all") << QStringLiteral("treasure_hunt") << QByteArray("{}") << false;
-    QTest::newRow("treasure hunt break_all null") << QStringLiteral("treasure_hunt") << QByteArray(R"({"break_all":null})") << true;
+    QTest::newRow("treasure hunt break_all null")
+        << QStringLiteral("treasure_hunt") << QByteArray(R"({"break_all":null})") << true;
     QTest::newRow("travel without send_times") << QStringLiteral("travel") << QByteArray("{}") << false;
     QTest::newRow("travel send_times empty") << QStringLiteral("travel") << QByteArray(R"({"send_times":[]})") << true;
     QTest::newRow("travel not an object") << QStringLiteral("travel") << QByteArray("7") << false;
@@ -360,8 +394,10 @@ void TstTasksConfig::issuesOrder()
     })");
     const auto c = tasksConfigFromEvent(event);
     QVERIFY(c);
-    QCOMPARE(issuesText(c->issues),
-             QStringLiteral(R"({"gem_bay":["repeats","cyclic"],"tower":[],"travel":["enabled"],"arena":["cyclic"],"ads":["watch"],"emotions":[]})"));
+    QCOMPARE(
+        issuesText(c->issues),
+        QStringLiteral(
+            R"({"gem_bay":["repeats","cyclic"],"tower":[],"travel":["enabled"],"arena":["cyclic"],"ads":["watch"],"emotions":[]})"));
     QVERIFY(!c->session);
 }
 
@@ -370,10 +406,13 @@ void TstTasksConfig::configEvent_data()
     QTest::addColumn<QByteArray>("event");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<qint64>("arenaMinApples");
-    QTest::newRow("tasks object") << QByteArray(R"({"event":"config","tasks":{"arena":{"min_apples":7}}})") << true << qint64(7);
+    QTest::newRow("tasks object") << QByteArray(R"({"event":"config","tasks":{"arena":{"min_apples":7}}})") << true
+                                  << qint64(7);
     QTest::newRow("legacy arena") << QByteArray(R"({"event":"config","arena":{"min_apples":8}})") << true << qint64(8);
-    QTest::newRow("tasks wins over arena") << QByteArray(R"({"event":"config","tasks":{},"arena":{"min_apples":8}})") << true << qint64(500);
-    QTest::newRow("tasks not an object, legacy arena") << QByteArray(R"({"event":"config","tasks":[],"arena":{"min_apples":9}})") << true << qint64(9);
+    QTest::newRow("tasks wins over arena")
+        << QByteArray(R"({"event":"config","tasks":{},"arena":{"min_apples":8}})") << true << qint64(500);
+    QTest::newRow("tasks not an object, legacy arena")
+        << QByteArray(R"({"event":"config","tasks":[],"arena":{"min_apples":9}})") << true << qint64(9);
     QTest::newRow("arena not an object") << QByteArray(R"({"event":"config","arena":5})") << false << qint64(0);
     QTest::newRow("neither") << QByteArray(R"({"event":"config","rejected":{"tasks":"bad"}})") << false << qint64(0);
 }

@@ -4,8 +4,6 @@
 #include "support/tasks_wire.h"
 
 #include "core/time/manual_clock.h"
-#include "services/bot/bot_process_service.h"
-#include "services/bot/ws_service.h"
 #include "features/arena/cubits/arena_config_cubit.h"
 #include "features/bot/bot_use_case.h"
 #include "features/tasks/cubits/tasks_config_cubit.h"
@@ -14,6 +12,8 @@
 #include "features/tasks/unreadable_settings_message.h"
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
+#include "services/bot/bot_process_service.h"
+#include "services/bot/ws_service.h"
 #include "shared/ui/snack_bars.h"
 
 #include <QDir>
@@ -47,7 +47,8 @@ public:
                 return false;
             file.write(dumpJson(*configFile));
         }
-        const LaunchResult launched = QCoro::waitFor(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()));
+        const LaunchResult launched =
+            QCoro::waitFor(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()));
         if (!std::holds_alternative<LaunchOk>(launched) || !bot.waitForReport("listening"))
             return false;
         ws.connect();
@@ -58,7 +59,10 @@ public:
         return true;
     }
 
-    std::unique_ptr<TasksConfigCubit> cubit(Clock &clock) { return std::make_unique<TasksConfigCubit>(std::make_unique<BotUseCase>(ws), clock); }
+    std::unique_ptr<TasksConfigCubit> cubit(Clock &clock)
+    {
+        return std::make_unique<TasksConfigCubit>(std::make_unique<BotUseCase>(ws), clock);
+    }
 
     // The raw settings frames the bot received, in order.
     QStringList frames() const
@@ -69,7 +73,10 @@ public:
                 out.append(QString::fromStdString(line["raw"].get<std::string>()));
         return out;
     }
-    bool waitForFrames(int count) const { return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000); }
+    bool waitForFrames(int count) const
+    {
+        return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000);
+    }
     bool silent(bool on) const { return bot.control(Json{{"do", "set"}, {"scenario", Json{{"config_silent", on}}}}); }
 
     TestStorage store;
@@ -96,7 +103,10 @@ private:
     std::optional<SaveNotice> m_last;
 };
 
-bool hasConfig(const TasksConfigCubit &c) { return QTest::qWaitFor([&] { return c.state().config.has_value(); }, 10000); }
+bool hasConfig(const TasksConfigCubit &c)
+{
+    return QTest::qWaitFor([&] { return c.state().config.has_value(); }, 10000);
+}
 
 // A launched bot with a state holder on a manual clock that has its first configuration.
 struct Session {
@@ -178,7 +188,8 @@ void TstTasksConfigCubit::loadsTheWholeConfigurationOnConnect()
 
     // The fake bot speaks the full wire shape: everything reads without issues.
     const TasksConfig &config = s.config();
-    QVERIFY2(config.issues.isEmpty(), qPrintable(unreadableSettingsMessage(english(), config.issues).value_or(QString())));
+    QVERIFY2(config.issues.isEmpty(),
+             qPrintable(unreadableSettingsMessage(english(), config.issues).value_or(QString())));
     QCOMPARE(QString::fromUtf8(dumpJson(configEventOf(config))), QString::fromUtf8(dumpJson(defaultWire())));
     QVERIFY(config.isCyclic(QStringLiteral("travel")));
     QVERIFY(!config.isCyclic(QStringLiteral("arena")));
@@ -194,13 +205,16 @@ void TstTasksConfigCubit::sendsExactFrames_data()
     QTest::addColumn<QString>("wire");
     QTest::newRow("one task") << "task" << QByteArray(R"({"power_ceiling":1.0})")
                               << R"({"cmd":"set_config","tasks":{"arena":{"power_ceiling":1.0}}})";
-    QTest::newRow("several tasks") << "tasks" << QByteArray(R"({"arena":{"watch_ad":true},"portal":{"watch_ad":true}})")
-                                   << R"({"cmd":"set_config","tasks":{"arena":{"watch_ad":true},"portal":{"watch_ad":true}}})";
-    QTest::newRow("section") << "section" << QByteArray(R"({"skip_icons":["smile_dead","smile_food"],"walk_delay_min":30})")
-                             << R"({"cmd":"set_config","emotions":{"skip_icons":["smile_dead","smile_food"],"walk_delay_min":30}})";
-    QTest::newRow("order") << "order" << QByteArray()
-                           << R"({"cmd":"set_config","task_order":["travel","treasure_hunt","invasion","lighthouse","colosseum",)"
-                                  R"("tower","portal","titanic_excavation","cathedral","dungeon","gem_bay","arena"]})";
+    QTest::newRow("several tasks")
+        << "tasks" << QByteArray(R"({"arena":{"watch_ad":true},"portal":{"watch_ad":true}})")
+        << R"({"cmd":"set_config","tasks":{"arena":{"watch_ad":true},"portal":{"watch_ad":true}}})";
+    QTest::newRow("section")
+        << "section" << QByteArray(R"({"skip_icons":["smile_dead","smile_food"],"walk_delay_min":30})")
+        << R"({"cmd":"set_config","emotions":{"skip_icons":["smile_dead","smile_food"],"walk_delay_min":30}})";
+    QTest::newRow("order")
+        << "order" << QByteArray()
+        << R"({"cmd":"set_config","task_order":["travel","treasure_hunt","invasion","lighthouse","colosseum",)"
+           R"("tower","portal","titanic_excavation","cathedral","dungeon","gem_bay","arena"]})";
 }
 
 void TstTasksConfigCubit::sendsExactFrames()
@@ -306,7 +320,8 @@ void TstTasksConfigCubit::sendWhileDisconnectedFailsAtOnce()
     NoticeLog log(*cubit);
     QVERIFY(!cubit->state().connected);
     RecordingSnackBars bars;
-    Saver saver(cubit.get(), QStringLiteral("emotions"), &bars.bars, english().settingsNotSaved(), Qt::darkRed, Qt::yellow);
+    Saver saver(cubit.get(), QStringLiteral("emotions"), &bars.bars, english().settingsNotSaved(), Qt::darkRed,
+                Qt::yellow);
 
     QVERIFY(!saver.section(QStringLiteral("emotions"), J(R"({"walk":true})")));
     QVERIFY(!cubit->saveOrder(taskKeys()));
@@ -368,28 +383,34 @@ void TstTasksConfigCubit::rejections_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("applied"); // the change reached the bot's configuration
 
-    auto row = [](const char *name, const char *op, const char *payload, bool writeFails, const QString &message, bool applied) {
+    auto row = [](const char *name, const char *op, const char *payload, bool writeFails, const QString &message,
+                  bool applied) {
         QTest::newRow(name) << QString::fromLatin1(op) << QByteArray(payload) << writeFails << message << applied;
     };
     const QString head = QStringLiteral("The bot rejected the settings:\n");
-    const QString notWritten = QStringLiteral("Settings applied but not written to config.json (config.json could not be written)"
-                                              " — the previous settings will return after the bot restarts");
+    const QString notWritten =
+        QStringLiteral("Settings applied but not written to config.json (config.json could not be written)"
+                       " — the previous settings will return after the bot restarts");
     row("unknown field", "tasks", R"({"arena":{"speed":3}})", false, head + "Arena — unknown field: speed", false);
-    row("wrong type", "tasks", R"({"dungeon":{"repeats":"3"}})", false, head + "Dungeon — wrong type: repeats must be a whole number", false);
+    row("wrong type", "tasks", R"({"dungeon":{"repeats":"3"}})", false,
+        head + "Dungeon — wrong type: repeats must be a whole number", false);
     row("unknown enum value", "tasks", R"({"cathedral":{"enabled":true,"difficulty":"insane"}})", false,
         head + "Dark Cathedral — unknown value for difficulty: insane", false);
     row("out of range", "emotions", R"({"walk":true,"walk_delay_min":0})", false,
         head + "Emotions — out of range: walk_delay_min must be from 1 to 720", false);
     row("partner wait not offered", "tasks", R"({"dungeon":{"partner_left_wait_sec":45}})", false,
         head + "Dungeon — out of range: partner_left_wait_sec", false);
-    row("cyclic as text", "tasks", R"({"portal":{"cyclic":"yes"}})", false, head + "Portal — wrong type: cyclic must be true or false", false);
+    row("cyclic as text", "tasks", R"({"portal":{"cyclic":"yes"}})", false,
+        head + "Portal — wrong type: cyclic must be true or false", false);
     row("unknown task", "tasks", R"({"castle":{"enabled":true}})", false, head + "castle — unknown task", false);
     row("tasks not an object", "tasks", R"([1])", false, head + "Task settings — tasks must be an object", false);
     row("order with repeats", "order",
         R"(["arena","arena","gem_bay","dungeon","cathedral","titanic_excavation","portal","tower","colosseum","lighthouse","invasion","travel"])",
         false, head + "Task order — task_order names a task twice", false);
-    row("order incomplete", "order", R"(["tower","arena"])", false, head + "Task order — task_order must name every task", false);
-    row("order with unknown task", "order", R"(["castle"])", false, head + "Task order — task_order names an unknown task", false);
+    row("order incomplete", "order", R"(["tower","arena"])", false,
+        head + "Task order — task_order must name every task", false);
+    row("order with unknown task", "order", R"(["castle"])", false,
+        head + "Task order — task_order names an unknown task", false);
     row("config.json not written", "tasks", R"({"tower":{"enabled":true}})", true, notWritten, true);
     row("refusal with write failure", "emotions", R"({"walk_delay_min":1000})", true,
         head + "Emotions — out of range: walk_delay_min must be from 1 to 720\n" + notWritten, false);
@@ -454,11 +475,14 @@ void TstTasksConfigCubit::unsolicitedConfigEvents()
 
     // An event without a readable task map keeps the configuration but may still bring a notice.
     const TasksConfig kept = s.config();
-    QVERIFY(s.live.bot.control(J(R"({"do":"send","event":{"event":"config","tasks":7,"rejected":{"config.json":"disk full"}}})")));
+    QVERIFY(s.live.bot.control(
+        J(R"({"do":"send","event":{"event":"config","tasks":7,"rejected":{"config.json":"disk full"}}})")));
     QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
     QCOMPARE(s.config(), kept);
-    QCOMPARE(rejectedSettingsMessage(english(), s.notices()[1].rejected),
-             QStringLiteral("Settings applied but not written to config.json (disk full) — the previous settings will return after the bot restarts"));
+    QCOMPARE(
+        rejectedSettingsMessage(english(), s.notices()[1].rejected),
+        QStringLiteral(
+            "Settings applied but not written to config.json (disk full) — the previous settings will return after the bot restarts"));
 }
 
 void TstTasksConfigCubit::reorderAnswerGivesNoSavedNotice()
@@ -499,8 +523,9 @@ void TstTasksConfigCubit::noticeIdsIncrease()
         kinds.append(n.kind);
         ids.append(n.id);
     }
-    QCOMPARE(kinds, (QList<SaveNoticeKind>{SaveNoticeKind::saved, SaveNoticeKind::saved, SaveNoticeKind::unconfirmed,
-                                           SaveNoticeKind::rejected}));
+    QCOMPARE(kinds,
+             (QList<SaveNoticeKind>{SaveNoticeKind::saved, SaveNoticeKind::saved, SaveNoticeKind::unconfirmed,
+                                    SaveNoticeKind::rejected}));
     QCOMPARE(ids, (QList<int>{1, 2, 3, 4}));
 
     // A connection change carries the notice on unchanged: no new notice.
@@ -562,9 +587,11 @@ void TstTasksConfigCubit::unreadableValuesFromTheBotsFile()
     QVERIFY(!c.arena.enabled);
     QCOMPARE(c.arena.minApples, 12);
     QCOMPARE(c.emotions->skipIcons, QStringList{"smile_res"});
-    QCOMPARE(*unreadableSettingsMessage(english(), c.issues),
-             QStringLiteral("The bot sent values the launcher cannot read: Arena (enabled, min_apples), Gem Bay, Travel (cyclic), "
-                            "Emotions (skip_icons). Defaults are shown instead and switches are off — check these settings and save them again"));
+    QCOMPARE(
+        *unreadableSettingsMessage(english(), c.issues),
+        QStringLiteral(
+            "The bot sent values the launcher cannot read: Arena (enabled, min_apples), Gem Bay, Travel (cyclic), "
+            "Emotions (skip_icons). Defaults are shown instead and switches are off — check these settings and save them again"));
 }
 
 void TstTasksConfigCubit::arenaConfigCubitReadsTheLegacyForm()

@@ -12,10 +12,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-#include <QPointer>
 #include <QtTest>
 
 #include <memory>
@@ -26,7 +26,10 @@ namespace {
 
 Json J(const char *text) { return Json::parse(text); }
 
-QString frameOf(const char *tasks) { return QStringLiteral(R"({"cmd":"set_config",)") + QString::fromUtf8(tasks) + QLatin1Char('}'); }
+QString frameOf(const char *tasks)
+{
+    return QStringLiteral(R"({"cmd":"set_config",)") + QString::fromUtf8(tasks) + QLatin1Char('}');
+}
 
 } // namespace
 
@@ -42,8 +45,8 @@ class TestTasksPage : public QObject {
 
     // Starts the fake bot with a settings file of its own (when given) and
     // the scenario, connects, and shows the screen with its list.
-    void start(const Json &configFile = Json(), const Json &scenario = Json::object(), const QString &mode = QStringLiteral("dark"),
-               QSize size = QSize(812, 900))
+    void start(const Json &configFile = Json(), const Json &scenario = Json::object(),
+               const QString &mode = QStringLiteral("dark"), QSize size = QSize(812, 900))
     {
         m_bot->writeScenario(scenario);
         if (!configFile.is_null()) {
@@ -168,8 +171,14 @@ class TestTasksPage : public QObject {
         }
         return out;
     }
-    bool waitForFrames(int count) const { return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000); }
-    bool silent(bool on) const { return m_bot->control(Json{{"do", "set"}, {"scenario", Json{{"config_silent", on}}}}); }
+    bool waitForFrames(int count) const
+    {
+        return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000);
+    }
+    bool silent(bool on) const
+    {
+        return m_bot->control(Json{{"do", "set"}, {"scenario", Json{{"config_silent", on}}}});
+    }
     QString snackText() const
     {
         QQuickItem *host = find(QStringLiteral("snackBars"));
@@ -216,8 +225,8 @@ private Q_SLOTS:
         QVERIFY(shown(QStringLiteral("tasksHint")));
         QCOMPARE(find(QStringLiteral("tasksHint"))->property("iconName").toString(), QStringLiteral("cloud_off"));
         ws().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("tasksHint"))->property("iconName").toString(), QStringLiteral("hourglass_empty"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("tasksHint"))->property("iconName").toString(),
+                                  QStringLiteral("hourglass_empty"), 10000);
         QVERIFY(!shown(QStringLiteral("tasksList")));
         QVERIFY(silent(false));
         QVERIFY(m_bot->control(J(R"({"do":"config_event"})")));
@@ -247,12 +256,16 @@ private Q_SLOTS:
         click(QStringLiteral("cyclic_tower"));
         QVERIFY(waitForFrames(2));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"tower":{"cyclic":true}})"));
-        QTRY_COMPARE(find(QStringLiteral("cyclic_tower"))->property("iconName").toString(), QStringLiteral("repeat_on"));
+        QTRY_COMPARE(find(QStringLiteral("cyclic_tower"))->property("iconName").toString(),
+                     QStringLiteral("repeat_on"));
         click(QStringLiteral("repeats_cathedralMinus"));
         QVERIFY(waitForFrames(3));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"cathedral":{"repeats":998}})"));
         // The fake bot allows up to 99 runs: its refusal shows for 8 s.
-        QTRY_COMPARE(snackText(), QStringLiteral("The bot rejected the settings:\nDark Cathedral — out of range: repeats must be from 1 to 99"));
+        QTRY_COMPARE(
+            snackText(),
+            QStringLiteral(
+                "The bot rejected the settings:\nDark Cathedral — out of range: repeats must be from 1 to 99"));
 
         // A switch click with a silent bot leaves the switch as the bot last sent it.
         QVERIFY(silent(true));
@@ -273,9 +286,10 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             click(QStringLiteral("repeats_portalPlus"));
         QVERIFY(waitForFrames(3));
-        QCOMPARE(frames().mid(0, 3), (QStringList{frameOf(R"("tasks":{"portal":{"repeats":2}})"),
-                                                  frameOf(R"("tasks":{"portal":{"repeats":3}})"),
-                                                  frameOf(R"("tasks":{"portal":{"repeats":4}})")}));
+        QCOMPARE(frames().mid(0, 3),
+                 (QStringList{frameOf(R"("tasks":{"portal":{"repeats":2}})"),
+                              frameOf(R"("tasks":{"portal":{"repeats":3}})"),
+                              frameOf(R"("tasks":{"portal":{"repeats":4}})")}));
         QCOMPARE(text(QStringLiteral("repeats_portalCount")), QStringLiteral("×1"));
 
         openCard(QStringLiteral("emotions"));
@@ -302,23 +316,31 @@ private Q_SLOTS:
         auto row = [](const char *name, const char *task, const char *action, const char *tasks) {
             QTest::newRow(name) << QString::fromLatin1(task) << QString::fromLatin1(action) << frameOf(tasks);
         };
-        row("arena participation", "arena", "choose:dropdown_arena_participation:2", R"("tasks":{"arena":{"participation":"food_then_ticket"}})");
-        row("arena ceiling switch", "arena", "click:switch_arena_power_ceiling_enabled", R"("tasks":{"arena":{"power_ceiling_enabled":false}})");
-        row("arena ceiling", "arena", "type:field_arena_power_ceiling: 1,5 ", R"("tasks":{"arena":{"power_ceiling":1.5}})");
-        row("arena whole ceiling", "arena", "type:field_arena_power_ceiling:2", R"("tasks":{"arena":{"power_ceiling":2.0}})");
+        row("arena participation", "arena", "choose:dropdown_arena_participation:2",
+            R"("tasks":{"arena":{"participation":"food_then_ticket"}})");
+        row("arena ceiling switch", "arena", "click:switch_arena_power_ceiling_enabled",
+            R"("tasks":{"arena":{"power_ceiling_enabled":false}})");
+        row("arena ceiling", "arena", "type:field_arena_power_ceiling: 1,5 ",
+            R"("tasks":{"arena":{"power_ceiling":1.5}})");
+        row("arena whole ceiling", "arena", "type:field_arena_power_ceiling:2",
+            R"("tasks":{"arena":{"power_ceiling":2.0}})");
         row("arena apples", "arena", "type:field_arena_min_apples:900", R"("tasks":{"arena":{"min_apples":900}})");
         row("arena tickets", "arena", "type:field_arena_min_tickets:3", R"("tasks":{"arena":{"min_tickets":3}})");
         row("arena watch ad", "arena", "click:switch_arena_watch_ad", R"("tasks":{"arena":{"watch_ad":true}})");
-        row("gem bay apples", "gem_bay", "type:field_gem_bay_min_apples:40", R"("tasks":{"gem_bay":{"min_apples":40}})");
-        row("dungeon ticket", "dungeon", "choose:dropdown_dungeon_ticket:3", R"("tasks":{"dungeon":{"ticket":"food"}})");
+        row("gem bay apples", "gem_bay", "type:field_gem_bay_min_apples:40",
+            R"("tasks":{"gem_bay":{"min_apples":40}})");
+        row("dungeon ticket", "dungeon", "choose:dropdown_dungeon_ticket:3",
+            R"("tasks":{"dungeon":{"ticket":"food"}})");
         row("dungeon partner wait", "dungeon", "choose:dropdown_dungeon_partner_left_wait_sec:2",
             R"("tasks":{"dungeon":{"partner_left_wait_sec":60}})");
         row("cathedral until resources", "cathedral", "click:switch_cathedral_repeat_until_resources",
             R"("tasks":{"cathedral":{"repeat_until_resources":true}})");
-        row("cathedral mode", "cathedral", "choose:dropdown_cathedral_mode:1", R"("tasks":{"cathedral":{"mode":"clear_all"}})");
+        row("cathedral mode", "cathedral", "choose:dropdown_cathedral_mode:1",
+            R"("tasks":{"cathedral":{"mode":"clear_all"}})");
         row("cathedral participation", "cathedral", "choose:dropdown_cathedral_participation:1",
             R"("tasks":{"cathedral":{"participation":"keys"}})");
-        row("cathedral fallback", "cathedral", "click:switch_cathedral_payment_fallback", R"("tasks":{"cathedral":{"payment_fallback":true}})");
+        row("cathedral fallback", "cathedral", "click:switch_cathedral_payment_fallback",
+            R"("tasks":{"cathedral":{"payment_fallback":true}})");
         row("cathedral difficulty", "cathedral", "choose:dropdown_cathedral_difficulty:2",
             R"("tasks":{"cathedral":{"difficulty":"nightmare"}})");
         row("titanic boss", "titanic_excavation", "click:switch_titanic_excavation_attack_boss",
@@ -337,11 +359,14 @@ private Q_SLOTS:
             R"("tasks":{"colosseum":{"power_ceiling_enabled":true}})");
         row("colosseum after defeat", "colosseum", "click:switch_colosseum_watch_ad_on_loss",
             R"("tasks":{"colosseum":{"watch_ad_on_loss":true}})");
-        row("lighthouse health", "lighthouse", "click:switch_lighthouse_wait_health", R"("tasks":{"lighthouse":{"wait_health":true}})");
-        row("invasion reserve", "invasion", "type:field_invasion_min_apples:300", R"("tasks":{"invasion":{"min_apples":300}})");
+        row("lighthouse health", "lighthouse", "click:switch_lighthouse_wait_health",
+            R"("tasks":{"lighthouse":{"wait_health":true}})");
+        row("invasion reserve", "invasion", "type:field_invasion_min_apples:300",
+            R"("tasks":{"invasion":{"min_apples":300}})");
         row("invasion after defeat", "invasion", "click:switch_invasion_watch_ad_on_loss",
             R"("tasks":{"invasion":{"watch_ad_on_loss":true}})");
-        row("treasure hunt", "treasure_hunt", "click:switch_treasure_hunt_break_all", R"("tasks":{"treasure_hunt":{"break_all":true}})");
+        row("treasure hunt", "treasure_hunt", "click:switch_treasure_hunt_break_all",
+            R"("tasks":{"treasure_hunt":{"break_all":true}})");
     }
 
     void panelControlsSendOneKey()
@@ -376,7 +401,8 @@ private Q_SLOTS:
         QVERIFY(fallback->property("checked").toBool() && !fallback->isEnabled());
         QVERIFY(shown(QStringLiteral("repeats_cathedralCount")));
         openRow(QStringLiteral("invasion"));
-        QCOMPARE(find(QStringLiteral("panel_invasion"))->childItems().size(), 3); // divider, the description, the repeater
+        QCOMPARE(find(QStringLiteral("panel_invasion"))->childItems().size(),
+                 3); // divider, the description, the repeater
         QVERIFY(!find(QStringLiteral("enabled_invasion"))->isEnabled());
         QVERIFY(!shown(QStringLiteral("cyclic_invasion")));
         QTest::qWait(300);
@@ -464,8 +490,9 @@ private Q_SLOTS:
                      qPrintable(QString::number(top->mapToScene(QPointF(0, 0)).y() - topAt)));
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
         QVERIFY(waitForFrames(1));
-        QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","gem_bay","cathedral","titanic_excavation","travel",)"
-                                          R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+        QCOMPARE(frames().last(),
+                 frameOf(R"("task_order":["dungeon","arena","gem_bay","cathedral","titanic_excavation","travel",)"
+                         R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
         // The row moves with the bot's answer and its panel stays open.
         QTRY_VERIFY(find(QStringLiteral("task_dungeon"))->y() < find(QStringLiteral("task_arena"))->y());
         QVERIFY(shown(QStringLiteral("panel_dungeon")));
@@ -482,8 +509,9 @@ private Q_SLOTS:
             QTest::mouseMove(m_view.get(), start + (end - start) * i / 10);
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, end);
         QVERIFY(waitForFrames(2));
-        QCOMPARE(frames().last(), frameOf(R"("task_order":["dungeon","arena","cathedral","titanic_excavation","gem_bay","travel",)"
-                                          R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
+        QCOMPARE(frames().last(),
+                 frameOf(R"("task_order":["dungeon","arena","cathedral","titanic_excavation","gem_bay","travel",)"
+                         R"("portal","tower","colosseum","lighthouse","invasion","treasure_hunt"])"));
     }
 
     // Every drop-down of the panels (participation, ticket, wait, mode,
@@ -492,7 +520,7 @@ private Q_SLOTS:
     void dropDownEntriesReadInEveryLook()
     {
         start();
-        for (const char *task : { "arena", "dungeon", "cathedral", "titanic_excavation" })
+        for (const char *task : {"arena", "dungeon", "cathedral", "titanic_excavation"})
             openRow(QString::fromLatin1(task));
         openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
@@ -501,16 +529,17 @@ private Q_SLOTS:
             if (box->isVisible())
                 boxes << box;
         QVERIFY(!boxes.isEmpty());
-        for (const char *mode : { "light", "dark" }) {
+        for (const char *mode : {"light", "dark"}) {
             for (const PaletteSet &set : AppPalettes::all()) {
                 QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
                 for (const QPointer<QQuickItem> &box : boxes) {
                     QVERIFY(box);
                     reveal(box);
                     const test::DropDownContrast c = test::dropDownContrast(box);
-                    const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' '
-                        + box->parentItem()->objectName().toLatin1();
-                    QVERIFY2(c.failure.isEmpty(), qPrintable(c.failure + QLatin1Char(' ') + QString::fromLatin1(where)));
+                    const QByteArray where =
+                        QByteArray(mode) + ' ' + set.id.toLatin1() + ' ' + box->parentItem()->objectName().toLatin1();
+                    QVERIFY2(c.failure.isEmpty(),
+                             qPrintable(c.failure + QLatin1Char(' ') + QString::fromLatin1(where)));
                     QVERIFY2(c.current >= 4.5, where.constData());
                     QVERIFY2(c.highlighted >= 4.5, where.constData());
                     QVERIFY2(c.currentHighlighted >= 4.5, where.constData());
@@ -537,17 +566,18 @@ private Q_SLOTS:
             QQuickItem *item = find(name);
             return item && item->isVisible() ? test::renderedContrast(m_view.get(), item) : 0.0;
         };
-        for (const char *mode : { "light", "dark" }) {
+        for (const char *mode : {"light", "dark"}) {
             for (const PaletteSet &set : AppPalettes::all()) {
                 QVERIFY(test::applyLook(m_view->engine(), QLatin1String(mode), set.id));
-                for (const char *task : { "arena", "tower", "dungeon" }) {
+                for (const char *task : {"arena", "tower", "dungeon"}) {
                     reveal(find(QStringLiteral("task_") + QLatin1String(task)));
                     const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + ' ' + task;
-                    for (const QString &icon : { QStringLiteral("cyclic_%1"), QStringLiteral("handle_%1"),
-                                                 QStringLiteral("repeats_%1Plus") }) {
+                    for (const QString &icon :
+                         {QStringLiteral("cyclic_%1"), QStringLiteral("handle_%1"), QStringLiteral("repeats_%1Plus")}) {
                         const QString name = icon.arg(QLatin1String(task));
                         if (shown(name))
-                            QVERIFY2(ratio(name) >= 3, qPrintable(where + ' ' + name.toLatin1() + ' ' + QByteArray::number(ratio(name))));
+                            QVERIFY2(ratio(name) >= 3,
+                                     qPrintable(where + ' ' + name.toLatin1() + ' ' + QByteArray::number(ratio(name))));
                     }
                     const QString count = QStringLiteral("repeats_%1Count").arg(QLatin1String(task));
                     if (shown(count))
@@ -555,8 +585,8 @@ private Q_SLOTS:
                 }
                 const double off = ratio(QStringLiteral("repeats_arenaMinus"));
                 const double on = ratio(QStringLiteral("repeats_arenaPlus"));
-                const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + " minus " + QByteArray::number(off)
-                    + " plus " + QByteArray::number(on);
+                const QByteArray where = QByteArray(mode) + ' ' + set.id.toLatin1() + " minus "
+                    + QByteArray::number(off) + " plus " + QByteArray::number(on);
                 QVERIFY2(off >= 3 && off < on * 0.8, where.constData());
             }
         }
@@ -583,11 +613,13 @@ private Q_SLOTS:
         QCOMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::PartiallyChecked));
         click(QStringLiteral("allPlacesBox"));
         QVERIFY(waitForFrames(1));
-        QCOMPARE(frames().last(),
-                 frameOf(R"("tasks":{"lighthouse":{"watch_ad":true,"watch_ad_on_loss":true},"arena":{"watch_ad":true},)"
-                         R"("gem_bay":{"watch_ad":true},"dungeon":{"watch_ad":true},"cathedral":{"watch_ad":true},)"
-                         R"("portal":{"watch_ad":true},"tower":{"watch_ad":true},"colosseum":{"watch_ad":true,"watch_ad_on_loss":true},)"
-                         R"("travel":{"watch_ad":true},"invasion":{"watch_ad_on_loss":true}})"));
+        QCOMPARE(
+            frames().last(),
+            frameOf(
+                R"("tasks":{"lighthouse":{"watch_ad":true,"watch_ad_on_loss":true},"arena":{"watch_ad":true},)"
+                R"("gem_bay":{"watch_ad":true},"dungeon":{"watch_ad":true},"cathedral":{"watch_ad":true},)"
+                R"("portal":{"watch_ad":true},"tower":{"watch_ad":true},"colosseum":{"watch_ad":true,"watch_ad_on_loss":true},)"
+                R"("travel":{"watch_ad":true},"invasion":{"watch_ad_on_loss":true}})"));
         QTRY_COMPARE(find(QStringLiteral("allPlacesBox"))->property("checkState").toInt(), int(Qt::Checked));
         QTRY_VERIFY(pageModel()->property("savedMarks").toStringList().contains(QStringLiteral("ads")));
         click(QStringLiteral("allPlacesBox"));
@@ -719,7 +751,9 @@ private Q_SLOTS:
         QVERIFY(waitForFrames(1));
         QVERIFY(m_bot->control(Json{{"do", "stop_listening"}}));
         QVERIFY(m_bot->control(Json{{"do", "drop"}}));
-        QTRY_COMPARE_WITH_TIMEOUT(snackText(), QStringLiteral("The bot did not confirm saving — check the log on the Bot tab"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(snackText(),
+                                  QStringLiteral("The bot did not confirm saving — check the log on the Bot tab"),
+                                  10000);
         QTRY_VERIFY(shown(QStringLiteral("tasksHint")));
     }
 
@@ -727,10 +761,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("language");
-        for (const char *mode : { "dark", "light" })
-            for (const char *language : { "en", "de", "hi" })
+        for (const char *mode : {"dark", "light"})
+            for (const char *language : {"en", "de", "hi"})
                 QTest::addRow("%s-%s", mode, language) << QString::fromLatin1(mode) << QString::fromLatin1(language);
-        QTest::addRow("light-ru") << "light" << "ru";
+        QTest::addRow("light-ru") << "light"
+                                  << "ru";
     }
 
     void screenshots()

@@ -55,15 +55,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("view");
         QTest::addColumn<bool>("told");
 
-        QTest::newRow("connect: the configuration is awaited") << QStringList{} << "up" << QByteArray("Loading") << true;
+        QTest::newRow("connect: the configuration is awaited")
+            << QStringList{} << "up" << QByteArray("Loading") << true;
         QTest::newRow("the configuration arrives") << QStringList{"up"} << "config" << QByteArray("Settings") << true;
-        QTest::newRow("a new configuration keeps the list") << QStringList{"up", "config"} << "other" << QByteArray("Settings")
-                                                           << false;
-        QTest::newRow("the channel drops") << QStringList{"up", "config"} << "down" << QByteArray("Disconnected") << true;
-        QTest::newRow("a reconnect shows the kept list") << QStringList{"up", "config", "down"} << "up"
-                                                         << QByteArray("Settings") << true;
-        QTest::newRow("a configuration without the channel") << QStringList{} << "config" << QByteArray("Disconnected")
-                                                             << false;
+        QTest::newRow("a new configuration keeps the list")
+            << QStringList{"up", "config"} << "other" << QByteArray("Settings") << false;
+        QTest::newRow("the channel drops")
+            << QStringList{"up", "config"} << "down" << QByteArray("Disconnected") << true;
+        QTest::newRow("a reconnect shows the kept list")
+            << QStringList{"up", "config", "down"} << "up" << QByteArray("Settings") << true;
+        QTest::newRow("a configuration without the channel")
+            << QStringList{} << "config" << QByteArray("Disconnected") << false;
     }
     void viewChangesAreToldOnce()
     {

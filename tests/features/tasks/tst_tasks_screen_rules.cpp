@@ -89,10 +89,10 @@ void TstTasksScreenRules::runNumbersCountOnlyTasksThatWillRun()
     QCOMPARE(rows.size(), 11); // travel has no row
     QCOMPARE(rows[0].key, QStringLiteral("arena"));
     QCOMPARE(rows[0].runNumber, std::optional<int>(1));
-    QCOMPARE(rows[1].runNumber, std::nullopt);              // gem_bay disabled
-    QCOMPARE(rows[2].runNumber, std::nullopt);              // invasion not offered
+    QCOMPARE(rows[1].runNumber, std::nullopt); // gem_bay disabled
+    QCOMPARE(rows[2].runNumber, std::nullopt); // invasion not offered
     QVERIFY(!rows[2].cyclic.has_value() && !rows[2].active());
-    QCOMPARE(rows[3].runNumber, std::optional<int>(2));     // tower
+    QCOMPARE(rows[3].runNumber, std::optional<int>(2)); // tower
     // Dungeon is off; cathedral and the rest are off by default.
     for (int i = 4; i < rows.size(); ++i)
         QVERIFY2(!rows[i].runNumber, qPrintable(rows[i].key));
@@ -110,13 +110,16 @@ void TstTasksScreenRules::reorderVisible_data()
                                     "lighthouse invasion treasure_hunt");
     QTest::newRow("third to the top, travel sixth")
         << sixth << 2 << 0
-        << split("dungeon arena gem_bay cathedral titanic_excavation travel portal tower colosseum lighthouse invasion treasure_hunt");
+        << split(
+               "dungeon arena gem_bay cathedral titanic_excavation travel portal tower colosseum lighthouse invasion treasure_hunt");
     QTest::newRow("down past travel")
         << sixth << 1 << 6
-        << split("arena dungeon cathedral titanic_excavation portal travel tower gem_bay colosseum lighthouse invasion treasure_hunt");
-    QTest::newRow("travel last stays last") << taskKeys() << 10 << 0
-                                            << split("treasure_hunt arena gem_bay dungeon cathedral titanic_excavation portal "
-                                                     "tower colosseum lighthouse invasion travel");
+        << split(
+               "arena dungeon cathedral titanic_excavation portal travel tower gem_bay colosseum lighthouse invasion treasure_hunt");
+    QTest::newRow("travel last stays last")
+        << taskKeys() << 10 << 0
+        << split("treasure_hunt arena gem_bay dungeon cathedral titanic_excavation portal "
+                 "tower colosseum lighthouse invasion travel");
     const QStringList noTravel = split("arena gem_bay dungeon");
     QTest::newRow("without travel") << noTravel << 0 << 2 << split("gem_bay dungeon arena");
 }
@@ -138,17 +141,22 @@ void TstTasksScreenRules::steppers_data()
     QTest::addColumn<bool>("canDecrease");
     QTest::addColumn<bool>("canIncrease");
     QTest::addColumn<QString>("subtitle");
-    QTest::newRow("cathedral 0 shows 1") << QByteArray(R"({"tasks":{"cathedral":{"repeats":0}}})") << "cathedral" << 1 << false << true << "";
-    QTest::newRow("cathedral 5000 shows 999") << QByteArray(R"({"tasks":{"cathedral":{"repeats":5000}}})") << "cathedral" << 999
-                                              << true << false << "";
-    QTest::newRow("cathedral while resources last") << QByteArray(R"({"tasks":{"cathedral":{"repeat_until_resources":true}}})")
-                                                    << "cathedral" << -1 << false << false << "Run while resources last";
-    QTest::newRow("arena 0 as sent") << QByteArray(R"({"tasks":{"arena":{"repeats":0}}})") << "arena" << 0 << false << true << "";
-    QTest::newRow("portal 999") << QByteArray(R"({"tasks":{"portal":{"repeats":999}}})") << "portal" << 999 << true << false << "";
+    QTest::newRow("cathedral 0 shows 1") << QByteArray(R"({"tasks":{"cathedral":{"repeats":0}}})") << "cathedral" << 1
+                                         << false << true << "";
+    QTest::newRow("cathedral 5000 shows 999")
+        << QByteArray(R"({"tasks":{"cathedral":{"repeats":5000}}})") << "cathedral" << 999 << true << false << "";
+    QTest::newRow("cathedral while resources last")
+        << QByteArray(R"({"tasks":{"cathedral":{"repeat_until_resources":true}}})") << "cathedral" << -1 << false
+        << false << "Run while resources last";
+    QTest::newRow("arena 0 as sent") << QByteArray(R"({"tasks":{"arena":{"repeats":0}}})") << "arena" << 0 << false
+                                     << true << "";
+    QTest::newRow("portal 999") << QByteArray(R"({"tasks":{"portal":{"repeats":999}}})") << "portal" << 999 << true
+                                << false << "";
     QTest::newRow("tower has none") << QByteArray("{}") << "tower" << -1 << false << false << "";
     // (a null in the patch removes the key: a bot without it)
-    QTest::newRow("treasure hunt not offered") << QByteArray(R"({"tasks":{"treasure_hunt":{"break_all":null}}})") << "treasure_hunt" << -1
-                                               << false << false << "Coming soon — not implemented yet";
+    QTest::newRow("treasure hunt not offered")
+        << QByteArray(R"({"tasks":{"treasure_hunt":{"break_all":null}}})") << "treasure_hunt" << -1 << false << false
+        << "Coming soon — not implemented yet";
 }
 
 void TstTasksScreenRules::steppers()
@@ -181,7 +189,8 @@ void TstTasksScreenRules::listKeepsRowIdentity()
     QObject *towerPanel = model.controls(QStringLiteral("tower"));
 
     // A new order and a new value: rows move and change, the panel model stays.
-    model.setConfig(en(), configWith(R"({"task_order":["tower","travel","arena"],"tasks":{"tower":{"enabled":true}}})"));
+    model.setConfig(en(),
+                    configWith(R"({"task_order":["tower","travel","arena"],"tasks":{"tower":{"enabled":true}}})"));
     QCOMPARE(resets.size(), 0);
     QVERIFY(!moves.isEmpty());
     QCOMPARE(tower.row(), 0);
@@ -195,7 +204,8 @@ void TstTasksScreenRules::listKeepsRowIdentity()
     // The same configuration again changes nothing.
     changes.clear();
     moves.clear();
-    model.setConfig(en(), configWith(R"({"task_order":["tower","travel","arena"],"tasks":{"tower":{"enabled":true}}})"));
+    model.setConfig(en(),
+                    configWith(R"({"task_order":["tower","travel","arena"],"tasks":{"tower":{"enabled":true}}})"));
     QVERIFY(changes.isEmpty() && moves.isEmpty());
 
     // A panel's value changes in place; the set of controls changes only when the bot starts offering a task.
@@ -216,8 +226,9 @@ void TstTasksScreenRules::panelsFollowTheirRules()
         QCOMPARE(ids(off), split("attack_boss boss_spend_all boss_tickets squad pick_spend_all pick_limit"));
         QVERIFY(!control(off, "boss_spend_all")->usable);
         QVERIFY(!control(off, "boss_tickets")->usable && control(off, "boss_tickets")->dimmed);
-        const auto on = panelControls(en(), configWith(R"({"tasks":{"titanic_excavation":{"boss_spend_all":false,"pick_spend_all":true}}})"),
-                                      QStringLiteral("titanic_excavation"));
+        const auto on = panelControls(
+            en(), configWith(R"({"tasks":{"titanic_excavation":{"boss_spend_all":false,"pick_spend_all":true}}})"),
+            QStringLiteral("titanic_excavation"));
         QVERIFY(control(on, "boss_spend_all")->usable);
         QVERIFY(control(on, "boss_tickets")->usable && !control(on, "boss_tickets")->dimmed);
         QCOMPARE(control(on, "boss_tickets")->maxLength, 7);
@@ -230,7 +241,8 @@ void TstTasksScreenRules::panelsFollowTheirRules()
     {
         Json event = J(R"({"event":"config","tasks":{"cathedral":{"enabled":true}}})");
         const auto controls = panelControls(en(), *tasksConfigFromEvent(event), QStringLiteral("cathedral"));
-        QCOMPARE(ids(controls), split("repeat_until_resources mode participation payment_fallback difficulty watch_ad"));
+        QCOMPARE(ids(controls),
+                 split("repeat_until_resources mode participation payment_fallback difficulty watch_ad"));
         const PanelControl *fallback = control(controls, "payment_fallback");
         QVERIFY(fallback->value.toBool() && !fallback->usable && fallback->warning);
         QCOMPARE(fallback->subtitle, en().cathedralPaymentFallbackOldBot());
@@ -248,7 +260,8 @@ void TstTasksScreenRules::panelsFollowTheirRules()
     }
     // The arena panel in order, with the dungeon's seconds and an unreadable value sent again.
     {
-        const auto arena = panelControls(en(), configWith(R"({"tasks":{"arena":{"min_apples":"many"}}})"), QStringLiteral("arena"));
+        const auto arena =
+            panelControls(en(), configWith(R"({"tasks":{"arena":{"min_apples":"many"}}})"), QStringLiteral("arena"));
         QCOMPARE(ids(arena), split("participation power_ceiling_enabled min_apples min_tickets watch_ad"));
         QCOMPARE(control(arena, "power_ceiling_enabled")->text, QStringLiteral("0.8"));
         QVERIFY(control(arena, "min_apples")->forceSend);
@@ -288,16 +301,18 @@ void TstTasksScreenRules::adPlacesAndAllPlaces()
     QStringList order;
     for (const AdPlace &p : places)
         order.append(p.task + QLatin1Char('.') + p.key);
-    QCOMPARE(order, split("lighthouse.watch_ad arena.watch_ad gem_bay.watch_ad dungeon.watch_ad cathedral.watch_ad "
-                          "portal.watch_ad tower.watch_ad colosseum.watch_ad travel.watch_ad lighthouse.watch_ad_on_loss "
-                          "colosseum.watch_ad_on_loss invasion.watch_ad_on_loss"));
+    QCOMPARE(order,
+             split("lighthouse.watch_ad arena.watch_ad gem_bay.watch_ad dungeon.watch_ad cathedral.watch_ad "
+                   "portal.watch_ad tower.watch_ad colosseum.watch_ad travel.watch_ad lighthouse.watch_ad_on_loss "
+                   "colosseum.watch_ad_on_loss invasion.watch_ad_on_loss"));
     QCOMPARE(allPlacesState(places), int(Qt::Checked));
     QCOMPARE(QString::fromUtf8(dumpJson(allPlacesChange(places))),
-             QStringLiteral(R"({"lighthouse":{"watch_ad":false,"watch_ad_on_loss":false},"arena":{"watch_ad":false},)"
-                            R"("gem_bay":{"watch_ad":false},"dungeon":{"watch_ad":false},"cathedral":{"watch_ad":false},)"
-                            R"("portal":{"watch_ad":false},"tower":{"watch_ad":false},)"
-                            R"("colosseum":{"watch_ad":false,"watch_ad_on_loss":false},"travel":{"watch_ad":false},)"
-                            R"("invasion":{"watch_ad_on_loss":false}})"));
+             QStringLiteral(
+                 R"({"lighthouse":{"watch_ad":false,"watch_ad_on_loss":false},"arena":{"watch_ad":false},)"
+                 R"("gem_bay":{"watch_ad":false},"dungeon":{"watch_ad":false},"cathedral":{"watch_ad":false},)"
+                 R"("portal":{"watch_ad":false},"tower":{"watch_ad":false},)"
+                 R"("colosseum":{"watch_ad":false,"watch_ad_on_loss":false},"travel":{"watch_ad":false},)"
+                 R"("invasion":{"watch_ad_on_loss":false}})"));
 
     const TasksConfig oneOff = configWith(R"({"tasks":{"arena":{"watch_ad":true}}})");
     QCOMPARE(allPlacesState(adPlaces(oneOff)), int(Qt::PartiallyChecked));
@@ -318,20 +333,29 @@ void TstTasksScreenRules::summaries_data()
     QTest::addColumn<QString>("ads");
     QTest::addColumn<QString>("emotions");
     QTest::addColumn<QString>("travel");
-    const QByteArray full = R"({"tasks":{"travel":{"send_times":[]},"invasion":{"min_apples":1}},"ads":{},"emotions":{},"session":{}})";
-    QTest::newRow("defaults") << full << "Places: 1 · Apples in the castle" << "Icons: 9" << "Off";
-    QTest::newRow("ads off") << QByteArray(R"({"tasks":{},"ads":{"watch":false}})") << "Off" << "Update the bot to set this up here"
+    const QByteArray full =
+        R"({"tasks":{"travel":{"send_times":[]},"invasion":{"min_apples":1}},"ads":{},"emotions":{},"session":{}})";
+    QTest::newRow("defaults") << full << "Places: 1 · Apples in the castle"
+                              << "Icons: 9"
+                              << "Off";
+    QTest::newRow("ads off") << QByteArray(R"({"tasks":{},"ads":{"watch":false}})") << "Off"
+                             << "Update the bot to set this up here"
                              << "Coming soon — not implemented yet";
     QTest::newRow("older bot counts places, no castle food")
         << QByteArray(R"({"tasks":{"arena":{"watch_ad":true},"portal":{"watch_ad":true}}})") << "Places: 2"
-        << "Update the bot to set this up here" << "Coming soon — not implemented yet";
-    QTest::newRow("walk and schedule")
-        << QByteArray(R"({"tasks":{"travel":{"enabled":true,"mode":"scheduled","send_times":["08:00","20:30"],"duration":"long"}},)"
-                      R"("ads":{"castle_food":false},"emotions":{"walk":true,"walk_delay_min":30,"skip_icons":["smile_dead"]}})")
-        << "Places: 1" << "Icons: 8 · walk every 30 min" << "at 08:00, 20:30 · Longest first";
-    QTest::newRow("scheduled without times, emotions off")
-        << QByteArray(R"({"tasks":{"travel":{"enabled":true,"mode":"scheduled","send_times":[]}},"emotions":{"enabled":false}})")
-        << "Places: 1" << "Off" << "as soon as available · Shortest first";
+        << "Update the bot to set this up here"
+        << "Coming soon — not implemented yet";
+    QTest::newRow("walk and schedule") << QByteArray(
+        R"({"tasks":{"travel":{"enabled":true,"mode":"scheduled","send_times":["08:00","20:30"],"duration":"long"}},)"
+        R"("ads":{"castle_food":false},"emotions":{"walk":true,"walk_delay_min":30,"skip_icons":["smile_dead"]}})")
+                                       << "Places: 1"
+                                       << "Icons: 8 · walk every 30 min"
+                                       << "at 08:00, 20:30 · Longest first";
+    QTest::newRow("scheduled without times, emotions off") << QByteArray(
+        R"({"tasks":{"travel":{"enabled":true,"mode":"scheduled","send_times":[]}},"emotions":{"enabled":false}})")
+                                                           << "Places: 1"
+                                                           << "Off"
+                                                           << "as soon as available · Shortest first";
 }
 
 void TstTasksScreenRules::summaries()
@@ -353,7 +377,8 @@ void TstTasksScreenRules::emotionChips()
     const QStringList dead{"smile_dead"};
     QCOMPARE(toggledSkipIcons(dead, QStringLiteral("smile_fire"), false), (QStringList{"smile_dead", "smile_fire"}));
     QCOMPARE(toggledSkipIcons({"smile_dead", "smile_fire"}, QStringLiteral("smile_fire"), true), dead);
-    QCOMPARE(toggledSkipIcons({"smile_zz"}, QStringLiteral("smile_bored"), false), (QStringList{"smile_bored", "smile_zz"}));
+    QCOMPARE(toggledSkipIcons({"smile_zz"}, QStringLiteral("smile_bored"), false),
+             (QStringList{"smile_bored", "smile_zz"}));
     QStringList shown;
     for (const EmotionChip &chip : bf::emotionChips(en()))
         shown.append(chip.icon);
@@ -369,7 +394,8 @@ void TstTasksScreenRules::travelSchedule()
     QCOMPARE(choice.shownMode(record), TravelMode::scheduled);
     QCOMPARE(choice.pickerStart(record), QTime(8, 0));
     // Adding 07:30 sends the mode and the times together.
-    QCOMPARE(choice.addTime(record, QTime(7, 30)), std::optional<Json>(J(R"({"mode":"scheduled","send_times":["07:30"]})")));
+    QCOMPARE(choice.addTime(record, QTime(7, 30)),
+             std::optional<Json>(J(R"({"mode":"scheduled","send_times":["07:30"]})")));
     // The bot's record with exactly the pending pair drops it.
     record.mode = TravelMode::scheduled;
     record.sendTimes = {"07:30"};
@@ -393,7 +419,8 @@ void TstTasksScreenRules::travelSchedule()
     QCOMPARE(choice.pickerStart(record), QTime(0, 30));
     QCOMPARE(choice.addTime(record, QTime(8, 0)), std::nullopt); // already there
     QVERIFY(!choice.hasPending());
-    QCOMPARE(choice.addTime(record, QTime(9, 5)), std::optional<Json>(J(R"({"send_times":["08:00","09:05","23:30"]})")));
+    QCOMPARE(choice.addTime(record, QTime(9, 5)),
+             std::optional<Json>(J(R"({"send_times":["08:00","09:05","23:30"]})")));
     choice.clear();
 
     // Twelve times: no more.
@@ -453,7 +480,8 @@ void TstTasksScreenRules::autoFieldCommits()
 
     // The walk delay's range and the power ceiling's form.
     field.setKind(AutoFieldLogic::Kind::walkDelay);
-    QVERIFY(!field.parse(QStringLiteral("0")) && !field.parse(QStringLiteral("721")) && field.parse(QStringLiteral("720")));
+    QVERIFY(!field.parse(QStringLiteral("0")) && !field.parse(QStringLiteral("721"))
+            && field.parse(QStringLiteral("720")));
     field.setKind(AutoFieldLogic::Kind::powerCeiling);
     QCOMPARE(field.parse(QStringLiteral("1,05")), std::optional<QVariant>(QVariant(1.05)));
     QCOMPARE(field.format(QVariant(1.0)), QStringLiteral("1.0"));

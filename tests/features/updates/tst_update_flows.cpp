@@ -18,8 +18,8 @@
 #include "support/fake_bot_harness.h"
 #include "support/fake_host.h"
 #include "support/temp_storage.h"
-#include "support/zip_writer.h"
 #include "support/update_service_options.h"
+#include "support/zip_writer.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -48,7 +48,10 @@ public:
     QCoro::Task<UpdateChoice> showLauncherUpdateDialog(UpdateInfo release, bool allowLater,
                                                        bool offerInstaller) override
     {
-        events << QStringLiteral("offer %1 later=%2 installer=%3").arg(release.version).arg(allowLater).arg(offerInstaller);
+        events << QStringLiteral("offer %1 later=%2 installer=%3")
+                      .arg(release.version)
+                      .arg(allowLater)
+                      .arg(offerInstaller);
         if (duringOffer)
             duringOffer();
         UpdateChoice answer = UpdateChoice::later;
@@ -166,7 +169,10 @@ struct Rig {
         backend.releases().offer(backend.baseUrl(), "bot", version, "bot.zip",
                                  {zipOf(withManifest(version, releaseFiles(version)))});
     }
-    void installBot(const QString &version) { writeTree(install + "/bot", withManifest(version, releaseFiles(version))); }
+    void installBot(const QString &version)
+    {
+        writeTree(install + "/bot", withManifest(version, releaseFiles(version)));
+    }
     void storeRecord(const QString &version, int attempts, bool reported)
     {
         PendingLauncherUpdate record{version, QDateTime::currentDateTimeUtc(), attempts, reported};
@@ -185,10 +191,7 @@ struct Rig {
         const auto &value = service->deferredLauncherUpdate().value();
         return value ? value->version : QStringLiteral("-");
     }
-    std::optional<PendingLauncherUpdate> record()
-    {
-        return await(service->pendingLauncherUpdate());
-    }
+    std::optional<PendingLauncherUpdate> record() { return await(service->pendingLauncherUpdate()); }
 };
 
 NewsPost pinnedPost()
@@ -214,9 +217,9 @@ private Q_SLOTS:
     // server's launcher release; the news post comes last in every case.
     void startupFlow_data()
     {
-        QTest::addColumn<QString>("record");     // version/attempts/reported, or empty
-        QTest::addColumn<QString>("report");     // the helper's error, or empty
-        QTest::addColumn<QString>("offered");    // version[!] (! mandatory), or empty
+        QTest::addColumn<QString>("record");  // version/attempts/reported, or empty
+        QTest::addColumn<QString>("report");  // the helper's error, or empty
+        QTest::addColumn<QString>("offered"); // version[!] (! mandatory), or empty
         QTest::addColumn<QList<int>>("failedAnswers");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("deferred");
@@ -224,38 +227,54 @@ private Q_SLOTS:
 
         const QString news = "news Arena season";
         QTest::newRow("done update to 1.1.17, then 1.2.0 offered")
-            << "1.1.17/1/0" << "" << "1.2.0" << QList<int>{}
+            << "1.1.17/1/0"
+            << ""
+            << "1.2.0" << QList<int>{}
             << QStringList{"snack Launcher updated to version 1.1.17", "offer 1.2.0 later=1 installer=0", news}
             << "1.2.0" << false;
         QTest::newRow("failed 1.2.0, attempt 1, retry")
-            << "1.2.0/1/0" << "disk full" << "1.2.0" << QList<int>{int(FailedChoice::retry)}
-            << QStringList{"failed 1.2.0 retry=1 reason=disk full", "offer 1.2.0 later=1 installer=0", news}
-            << "1.2.0" << true;
+            << "1.2.0/1/0"
+            << "disk full"
+            << "1.2.0" << QList<int>{int(FailedChoice::retry)}
+            << QStringList{"failed 1.2.0 retry=1 reason=disk full", "offer 1.2.0 later=1 installer=0", news} << "1.2.0"
+            << true;
         QTest::newRow("failed mandatory 1.2.0, attempt 1, retry: no Later")
-            << "1.2.0/1/0" << "" << "1.2.0!" << QList<int>{int(FailedChoice::retry)}
-            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.0 later=0 installer=0", news}
-            << "1.2.0" << true;
+            << "1.2.0/1/0"
+            << ""
+            << "1.2.0!" << QList<int>{int(FailedChoice::retry)}
+            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.0 later=0 installer=0", news} << "1.2.0" << true;
         QTest::newRow("failed mandatory 1.2.0, attempt 2, retry: Later and installer")
-            << "1.2.0/2/0" << "" << "1.2.0!" << QList<int>{int(FailedChoice::retry)}
-            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.0 later=1 installer=1", news}
-            << "1.2.0" << true;
+            << "1.2.0/2/0"
+            << ""
+            << "1.2.0!" << QList<int>{int(FailedChoice::retry)}
+            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.0 later=1 installer=1", news} << "1.2.0" << true;
         QTest::newRow("failed 1.2.0, attempt 3: no Retry, no offer")
-            << "1.2.0/3/0" << "" << "1.2.0!" << QList<int>{int(FailedChoice::later)}
-            << QStringList{"failed 1.2.0 retry=0 reason=-", news} << "1.2.0" << true;
+            << "1.2.0/3/0"
+            << ""
+            << "1.2.0!" << QList<int>{int(FailedChoice::later)} << QStringList{"failed 1.2.0 retry=0 reason=-", news}
+            << "1.2.0" << true;
         QTest::newRow("failed 1.2.0, attempt 1, installer chosen: no offer")
-            << "1.2.0/1/0" << "" << "1.2.0" << QList<int>{int(FailedChoice::download)}
-            << QStringList{"failed 1.2.0 retry=1 reason=-", news} << "1.2.0" << true;
+            << "1.2.0/1/0"
+            << ""
+            << "1.2.0" << QList<int>{int(FailedChoice::download)} << QStringList{"failed 1.2.0 retry=1 reason=-", news}
+            << "1.2.0" << true;
         QTest::newRow("reported failure of mandatory 1.2.0 at attempt 3: offer with Later and installer")
-            << "1.2.0/3/1" << "" << "1.2.0!" << QList<int>{}
-            << QStringList{"offer 1.2.0 later=1 installer=1", news} << "1.2.0" << true;
+            << "1.2.0/3/1"
+            << ""
+            << "1.2.0!" << QList<int>{} << QStringList{"offer 1.2.0 later=1 installer=1", news} << "1.2.0" << true;
         QTest::newRow("failed 1.2.0, server now offers 1.2.1")
-            << "1.2.0/1/0" << "" << "1.2.1" << QList<int>{int(FailedChoice::later)}
-            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.1 later=1 installer=0", news}
-            << "1.2.1" << false;
+            << "1.2.0/1/0"
+            << ""
+            << "1.2.1" << QList<int>{int(FailedChoice::later)}
+            << QStringList{"failed 1.2.0 retry=1 reason=-", "offer 1.2.1 later=1 installer=0", news} << "1.2.1"
+            << false;
         QTest::newRow("mandatory release, first attempt: only Update")
-            << "" << "" << "1.3.0!" << QList<int>{}
-            << QStringList{"offer 1.3.0 later=0 installer=0", news} << "1.3.0" << false;
-        QTest::newRow("nothing offered") << "" << "" << "" << QList<int>{} << QStringList{news} << "-" << false;
+            << ""
+            << ""
+            << "1.3.0!" << QList<int>{} << QStringList{"offer 1.3.0 later=0 installer=0", news} << "1.3.0" << false;
+        QTest::newRow("nothing offered") << ""
+                                         << ""
+                                         << "" << QList<int>{} << QStringList{news} << "-" << false;
     }
     void startupFlow()
     {
@@ -312,13 +331,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("outside");
         QTest::addColumn<QString>("deferred");
         QTest::newRow("helper started") << true << false
-            << QStringList{"offer 1.3.0 later=1 installer=0", "progress", "progress closed 1"}
-            << QStringList{"close"} << "-";
-        QTest::newRow("screen gone while the helper starts") << true << true
-            << QStringList{"offer 1.3.0 later=1 installer=0", "progress"} << QStringList{"close"} << "-";
+                                        << QStringList{"offer 1.3.0 later=1 installer=0", "progress",
+                                                       "progress closed 1"}
+                                        << QStringList{"close"} << "-";
+        QTest::newRow("screen gone while the helper starts")
+            << true << true << QStringList{"offer 1.3.0 later=1 installer=0", "progress"} << QStringList{"close"}
+            << "-";
         QTest::newRow("helper refused") << false << false
-            << QStringList{"offer 1.3.0 later=1 installer=0", "progress", "progress closed 1", "news Arena season"}
-            << QStringList{} << "1.3.0";
+                                        << QStringList{"offer 1.3.0 later=1 installer=0", "progress",
+                                                       "progress closed 1", "news Arena season"}
+                                        << QStringList{} << "1.3.0";
     }
     void acceptedStartupUpdate()
     {
@@ -345,12 +367,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("installed"); // empty: no bot folder
         QTest::addColumn<QString>("offered");   // empty: none; "bad": a broken archive
         QTest::addColumn<QStringList>("events");
-        QTest::newRow("bot updated") << "1.0.0" << "1.2.0"
-            << QStringList{"snack Bot updated to version 1.2.0", "news Arena season"};
-        QTest::newRow("bot update failed") << "1.0.0" << "bad"
-            << QStringList{"snack Bot update failed — running current version", "news Arena season"};
-        QTest::newRow("no bot folder") << "" << "1.2.0" << QStringList{"news Arena season"};
-        QTest::newRow("bot up to date") << "1.0.0" << "" << QStringList{"news Arena season"};
+        QTest::newRow("bot updated") << "1.0.0"
+                                     << "1.2.0"
+                                     << QStringList{"snack Bot updated to version 1.2.0", "news Arena season"};
+        QTest::newRow("bot update failed")
+            << "1.0.0"
+            << "bad" << QStringList{"snack Bot update failed — running current version", "news Arena season"};
+        QTest::newRow("no bot folder") << ""
+                                       << "1.2.0" << QStringList{"news Arena season"};
+        QTest::newRow("bot up to date") << "1.0.0"
+                                        << "" << QStringList{"news Arena season"};
     }
     void startupBotStep()
     {
@@ -451,20 +477,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("deferred");
-        QTest::newRow("no network") << "1.3.0" << "" << false << false << 0
-            << QStringList{"snack Couldn't check for updates: no connection to the server"} << "-";
-        QTest::newRow("launcher release, later") << "1.3.0" << "1.2.0" << false << true << int(UpdateChoice::later)
-            << QStringList{"offer 1.3.0 later=1 installer=0"} << "1.3.0";
-        QTest::newRow("launcher release, installer") << "1.3.0" << "" << false << true << int(UpdateChoice::download)
-            << QStringList{"offer 1.3.0 later=1 installer=0"} << "1.3.0";
-        QTest::newRow("launcher release, update") << "1.3.0" << "" << false << true << int(UpdateChoice::update)
+        QTest::newRow("no network") << "1.3.0"
+                                    << "" << false << false << 0
+                                    << QStringList{"snack Couldn't check for updates: no connection to the server"}
+                                    << "-";
+        QTest::newRow("launcher release, later") << "1.3.0"
+                                                 << "1.2.0" << false << true << int(UpdateChoice::later)
+                                                 << QStringList{"offer 1.3.0 later=1 installer=0"} << "1.3.0";
+        QTest::newRow("launcher release, installer") << "1.3.0"
+                                                     << "" << false << true << int(UpdateChoice::download)
+                                                     << QStringList{"offer 1.3.0 later=1 installer=0"} << "1.3.0";
+        QTest::newRow("launcher release, update")
+            << "1.3.0"
+            << "" << false << true << int(UpdateChoice::update)
             << QStringList{"offer 1.3.0 later=1 installer=0", "progress", "progress closed 1"} << "-";
-        QTest::newRow("bot release while the bot runs") << "" << "1.2.0" << true << true << 0
-            << QStringList{"snack Bot 1.2.0 is available. Stop the bot and check again"} << "-";
-        QTest::newRow("bot release installed") << "" << "1.2.0" << false << true << 0
+        QTest::newRow("bot release while the bot runs")
+            << ""
+            << "1.2.0" << true << true << 0 << QStringList{"snack Bot 1.2.0 is available. Stop the bot and check again"}
+            << "-";
+        QTest::newRow("bot release installed")
+            << ""
+            << "1.2.0" << false << true << 0
             << QStringList{"progress", "progress closed 1", "snack Bot updated to version 1.2.0"} << "-";
-        QTest::newRow("nothing new") << "" << "" << false << true << 0
-            << QStringList{"snack You have the latest versions: launcher 1.1.17, bot 1.0.0"} << "-";
+        QTest::newRow("nothing new") << ""
+                                     << "" << false << true << 0
+                                     << QStringList{"snack You have the latest versions: launcher 1.1.17, bot 1.0.0"}
+                                     << "-";
     }
     void manualCheck()
     {
@@ -508,14 +546,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QString>("deferred");
         QTest::addColumn<bool>("closes");
-        QTest::newRow("same release") << "1.3.0" << true
-            << QStringList{"progress", "progress closed 1"} << "-" << true;
-        QTest::newRow("newer release on the server") << "1.3.1" << false
+        QTest::newRow("same release") << "1.3.0" << true << QStringList{"progress", "progress closed 1"} << "-" << true;
+        QTest::newRow("newer release on the server")
+            << "1.3.1" << false
             << QStringList{"progress", "progress closed 1", "snack Could not update the launcher to version 1.3.1"}
             << "1.3.1" << false;
-        QTest::newRow("release withdrawn") << "" << true
-            << QStringList{"progress", "progress closed 1", "snack You have the latest launcher version: 1.1.17"}
-            << "-" << false;
+        QTest::newRow("release withdrawn")
+            << "" << true
+            << QStringList{"progress", "progress closed 1", "snack You have the latest launcher version: 1.1.17"} << "-"
+            << false;
     }
     void deferredUpdate()
     {
@@ -591,7 +630,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mandatoryLine");
         QTest::newRow("notes and mandatory") << "Faster start\n- fixes" << true << "Faster start\n- fixes"
                                              << "This update is mandatory.";
-        QTest::newRow("blank notes") << " \n\t" << false << "" << "";
+        QTest::newRow("blank notes") << " \n\t" << false << ""
+                                     << "";
         // Laid out only up to the screens' bound.
         const QString notes = QStringLiteral("Faster start. ").repeated(80'000);
         QTest::newRow("1 MB of notes") << notes << false << notes.left(20'000) + QChar(0x2026) << "";

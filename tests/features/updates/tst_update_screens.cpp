@@ -147,18 +147,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("answer");    // -1: still open
         QTest::addColumn<QStringList>("buttons");
         QTest::newRow("offer: update") << "offer" << offer(false, true, false) << "launcherUpdateNow" << 0
-            << QStringList{"launcherUpdateNow", "launcherUpdateLater"};
-        QTest::newRow("offer: installer") << "offer" << offer(true, true, true) << "launcherUpdateInstaller" << 2
+                                       << QStringList{"launcherUpdateNow", "launcherUpdateLater"};
+        QTest::newRow("offer: installer")
+            << "offer" << offer(true, true, true) << "launcherUpdateInstaller" << 2
             << QStringList{"launcherUpdateNow", "launcherUpdateInstaller", "launcherUpdateLater"};
         QTest::newRow("offer: outside is later") << "offer" << offer(false, true, false) << "outside" << 1
-            << QStringList{"launcherUpdateNow", "launcherUpdateLater"};
-        QTest::newRow("mandatory offer: outside does nothing") << "offer" << offer(true, false, false) << "outside"
-            << -1 << QStringList{"launcherUpdateNow"};
+                                                 << QStringList{"launcherUpdateNow", "launcherUpdateLater"};
+        QTest::newRow("mandatory offer: outside does nothing")
+            << "offer" << offer(true, false, false) << "outside" << -1 << QStringList{"launcherUpdateNow"};
         QTest::newRow("failed: retry") << "failed" << launcherFailedContent(true, QStringLiteral("disk full"), "1.2.0")
-            << "launcherFailedRetry" << 0
-            << QStringList{"launcherFailedRetry", "launcherFailedInstaller", "launcherFailedLater"};
-        QTest::newRow("failed without retry: outside is later") << "failed"
-            << launcherFailedContent(false, std::nullopt, "1.2.0") << "outside" << -2
+                                       << "launcherFailedRetry" << 0
+                                       << QStringList{"launcherFailedRetry", "launcherFailedInstaller",
+                                                      "launcherFailedLater"};
+        QTest::newRow("failed without retry: outside is later")
+            << "failed" << launcherFailedContent(false, std::nullopt, "1.2.0") << "outside" << -2
             << QStringList{"launcherFailedInstaller", "launcherFailedLater"};
     }
     void dialogAnswers()
@@ -176,7 +178,8 @@ private Q_SLOTS:
             : QStringList{"launcherFailedRetry", "launcherFailedInstaller", "launcherFailedLater"};
 
         std::optional<int> got;
-        auto task = kind == "offer" ? askOffer(screenOf(dialogs()), content, got) : askFailed(screenOf(dialogs()), content, got);
+        auto task = kind == "offer" ? askOffer(screenOf(dialogs()), content, got)
+                                    : askFailed(screenOf(dialogs()), content, got);
         QTRY_VERIFY(shown(dialogName));
         for (const QString &name : all)
             QCOMPARE(shown(name), buttons.contains(name));
@@ -310,10 +313,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves each part light and dark.
-    void screenshots_data()
-    {
-        test::addScreenshotRows({"en", "de", "hi"});
-    }
+    void screenshots_data() { test::addScreenshotRows({"en", "de", "hi"}); }
     void screenshots()
     {
         QFETCH(QString, mode);
@@ -337,7 +337,8 @@ private Q_SLOTS:
         QTRY_VERIFY(got);
 
         got.reset();
-        auto failedTask = askFailed(screen, launcherFailedContent(true, QStringLiteral("the archive is damaged"), "1.2.0"), got);
+        auto failedTask =
+            askFailed(screen, launcherFailedContent(true, QStringLiteral("the archive is damaged"), "1.2.0"), got);
         save("failed");
         click("launcherFailedLater");
         QTRY_VERIFY(got);
@@ -375,7 +376,7 @@ private:
         release.notes = QStringLiteral("Faster start-up.\nThe log keeps its place while you read.");
         release.mandatory = !content["mandatory"].toString().isEmpty();
         const UpdateChoice choice = co_await screen->showLauncherUpdateDialog(release, content["allowLater"].toBool(),
-                                                                            content["offerInstaller"].toBool());
+                                                                              content["offerInstaller"].toBool());
         got = int(choice);
     }
     static QCoro::Task<> askFailed(ScreenPtr screen, QVariantMap content, std::optional<int> &got)
@@ -384,8 +385,8 @@ private:
         const bool known = !body.endsWith(QStringLiteral("unknown reason"));
         const std::optional<QString> reason = known ? std::optional<QString>(body.section(QStringLiteral(": "), 1))
                                                     : std::nullopt;
-        const FailedChoice choice = co_await screen->showLauncherUpdateFailedDialog(content["canRetry"].toBool(), reason,
-                                                                                  QStringLiteral("1.2.0"));
+        const FailedChoice choice = co_await screen->showLauncherUpdateFailedDialog(content["canRetry"].toBool(),
+                                                                                    reason, QStringLiteral("1.2.0"));
         got = int(choice);
     }
 };

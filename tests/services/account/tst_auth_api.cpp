@@ -31,7 +31,8 @@ RouteScript makeScript(int status, const QByteArray &body, int fault)
     return script;
 }
 
-template <typename T> std::optional<AuthErrorKind> failureOf(QCoro::Task<T> task, std::optional<T> *result = nullptr)
+template <typename T>
+std::optional<AuthErrorKind> failureOf(QCoro::Task<T> task, std::optional<T> *result = nullptr)
 {
     try {
         T value = test::await(std::move(task));
@@ -58,7 +59,7 @@ private Q_SLOTS:
     {
         m_backend = std::make_unique<FakeBackend>();
         QVERIFY(m_backend->listen());
-        m_api = std::make_unique<AuthApi>(BackendClientOptions { 2000ms, 400ms });
+        m_api = std::make_unique<AuthApi>(BackendClientOptions{2000ms, 400ms});
     }
     void cleanup()
     {
@@ -144,16 +145,16 @@ private Q_SLOTS:
     void signInRequest()
     {
         setCurrentHardwareId(QStringLiteral("hw_should_not_be_sent"));
-        test::await(m_api->botAuth(base() + QStringLiteral("///"), FakeAccounts::kConfirmed,
-            QStringLiteral("hw_test"), FakeAccounts::kDemoPassword));
+        test::await(m_api->botAuth(base() + QStringLiteral("///"), FakeAccounts::kConfirmed, QStringLiteral("hw_test"),
+                                   FakeAccounts::kDemoPassword));
         QCOMPARE(m_backend->requests().size(), 1);
         const fake::FakeRequest &seen = m_backend->requests().first();
         QCOMPARE(seen.method, QByteArray("POST"));
         QCOMPARE(seen.path, QStringLiteral("/api/v1/instances/auth"));
         QVERIFY(seen.query.isEmpty());
         QCOMPARE(seen.body,
-            QByteArray(R"({"email":"demo@quenvale.example","password":"quenvale-demo",)"
-                       R"("hardware_id":"hw_test","app_version":"1.1.17"})"));
+                 QByteArray(R"({"email":"demo@quenvale.example","password":"quenvale-demo",)"
+                            R"("hardware_id":"hw_test","app_version":"1.1.17"})"));
         QVERIFY(!seen.header("Authorization"));
         QVERIFY(!seen.header("X-Hardware-Id"));
         QCOMPARE(seen.header("Content-Type").value_or(""), QByteArray("application/json"));
@@ -318,7 +319,7 @@ private Q_SLOTS:
     {
         QCOMPARE(authErrorKindName(AuthErrorKind::network), QStringLiteral("AuthErrorKind.network"));
         QCOMPARE(QString::fromLatin1(AuthException(AuthErrorKind::invalidCredentials).what()),
-            QStringLiteral("AuthErrorKind.invalidCredentials"));
+                 QStringLiteral("AuthErrorKind.invalidCredentials"));
     }
 };
 

@@ -1,11 +1,11 @@
 // The session service against the loopback fake backend, with the manual clock
 // standing in for the 900 s and 60 s renewal periods.
-#include "core/time/manual_clock.h"
 #include "core/storage/preferences_store.h"
+#include "core/storage/storage_service.h"
+#include "core/time/manual_clock.h"
 #include "services/account/auth_service.h"
 #include "services/account/hardware_id_service.h"
 #include "services/account/secure_token_store.h"
-#include "core/storage/storage_service.h"
 
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
@@ -14,7 +14,6 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
-
 
 using namespace bf;
 using namespace std::chrono_literals;
@@ -30,15 +29,15 @@ struct Rig {
     QTemporaryDir dir;
     test::FakeSecureStore secure;
     std::shared_ptr<PreferencesStore> prefs = std::make_shared<PreferencesStore>(dir.filePath("preferences.json"));
-    StorageService storage { prefs, &secure };
-    SecureTokenStore tokens { &secure };
-    HardwareIdService hardwareId { storage, std::make_unique<test::FixedMachineId>() };
-    AuthApi api { BackendClientOptions { 2000ms, 300ms } };
+    StorageService storage{prefs, &secure};
+    SecureTokenStore tokens{&secure};
+    HardwareIdService hardwareId{storage, std::make_unique<test::FixedMachineId>()};
+    AuthApi api{BackendClientOptions{2000ms, 300ms}};
     ManualClock clock;
     FakeBackend backend;
     // Where the service sends its requests: the fake backend once it listens.
     QString backendUrl;
-    AuthService service { api, hardwareId, tokens, storage, clock, AuthServiceOptions { [this] { return backendUrl; } } };
+    AuthService service{api, hardwareId, tokens, storage, clock, AuthServiceOptions{[this] { return backendUrl; }}};
     QList<std::optional<AuthSession>> published;
 
     Rig()
@@ -46,7 +45,7 @@ struct Rig {
         backend.listen();
         backendUrl = backend.baseUrl();
         QObject::connect(&service, &AuthService::sessionStream,
-            [this](const std::optional<AuthSession> &s) { published.append(s); });
+                         [this](const std::optional<AuthSession> &s) { published.append(s); });
     }
 
     std::optional<QString> storedToken() const
@@ -65,10 +64,7 @@ struct Rig {
     }
     int checks() const { return backend.requestsTo(routes::check).size(); }
     void restore() { test::await(service.restore()); }
-    AuthSession login(const QString &email)
-    {
-        return test::await(service.login(email, FakeAccounts::kDemoPassword));
-    }
+    AuthSession login(const QString &email) { return test::await(service.login(email, FakeAccounts::kDemoPassword)); }
     void fail(const QString &route, int status)
     {
         RouteScript script;
@@ -234,7 +230,7 @@ private Q_SLOTS:
         r->storeAccount(FakeAccounts::kUnconfirmed, unverified);
         RouteScript script;
         script.status = 401;
-        script.body = fake::Json { { "error", { { "code", code.toStdString() } } } };
+        script.body = fake::Json{{"error", {{"code", code.toStdString()}}}};
         r->backend.scriptOnce(routes::check, script);
         r->restore();
 
@@ -296,8 +292,8 @@ private Q_SLOTS:
         QVERIFY(r->service.ready().isSet());
         QVERIFY(!r->service.session());
         QCOMPARE(r->storedToken(), std::optional(QStringLiteral("tok_kept")));
-        QCOMPARE(
-            r->prefs->getString(QStringLiteral("account_email")), std::optional(QStringLiteral("me@quenvale.example")));
+        QCOMPARE(r->prefs->getString(QStringLiteral("account_email")),
+                 std::optional(QStringLiteral("me@quenvale.example")));
         QCOMPARE(r->backend.requests().size(), 0);
     }
 
@@ -456,7 +452,7 @@ private Q_SLOTS:
         QVERIFY(!s.emailVerified);
         QVERIFY(!s.offline);
         QCOMPARE(r->service.session(), std::optional(s));
-        QCOMPARE(r->published, QList<std::optional<AuthSession>> { s });
+        QCOMPARE(r->published, QList<std::optional<AuthSession>>{s});
         QVERIFY(r->service.ready().isSet());
         QCOMPARE(r->storedToken(), std::optional(s.botToken));
         QCOMPARE(r->prefs->getString(QStringLiteral("account_email")), std::optional(FakeAccounts::kUnconfirmed));
@@ -651,7 +647,7 @@ private Q_SLOTS:
         QVERIFY(g_console.contains(QStringLiteral("Не удалось удалить bot_token: runtime_error")));
 
         AuthService next(r->api, r->hardwareId, r->tokens, r->storage, r->clock,
-            AuthServiceOptions { [rig = r.get()] { return rig->backendUrl; } });
+                         AuthServiceOptions{[rig = r.get()] { return rig->backendUrl; }});
         test::await(next.restore());
         QVERIFY(!next.session());
         QCOMPARE(r->checks(), 0);

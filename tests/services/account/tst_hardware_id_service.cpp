@@ -1,7 +1,7 @@
 // The device id: its form, and where getId takes it from.
 #include "core/storage/preferences_store.h"
-#include "services/account/hardware_id_service.h"
 #include "core/storage/storage_service.h"
+#include "services/account/hardware_id_service.h"
 
 #include "support/coro_test.h"
 

@@ -35,13 +35,13 @@ int main(int argc, char **argv)
         environment.insert(name, own.value(name));
     QCoro::connect(process.launchExe(program, QFileInfo(program).path(), environment), &app,
                    [&process](const LaunchResult &result) {
-                       if (!std::holds_alternative<LaunchOk>(result)) {
-                           std::fprintf(stderr, "bot did not start\n");
-                           QCoreApplication::exit(3);
-                           return;
-                       }
-                       std::printf("bot %lld\n", static_cast<long long>(process.processId()));
-                       std::fflush(stdout);
-                   });
+        if (!std::holds_alternative<LaunchOk>(result)) {
+            std::fprintf(stderr, "bot did not start\n");
+            QCoreApplication::exit(3);
+            return;
+        }
+        std::printf("bot %lld\n", static_cast<long long>(process.processId()));
+        std::fflush(stdout);
+    });
     return app.exec();
 }

@@ -63,10 +63,11 @@ void TstBotEnvironment::channelVariables()
                                   {QStringLiteral("FOO_SECRET"), QStringLiteral("x")},
                                   {QStringLiteral("BF_WS_TOKEN"), QStringLiteral("stale")}};
     BotEnvironment env = botEnvironment(launcher, QStringLiteral("zh-Hant"), QStringLiteral("tok"), 9001);
-    QCOMPARE(env, (BotEnvironment{{QStringLiteral("PATH"), QStringLiteral("/usr/bin")},
-                                  {QStringLiteral("BF_LANG"), QStringLiteral("zh-Hant")},
-                                  {QStringLiteral("BF_WS_PORT"), QStringLiteral("9001")},
-                                  {QStringLiteral("BF_BOT_TOKEN"), QStringLiteral("tok")}}));
+    QCOMPARE(env,
+             (BotEnvironment{{QStringLiteral("PATH"), QStringLiteral("/usr/bin")},
+                             {QStringLiteral("BF_LANG"), QStringLiteral("zh-Hant")},
+                             {QStringLiteral("BF_WS_PORT"), QStringLiteral("9001")},
+                             {QStringLiteral("BF_BOT_TOKEN"), QStringLiteral("tok")}}));
     // Without a session, or with an empty token, there is no BF_BOT_TOKEN.
     QVERIFY(!botEnvironment(launcher, QStringLiteral("en"), std::nullopt).contains(QStringLiteral("BF_BOT_TOKEN")));
     QVERIFY(!botEnvironment(launcher, QStringLiteral("en"), QString()).contains(QStringLiteral("BF_BOT_TOKEN")));

@@ -58,7 +58,9 @@ void TstBotOutputDecoder::lines_data()
     QTest::newRow("line over chunks") << QList<QByteArray>{"he", "ll", "o\n"} << QStringList{"hello"};
     QTest::newRow("utf-8 split") << QList<QByteArray>{"\xd0", "\xbf\xe6\x97", "\xa5\n"} << QStringList{"п日"};
     QTest::newRow("emoji split in four") << QList<QByteArray>{"\xf0", "\x9f", "\x8d", "\x8e\n"} << QStringList{"🍎"};
-    QTest::newRow("malformed byte") << QList<QByteArray>{"a\xff" "b\n"} << QStringList{"a\uFFFDb"};
+    QTest::newRow("malformed byte") << QList<QByteArray>{"a\xff"
+                                                         "b\n"}
+                                    << QStringList{"a\uFFFDb"};
     // One replacement character per byte of a broken sequence, wherever the chunks end.
     QTest::newRow("truncated sequence at the end") << QList<QByteArray>{"a\xe6\x97"} << QStringList{"a\uFFFD\uFFFD"};
     QTest::newRow("sequence broken by the next chunk") << QList<QByteArray>{"\xe6", "x\n"} << QStringList{"\uFFFDx"};
@@ -90,18 +92,33 @@ void TstBotOutputDecoder::escapes_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("colour and reset") << "\x1b[1;31mred\x1b[0m text" << "red text";
-    QTest::newRow("window title ended by BEL") << "\x1b]0;my title\x07" "after" << "after";
-    QTest::newRow("window title ended by ESC backslash") << "\x1b]2;t\x1b\\after" << "after";
-    QTest::newRow("intermediate bytes") << "a\x1b[ qb" << "ab";
-    QTest::newRow("private parameters") << "\x1b[?25lhidden" << "hidden";
-    QTest::newRow("two-character form") << "a\x1bMb\x1b_c" << "abc";
-    QTest::newRow("unfinished CSI loses ESC [") << "\x1b[12" << "12";
-    QTest::newRow("unfinished OSC loses ESC ]") << "\x1b]0;title" << "0;title";
-    QTest::newRow("OSC broken by another ESC") << "\x1b]0;t\x1b[0mx" << "0;tx";
-    QTest::newRow("ESC before a lower-case letter stays") << "a\x1b" "cb" << "a\x1b" "cb";
-    QTest::newRow("ESC at the end stays") << "a\x1b" << "a\x1b";
-    QTest::newRow("no ESC") << "plain" << "plain";
+    QTest::newRow("colour and reset") << "\x1b[1;31mred\x1b[0m text"
+                                      << "red text";
+    QTest::newRow("window title ended by BEL") << "\x1b]0;my title\x07"
+                                                  "after"
+                                               << "after";
+    QTest::newRow("window title ended by ESC backslash") << "\x1b]2;t\x1b\\after"
+                                                         << "after";
+    QTest::newRow("intermediate bytes") << "a\x1b[ qb"
+                                        << "ab";
+    QTest::newRow("private parameters") << "\x1b[?25lhidden"
+                                        << "hidden";
+    QTest::newRow("two-character form") << "a\x1bMb\x1b_c"
+                                        << "abc";
+    QTest::newRow("unfinished CSI loses ESC [") << "\x1b[12"
+                                                << "12";
+    QTest::newRow("unfinished OSC loses ESC ]") << "\x1b]0;title"
+                                                << "0;title";
+    QTest::newRow("OSC broken by another ESC") << "\x1b]0;t\x1b[0mx"
+                                               << "0;tx";
+    QTest::newRow("ESC before a lower-case letter stays") << "a\x1b"
+                                                             "cb"
+                                                          << "a\x1b"
+                                                             "cb";
+    QTest::newRow("ESC at the end stays") << "a\x1b"
+                                          << "a\x1b";
+    QTest::newRow("no ESC") << "plain"
+                            << "plain";
 }
 
 void TstBotOutputDecoder::escapes()

@@ -39,7 +39,8 @@ QMap<qint64, qint64> parents(const QString &text)
 {
     QMap<qint64, qint64> out;
     for (const QString &pair : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        out.insert(pair.section(QLatin1Char(':'), 0, 0).toLongLong(), pair.section(QLatin1Char(':'), 1, 1).toLongLong());
+        out.insert(pair.section(QLatin1Char(':'), 0, 0).toLongLong(),
+                   pair.section(QLatin1Char(':'), 1, 1).toLongLong());
     return out;
 }
 
@@ -57,23 +58,42 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("startedBot");
         QTest::addColumn<PeerVerdict>("expected");
 
-        QTest::newRow("the bot this launcher started") << "100" << "100:1" << "" << qint64(100) << PeerVerdict::trusted;
-        QTest::newRow("a descendant of it") << "102" << "102:101 101:100 100:1" << "" << qint64(100)
-                                            << PeerVerdict::trusted;
-        QTest::newRow("the bundled bot of an earlier run") << "200" << "200:1" << "200" << qint64(0)
-                                                           << PeerVerdict::trusted;
-        QTest::newRow("another program") << "300" << "300:1" << "" << qint64(100) << PeerVerdict::foreign;
-        QTest::newRow("the bot's parent is not the bot") << "50" << "100:50 50:1" << "" << qint64(100)
-                                                         << PeerVerdict::foreign;
-        QTest::newRow("an orphan of an ended bot") << "102" << "102:1" << "" << qint64(0) << PeerVerdict::foreign;
-        QTest::newRow("held by nobody visible") << "()" << "" << "" << qint64(100) << PeerVerdict::foreign;
-        QTest::newRow("one of two listeners foreign") << "100|300" << "100:1 300:1" << "" << qint64(100)
-                                                      << PeerVerdict::foreign;
-        QTest::newRow("a shared socket the bot holds") << "300,100" << "100:1 300:1" << "" << qint64(100)
-                                                       << PeerVerdict::trusted;
-        QTest::newRow("a parent loop ends") << "5" << "5:6 6:5" << "" << qint64(100) << PeerVerdict::foreign;
-        QTest::newRow("nothing listens") << "" << "" << "" << qint64(100) << PeerVerdict::nobodyListens;
-        QTest::newRow("unreadable table") << "-" << "" << "" << qint64(100) << PeerVerdict::unreadable;
+        QTest::newRow("the bot this launcher started") << "100"
+                                                       << "100:1"
+                                                       << "" << qint64(100) << PeerVerdict::trusted;
+        QTest::newRow("a descendant of it") << "102"
+                                            << "102:101 101:100 100:1"
+                                            << "" << qint64(100) << PeerVerdict::trusted;
+        QTest::newRow("the bundled bot of an earlier run") << "200"
+                                                           << "200:1"
+                                                           << "200" << qint64(0) << PeerVerdict::trusted;
+        QTest::newRow("another program") << "300"
+                                         << "300:1"
+                                         << "" << qint64(100) << PeerVerdict::foreign;
+        QTest::newRow("the bot's parent is not the bot") << "50"
+                                                         << "100:50 50:1"
+                                                         << "" << qint64(100) << PeerVerdict::foreign;
+        QTest::newRow("an orphan of an ended bot") << "102"
+                                                   << "102:1"
+                                                   << "" << qint64(0) << PeerVerdict::foreign;
+        QTest::newRow("held by nobody visible") << "()"
+                                                << ""
+                                                << "" << qint64(100) << PeerVerdict::foreign;
+        QTest::newRow("one of two listeners foreign") << "100|300"
+                                                      << "100:1 300:1"
+                                                      << "" << qint64(100) << PeerVerdict::foreign;
+        QTest::newRow("a shared socket the bot holds") << "300,100"
+                                                       << "100:1 300:1"
+                                                       << "" << qint64(100) << PeerVerdict::trusted;
+        QTest::newRow("a parent loop ends") << "5"
+                                            << "5:6 6:5"
+                                            << "" << qint64(100) << PeerVerdict::foreign;
+        QTest::newRow("nothing listens") << ""
+                                         << ""
+                                         << "" << qint64(100) << PeerVerdict::nobodyListens;
+        QTest::newRow("unreadable table") << "-"
+                                          << ""
+                                          << "" << qint64(100) << PeerVerdict::unreadable;
     }
     void verdict()
     {

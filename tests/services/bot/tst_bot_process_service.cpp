@@ -2,12 +2,12 @@
 // launch forms and their failures, exits, stops and the tree kill.
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
-#include "support/log_capture.h"
 #include "support/left_over_bot.h"
+#include "support/log_capture.h"
 
-#include "start/app_state.h"
 #include "core/time/manual_clock.h"
 #include "services/bot/bot_process_service.h"
+#include "start/app_state.h"
 
 #include "platform/process_tree.h"
 
@@ -190,10 +190,14 @@ void TstBotProcessService::startFailures_data()
     QTest::addColumn<QString>("program"); // relative to the launcher folder unless marked
     QTest::addColumn<QString>("workDir");
 
-    QTest::newRow("missing program") << "bot/missing" << "bot";
-    QTest::newRow("program path not absolute") << "@relative" << "bot";
-    QTest::newRow("working folder missing") << "bot/bot" << "no-such-folder";
-    QTest::newRow("not executable") << "bot/not-executable" << "bot";
+    QTest::newRow("missing program") << "bot/missing"
+                                     << "bot";
+    QTest::newRow("program path not absolute") << "@relative"
+                                               << "bot";
+    QTest::newRow("working folder missing") << "bot/bot"
+                                            << "no-such-folder";
+    QTest::newRow("not executable") << "bot/not-executable"
+                                    << "bot";
 }
 
 void TstBotProcessService::startFailures()
@@ -209,7 +213,7 @@ void TstBotProcessService::startFailures()
     plain.write("#!/bin/sh\n");
     plain.close();
     const QString path = program == QLatin1String("@relative") ? QStringLiteral("bot/bot")
-                                                                : bot.launcherDir() + QLatin1Char('/') + program;
+                                                               : bot.launcherDir() + QLatin1Char('/') + program;
 
     BotProcessService process(*store.storage);
     Streams streams(process);
@@ -360,7 +364,8 @@ void TstBotProcessService::aProcessThatCannotBeReapedDoesNotHoldTheStop()
     clock.advance(Millis(5000)); // the wait after the forced kill
     QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
     QCOMPARE(log.count(QStringLiteral("quenvale.bot"),
-                       QStringLiteral("Процесс бота не завершился после принудительного завершения, ожидание прекращено")),
+                       QStringLiteral(
+                           "Процесс бота не завершился после принудительного завершения, ожидание прекращено")),
              1);
     QVERIFY(!process.running());
     QVERIFY(FakeBotHarness::pidAlive(pid));
@@ -529,7 +534,8 @@ void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree()
     QTRY_COMPARE(streams.running, QList<bool>{true});
     // The channel presents the token stored for it; no second bot starts.
     QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
-    QVERIFY(holds<LaunchAlreadyRunning>(test::await(process.launchExe(earlier.program, bot.botDir(), bot.environment()))));
+    QVERIFY(
+        holds<LaunchAlreadyRunning>(test::await(process.launchExe(earlier.program, bot.botDir(), bot.environment()))));
     QVERIFY(!test::await(process.adoptLeftOverBot(earlier.program)));
 
     test::await(process.terminate());
@@ -649,7 +655,8 @@ void TstBotProcessService::outputLines()
     QTRY_VERIFY_WITH_TIMEOUT(streams.lines.contains(QStringLiteral("fake bot started")), 10000);
     QTRY_VERIFY(streams.lines.contains(QStringLiteral("[stderr] fake bot: no emulator attached")));
     QVERIFY(bot.control(Json{{"do", "print"}, {"stream", 1}, {"text", "\x1b]0;title\x07\xd0\xbf\xd1\x80\xd0\xb8"}}));
-    QVERIFY(bot.control(Json{{"do", "print"}, {"stream", 1}, {"text", "\xd0\xb2\xd0\xb5\xd1\x82\r\n\x1b[1;31mred\x1b[0m end"}}));
+    QVERIFY(bot.control(
+        Json{{"do", "print"}, {"stream", 1}, {"text", "\xd0\xb2\xd0\xb5\xd1\x82\r\n\x1b[1;31mred\x1b[0m end"}}));
     QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}}));
     QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
     // The last line had no terminator and still arrives, once the pipe ends.

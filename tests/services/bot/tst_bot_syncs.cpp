@@ -8,11 +8,11 @@
 #include "core/language/localization_cubit.h"
 #include "core/time/manual_clock.h"
 #include "services/account/auth_service.h"
+#include "services/account/hardware_id_service.h"
+#include "services/account/secure_token_store.h"
 #include "services/bot/bot_language_sync.h"
 #include "services/bot/bot_process_service.h"
 #include "services/bot/bot_token_sync.h"
-#include "services/account/hardware_id_service.h"
-#include "services/account/secure_token_store.h"
 #include "services/bot/ws_service.h"
 
 #include "fake_backend.h"
@@ -46,9 +46,9 @@ struct Channel : BotChannel {
     {
         QList<Json> out;
         for (const Json &line : bot.report("frame")) {
-            const Json frame = line.contains("frame") ? line["frame"]
-                                                      : parseJson(QByteArray::fromStdString(line.value("raw", "")))
-                                                            .value_or(Json());
+            const Json frame = line.contains("frame")
+                ? line["frame"]
+                : parseJson(QByteArray::fromStdString(line.value("raw", ""))).value_or(Json());
             if (frame.is_object() && frame.value("cmd", "") == cmd)
                 out.append(frame);
         }
@@ -87,7 +87,8 @@ void TstBotSyncs::tokenOnEveryConnectAndChangeNeverAfterSignOut()
     QVERIFY(c.received("set_token").isEmpty()); // no session yet
 
     auto sent = [&](int n) { return QTest::qWaitFor([&] { return c.received("set_token").size() == n; }, 10000); };
-    const AuthSession first = test::await(auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
+    const AuthSession first =
+        test::await(auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
     QVERIFY(sent(1));
     QCOMPARE(c.received("set_token").last().value("token", ""), hashPrefix(first.botToken));
 

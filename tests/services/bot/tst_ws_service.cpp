@@ -9,9 +9,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QWebSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebSocket>
 
 #include <QCoroTask>
 
@@ -41,7 +41,6 @@ struct Recorder {
     }
 };
 
-
 } // namespace
 
 class TstWsService : public QObject {
@@ -68,16 +67,26 @@ void TstWsService::parseWsFrame_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("event"); // empty: no event
 
-    QTest::newRow("event") << R"({"event":"state","running":true})" << "state";
-    QTest::newRow("unknown name is still an event") << R"({"event":"whatever"})" << "whatever";
-    QTest::newRow("array") << "[1,2,3]" << "";
-    QTest::newRow("object without event") << R"({"cmd":"start"})" << "";
-    QTest::newRow("event is a number") << R"({"event":42})" << "";
-    QTest::newRow("event is null") << R"({"event":null})" << "";
-    QTest::newRow("not json") << "not json" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("trailing garbage") << R"({"event":"state"} x)" << "";
-    QTest::newRow("string") << R"("event")" << "";
+    QTest::newRow("event") << R"({"event":"state","running":true})"
+                           << "state";
+    QTest::newRow("unknown name is still an event") << R"({"event":"whatever"})"
+                                                    << "whatever";
+    QTest::newRow("array") << "[1,2,3]"
+                           << "";
+    QTest::newRow("object without event") << R"({"cmd":"start"})"
+                                          << "";
+    QTest::newRow("event is a number") << R"({"event":42})"
+                                       << "";
+    QTest::newRow("event is null") << R"({"event":null})"
+                                   << "";
+    QTest::newRow("not json") << "not json"
+                              << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("trailing garbage") << R"({"event":"state"} x)"
+                                      << "";
+    QTest::newRow("string") << R"("event")"
+                            << "";
 }
 
 void TstWsService::parseWsFrame()
@@ -101,14 +110,19 @@ void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands_data()
     QTest::addColumn<QString>("wire");
     QTest::addColumn<QString>("answer"); // event the fake bot answers with, empty for none
 
-    QTest::newRow("start") << 0 << R"({"cmd":"start"})" << "state";
-    QTest::newRow("stop") << 1 << R"({"cmd":"stop"})" << "stopped";
-    QTest::newRow("get_config") << 2 << R"({"cmd":"get_config"})" << "config";
+    QTest::newRow("start") << 0 << R"({"cmd":"start"})"
+                           << "state";
+    QTest::newRow("stop") << 1 << R"({"cmd":"stop"})"
+                          << "stopped";
+    QTest::newRow("get_config") << 2 << R"({"cmd":"get_config"})"
+                                << "config";
     QTest::newRow("set_config tasks keeps 1.0 and ints")
-        << 3 << R"({"cmd":"set_config","tasks":{"arena":{"power_ceiling":1.0,"repeats":3}}})" << "config";
-    QTest::newRow("set_config section") << 4 << R"({"cmd":"set_config","ads":{"enabled":true}})" << "config";
-    QTest::newRow("set_config task_order")
-        << 5 << R"({"cmd":"set_config","task_order":["tower","arena"]})" << "config";
+        << 3 << R"({"cmd":"set_config","tasks":{"arena":{"power_ceiling":1.0,"repeats":3}}})"
+        << "config";
+    QTest::newRow("set_config section") << 4 << R"({"cmd":"set_config","ads":{"enabled":true}})"
+                                        << "config";
+    QTest::newRow("set_config task_order") << 5 << R"({"cmd":"set_config","task_order":["tower","arena"]})"
+                                           << "config";
 }
 
 void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands()
@@ -133,12 +147,24 @@ void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands()
     BotUseCase useCase(c.ws);
     bool sent = false;
     switch (which) {
-    case 0: sent = useCase.start(); break;
-    case 1: sent = useCase.stop(); break;
-    case 2: sent = useCase.getConfig(); break;
-    case 3: sent = useCase.setTasksConfig(Json::parse(R"({"arena":{"power_ceiling":1.0,"repeats":3}})")); break;
-    case 4: sent = useCase.setSection(QStringLiteral("ads"), Json::parse(R"({"enabled":true})")); break;
-    case 5: sent = useCase.setTaskOrder({QStringLiteral("tower"), QStringLiteral("arena")}); break;
+    case 0:
+        sent = useCase.start();
+        break;
+    case 1:
+        sent = useCase.stop();
+        break;
+    case 2:
+        sent = useCase.getConfig();
+        break;
+    case 3:
+        sent = useCase.setTasksConfig(Json::parse(R"({"arena":{"power_ceiling":1.0,"repeats":3}})"));
+        break;
+    case 4:
+        sent = useCase.setSection(QStringLiteral("ads"), Json::parse(R"({"enabled":true})"));
+        break;
+    case 5:
+        sent = useCase.setTaskOrder({QStringLiteral("tower"), QStringLiteral("arena")});
+        break;
     }
     QVERIFY(sent);
     const auto frame = c.bot.waitForReport("frame");
@@ -305,7 +331,8 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     BotProcessService secondRun(*store.storage);
     QCOMPARE(test::await(secondRun.wsToken()), stored);
     // Known by its program: the installation's bundled bot.
-    WsService ws(secondRun, systemClock(), bot.url(), WsServiceOptions{QDir(bot.botDir()).filePath(QStringLiteral("bot"))});
+    WsService ws(secondRun, systemClock(), bot.url(),
+                 WsServiceOptions{QDir(bot.botDir()).filePath(QStringLiteral("bot"))});
     ws.connect();
     QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
     const auto handshake = bot.waitForReport("handshake");
@@ -342,13 +369,15 @@ void TstWsService::settingsRoundTrip_data()
     QTest::addColumn<bool>("applied");     // the change shows in the answer
     QTest::addColumn<bool>("written");     // and in config.json
 
-    QTest::newRow("merged and written") << "{}" << "" << true << true;
-    QTest::newRow("refused key") << R"({"refuse_keys":["emotions"]})" << R"({"emotions":"refused by the scenario"})" << false
-                                 << false;
-    QTest::newRow("config.json not written") << R"({"config_write_fails":true})"
-                                             << R"({"config.json":"config.json could not be written"})" << true
-                                             << false;
-    QTest::newRow("slow answer") << R"({"config_delay_ms":300})" << "" << true << true;
+    QTest::newRow("merged and written") << "{}"
+                                        << "" << true << true;
+    QTest::newRow("refused key") << R"({"refuse_keys":["emotions"]})"
+                                 << R"({"emotions":"refused by the scenario"})" << false << false;
+    QTest::newRow("config.json not written")
+        << R"({"config_write_fails":true})"
+        << R"({"config.json":"config.json could not be written"})" << true << false;
+    QTest::newRow("slow answer") << R"({"config_delay_ms":300})"
+                                 << "" << true << true;
 }
 
 void TstWsService::settingsRoundTrip()

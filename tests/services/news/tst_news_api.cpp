@@ -22,8 +22,7 @@ BackendClientOptions quickOptions()
 
 Json post(const char *id)
 {
-    return Json { { "id", id }, { "kind", "news" }, { "title", "T" }, { "body", "B" },
-        { "published_at", "2026-01-01T10:00:00Z" } };
+    return Json{{"id", id}, {"kind", "news"}, {"title", "T"}, {"body", "B"}, {"published_at", "2026-01-01T10:00:00Z"}};
 }
 
 } // namespace
@@ -55,16 +54,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");
         QTest::newRow("first page") << qint64(-1) << "lang=ru&limit=10";
         const qint64 base = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC).toMSecsSinceEpoch() * 1000;
-        QTest::newRow("milliseconds") << base + 120'000
-                                      << "lang=ru&limit=10&before=2026-01-02T03:04:05.120Z";
-        QTest::newRow("microseconds") << base + 123'456
-                                      << "lang=ru&limit=10&before=2026-01-02T03:04:05.123456Z";
+        QTest::newRow("milliseconds") << base + 120'000 << "lang=ru&limit=10&before=2026-01-02T03:04:05.120Z";
+        QTest::newRow("microseconds") << base + 123'456 << "lang=ru&limit=10&before=2026-01-02T03:04:05.123456Z";
     }
     void sendsTheQueryWithoutCredentials()
     {
         QFETCH(qint64, before);
         QFETCH(QString, query);
-        QVERIFY(fetch(before < 0 ? std::nullopt : std::optional<UtcTime>(UtcTime { before })).has_value());
+        QVERIFY(fetch(before < 0 ? std::nullopt : std::optional<UtcTime>(UtcTime{before})).has_value());
         const auto sent = m_backend.requestsTo(fake::routes::news);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].path, QStringLiteral("/api/v1/news"));
@@ -126,7 +123,7 @@ private Q_SLOTS:
             Json big = post("big");
             big["body"] = std::string(4 * 1024 * 1024 + 16, 'x');
             script.status = 200;
-            script.body = Json::array({ big });
+            script.body = Json::array({big});
         }
         m_backend.script(fake::routes::news, script);
         QElapsedTimer timer;
@@ -139,28 +136,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QString>("expected"); // "" when unreadable
-        const QByteArray base = "\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00.000001Z\"";
+        const QByteArray base =
+            "\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00.000001Z\"";
         auto row = [&](const char *name, const QByteArray &extra, const char *expected) {
             QTest::newRow(name) << QByteArray("{" + base + extra + "}") << QString::fromLatin1(expected);
         };
         row("minimal", "", "news|-|-|unpinned|1767261600000001");
-        row("patch notes", ",\"kind\":\"patch_notes\",\"version\":\"1.2.0\"", "patchNotes|1.2.0|-|unpinned|1767261600000001");
+        row("patch notes", ",\"kind\":\"patch_notes\",\"version\":\"1.2.0\"",
+            "patchNotes|1.2.0|-|unpinned|1767261600000001");
         row("upcoming", ",\"kind\":\"upcoming\",\"version\":null", "upcoming|-|-|unpinned|1767261600000001");
         row("unknown kind", ",\"kind\":\"poll\"", "news|-|-|unpinned|1767261600000001");
         row("kind not text", ",\"kind\":3", "news|-|-|unpinned|1767261600000001");
-        row("https image", ",\"image_url\":\"https://i.example/a.png\"", "news|-|https://i.example/a.png|unpinned|1767261600000001");
+        row("https image", ",\"image_url\":\"https://i.example/a.png\"",
+            "news|-|https://i.example/a.png|unpinned|1767261600000001");
         row("http image", ",\"image_url\":\"http://i.example/a.png\"", "news|-|-|unpinned|1767261600000001");
         row("image a number", ",\"image_url\":5", "news|-|-|unpinned|1767261600000001");
-        row("HTTPS image in capitals", ",\"image_url\":\"HTTPS://i.example/a.png\"", "news|-|-|unpinned|1767261600000001");
+        row("HTTPS image in capitals", ",\"image_url\":\"HTTPS://i.example/a.png\"",
+            "news|-|-|unpinned|1767261600000001");
         row("pinned", ",\"pinned\":true", "news|-|-|pinned|1767261600000001");
         row("pinned null", ",\"pinned\":null", "news|-|-|unpinned|1767261600000001");
         row("pinned text", ",\"pinned\":\"yes\"", "");
         row("version a number", ",\"version\":1", "");
-        QTest::newRow("no title") << QByteArray("{\"id\":\"a\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}") << "";
-        QTest::newRow("id a number") << QByteArray("{\"id\":1,\"title\":\"T\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}") << "";
-        QTest::newRow("bad date") << QByteArray("{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"yesterday\"}") << "";
+        QTest::newRow("no title") << QByteArray(
+            "{\"id\":\"a\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}")
+                                  << "";
+        QTest::newRow("id a number") << QByteArray(
+            "{\"id\":1,\"title\":\"T\",\"body\":\"B\",\"published_at\":\"2026-01-01T10:00:00Z\"}")
+                                     << "";
+        QTest::newRow("bad date") << QByteArray(
+            "{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"yesterday\"}")
+                                  << "";
         // Past the microsecond count: it once read in the opposite era, as the newest post of all.
-        QTest::newRow("year 300000") << QByteArray("{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"300000-01-01T00:00:00Z\"}") << "";
+        QTest::newRow("year 300000") << QByteArray(
+            "{\"id\":\"a\",\"title\":\"T\",\"body\":\"B\",\"published_at\":\"300000-01-01T00:00:00Z\"}")
+                                     << "";
     }
     void readsPosts()
     {
@@ -172,9 +181,10 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(parsed);
-        const char *kinds[] = { "news", "patchNotes", "upcoming" };
-        const QString shown = QStringList { QString::fromLatin1(kinds[int(parsed->kind)]), parsed->version.value_or("-"),
-            parsed->imageUrl.value_or("-"), parsed->pinned ? "pinned" : "unpinned", QString::number(parsed->publishedAt.micros) }
+        const char *kinds[] = {"news", "patchNotes", "upcoming"};
+        const QString shown = QStringList{QString::fromLatin1(kinds[int(parsed->kind)]), parsed->version.value_or("-"),
+                                          parsed->imageUrl.value_or("-"), parsed->pinned ? "pinned" : "unpinned",
+                                          QString::number(parsed->publishedAt.micros)}
                                   .join(QLatin1Char('|'));
         QCOMPARE(shown, expected);
     }
@@ -185,7 +195,7 @@ private Q_SLOTS:
         script.status = 200;
         Json broken = post("b");
         broken.erase("title");
-        script.body = Json::array({ post("a"), broken });
+        script.body = Json::array({post("a"), broken});
         m_backend.script(fake::routes::news, script);
         QVERIFY(!fetch().has_value());
     }
@@ -194,16 +204,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("lang");
-        QTest::newRow("ru") << "ru" << "ru";
-        QTest::newRow("uk") << "uk" << "en";
-        QTest::newRow("de") << "de" << "en";
-        QTest::newRow("zh") << "zh" << "en";
+        QTest::newRow("ru") << "ru"
+                            << "ru";
+        QTest::newRow("uk") << "uk"
+                            << "en";
+        QTest::newRow("de") << "de"
+                            << "en";
+        QTest::newRow("zh") << "zh"
+                            << "en";
     }
     void newsLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, lang);
-        QCOMPARE(newsLangFor(AppLocale { language, {}, {} }), lang);
+        QCOMPARE(newsLangFor(AppLocale{language, {}, {}}), lang);
     }
 };
 

@@ -18,13 +18,23 @@ const char *kToken = "tok-123";
 
 Json ticketJson(const char *id = "t1")
 {
-    return Json { { "id", id }, { "number", 7 }, { "category", "bot" }, { "subject", "S" }, { "status", "open" },
-        { "created_at", "2026-01-01T10:00:00Z" }, { "last_message_at", "2026-01-01T11:00:00Z" }, { "has_reply", false },
-        { "messages", Json::array({ Json { { "id", "m1" }, { "author", "user" }, { "body", "B" },
-                                      { "created_at", "2026-01-01T10:00:00Z" } } }) } };
+    return Json{{"id", id},
+                {"number", 7},
+                {"category", "bot"},
+                {"subject", "S"},
+                {"status", "open"},
+                {"created_at", "2026-01-01T10:00:00Z"},
+                {"last_message_at", "2026-01-01T11:00:00Z"},
+                {"has_reply", false},
+                {"messages",
+                 Json::array(
+                     {Json{{"id", "m1"}, {"author", "user"}, {"body", "B"}, {"created_at", "2026-01-01T10:00:00Z"}}})}};
 }
 
-QString kindName(std::optional<SupportErrorKind> kind) { return kind ? supportErrorKindName(*kind) : QStringLiteral("ok"); }
+QString kindName(std::optional<SupportErrorKind> kind)
+{
+    return kind ? supportErrorKindName(*kind) : QStringLiteral("ok");
+}
 
 } // namespace
 
@@ -44,7 +54,8 @@ class TestSupportApi : public QObject {
             else if (route == fake::routes::supportTicket)
                 (void)test::await(m_api->ticket(base, t, QStringLiteral("t1")));
             else if (route == fake::routes::supportCreate)
-                (void)test::await(m_api->create(base, t, QStringLiteral("body"), TicketCategory::bot, QStringLiteral("subj")));
+                (void)test::await(
+                    m_api->create(base, t, QStringLiteral("body"), TicketCategory::bot, QStringLiteral("subj")));
             else if (route == fake::routes::supportReply)
                 (void)test::await(m_api->reply(base, t, QStringLiteral("t1"), QStringLiteral("hi")));
             else
@@ -72,12 +83,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<int>("status"); // 0: stall, -1: refused connection
         QTest::addColumn<QString>("kind");
-        const QString routes[] = { fake::routes::supportTickets, fake::routes::supportTicket, fake::routes::supportCreate,
-            fake::routes::supportReply, fake::routes::supportClose };
-        const std::pair<int, const char *> table[] = { { 200, "ok" }, { 201, "ok" }, { 301, "unknown" }, { 400, "unknown" },
-            { 401, "unauthorized" }, { 403, "unauthorized" }, { 404, "notFound" }, { 409, "closed" }, { 422, "invalid" },
-            { 429, "rateLimited" }, { 499, "unknown" }, { 500, "network" }, { 503, "network" }, { 0, "network" },
-            { -1, "network" } };
+        const QString routes[] = {fake::routes::supportTickets, fake::routes::supportTicket,
+                                  fake::routes::supportCreate, fake::routes::supportReply, fake::routes::supportClose};
+        const std::pair<int, const char *> table[] = {
+            {200, "ok"},           {201, "ok"},       {301, "unknown"}, {400, "unknown"}, {401, "unauthorized"},
+            {403, "unauthorized"}, {404, "notFound"}, {409, "closed"},  {422, "invalid"}, {429, "rateLimited"},
+            {499, "unknown"},      {500, "network"},  {503, "network"}, {0, "network"},   {-1, "network"}};
         for (const QString &route : routes)
             for (const auto &[status, kind] : table)
                 QTest::addRow("%s %d", qPrintable(route), status)
@@ -98,9 +109,9 @@ private Q_SLOTS:
         else
             script.status = status;
         if (status == 200 || status == 201)
-            script.body = route == fake::routes::supportTickets ? Json::array({ ticketJson() }) : ticketJson();
+            script.body = route == fake::routes::supportTickets ? Json::array({ticketJson()}) : ticketJson();
         if (status == 301)
-            script.headers = { { "Location", (m_backend.baseUrl() + "/api/v1/support/tickets").toUtf8() } };
+            script.headers = {{"Location", (m_backend.baseUrl() + "/api/v1/support/tickets").toUtf8()}};
         m_backend.script(route, script);
         QCOMPARE(kindName(run(route, base)), kind);
         // Redirects are never followed.
@@ -111,7 +122,7 @@ private Q_SLOTS:
     void sendsTheSessionHeadersAndTheBodyInOrder()
     {
         setCurrentHardwareId(QStringLiteral("hw-1"));
-        m_backend.script(fake::routes::supportCreate, { .status = 201, .body = ticketJson() });
+        m_backend.script(fake::routes::supportCreate, {.status = 201, .body = ticketJson()});
         QVERIFY(!run(fake::routes::supportCreate, m_backend.baseUrl() + QStringLiteral("///")));
         const auto sent = m_backend.requestsTo(fake::routes::supportCreate);
         QCOMPARE(sent.size(), 1);
@@ -127,7 +138,7 @@ private Q_SLOTS:
     void refusedBaseUrlSendsNothing()
     {
         QCOMPARE(kindName(run(fake::routes::supportTickets, QStringLiteral("http://support.example"))),
-            QStringLiteral("SupportErrorKind.insecureUrl"));
+                 QStringLiteral("SupportErrorKind.insecureUrl"));
         QVERIFY(test::await(m_api->contacts(QStringLiteral("ftp://127.0.0.1"))).isEmpty());
         QVERIFY(m_backend.requests().isEmpty());
     }
@@ -136,11 +147,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path"); // empty: refused before any request
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("dot") << "." << "";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("query and space") << "a b?c" << "/api/v1/support/tickets/a b?c";
-        QTest::newRow("slash") << "../../instances/check" << "/api/v1/support/tickets/../../instances/check";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("dot") << "."
+                             << "";
+        QTest::newRow("dot dot") << ".."
+                                 << "";
+        QTest::newRow("query and space") << "a b?c"
+                                         << "/api/v1/support/tickets/a b?c";
+        QTest::newRow("slash") << "../../instances/check"
+                               << "/api/v1/support/tickets/../../instances/check";
     }
     void ticketIdIsOneSegment()
     {
@@ -165,11 +181,11 @@ private Q_SLOTS:
     void aDroppedCreateIsSentOnce()
     {
         const QString token = m_backend.accounts().issueToken(fake::FakeAccounts::kConfirmed, QStringLiteral("hw"));
-        m_backend.script(fake::routes::supportCreate, { .fault = fake::Fault::dropAfterHandling });
-        m_backend.script(fake::routes::supportReply, { .fault = fake::Fault::dropAfterHandling });
+        m_backend.script(fake::routes::supportCreate, {.fault = fake::Fault::dropAfterHandling});
+        m_backend.script(fake::routes::supportReply, {.fault = fake::Fault::dropAfterHandling});
         try {
             (void)test::await(m_api->create(m_backend.baseUrl(), token, QStringLiteral("body"), TicketCategory::bot,
-                QStringLiteral("subject")));
+                                            QStringLiteral("subject")));
             QFAIL("the answer never came");
         } catch (const SupportException &e) {
             QCOMPARE(e.kind(), SupportErrorKind::network);
@@ -188,25 +204,42 @@ private Q_SLOTS:
 
     void readsSummaries_data()
     {
-        QTest::addColumn<QString>("change"); // key=json value; key=- removes it
+        QTest::addColumn<QString>("change");   // key=json value; key=- removes it
         QTest::addColumn<QString>("expected"); // number|category|status|hasReply, or "" when unreadable
-        QTest::newRow("as sent") << "" << "7|bot|open|0";
-        QTest::newRow("number 12.0") << "number=12.0" << "12|bot|open|0";
-        QTest::newRow("number 12.7") << "number=12.7" << "12|bot|open|0";
-        QTest::newRow("number text") << "number=\"12\"" << "";
-        QTest::newRow("number 1e300") << "number=1e300" << "";
-        QTest::newRow("number past int") << "number=4294967296" << "";
-        QTest::newRow("category license") << "category=\"license\"" << "7|license|open|0";
-        QTest::newRow("category billing") << "category=\"billing\"" << "7|other|open|0";
-        QTest::newRow("status open") << "status=\"open\"" << "7|bot|open|0";
-        QTest::newRow("status new") << "status=\"new\"" << "7|bot|open|0";
-        QTest::newRow("status missing") << "status=-" << "7|bot|open|0";
-        QTest::newRow("status waiting") << "status=\"waiting_user\"" << "7|bot|waitingUser|0";
-        QTest::newRow("has reply") << "has_reply=true" << "7|bot|open|1";
-        QTest::newRow("has reply missing") << "has_reply=-" << "7|bot|open|0";
-        QTest::newRow("created_at unparsable") << "created_at=\"soon\"" << "";
-        QTest::newRow("created_at missing") << "created_at=-" << "";
-        QTest::newRow("subject missing") << "subject=-" << "";
+        QTest::newRow("as sent") << ""
+                                 << "7|bot|open|0";
+        QTest::newRow("number 12.0") << "number=12.0"
+                                     << "12|bot|open|0";
+        QTest::newRow("number 12.7") << "number=12.7"
+                                     << "12|bot|open|0";
+        QTest::newRow("number text") << "number=\"12\""
+                                     << "";
+        QTest::newRow("number 1e300") << "number=1e300"
+                                      << "";
+        QTest::newRow("number past int") << "number=4294967296"
+                                         << "";
+        QTest::newRow("category license") << "category=\"license\""
+                                          << "7|license|open|0";
+        QTest::newRow("category billing") << "category=\"billing\""
+                                          << "7|other|open|0";
+        QTest::newRow("status open") << "status=\"open\""
+                                     << "7|bot|open|0";
+        QTest::newRow("status new") << "status=\"new\""
+                                    << "7|bot|open|0";
+        QTest::newRow("status missing") << "status=-"
+                                        << "7|bot|open|0";
+        QTest::newRow("status waiting") << "status=\"waiting_user\""
+                                        << "7|bot|waitingUser|0";
+        QTest::newRow("has reply") << "has_reply=true"
+                                   << "7|bot|open|1";
+        QTest::newRow("has reply missing") << "has_reply=-"
+                                           << "7|bot|open|0";
+        QTest::newRow("created_at unparsable") << "created_at=\"soon\""
+                                               << "";
+        QTest::newRow("created_at missing") << "created_at=-"
+                                            << "";
+        QTest::newRow("subject missing") << "subject=-"
+                                         << "";
     }
     void readsSummaries()
     {
@@ -227,13 +260,14 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(summary);
-        const char *categories[] = { "bot", "launcher", "license", "other" };
-        const char *statuses[] = { "open", "inProgress", "waitingUser", "resolved", "closed" };
+        const char *categories[] = {"bot", "launcher", "license", "other"};
+        const char *statuses[] = {"open", "inProgress", "waitingUser", "resolved", "closed"};
         QCOMPARE(QStringLiteral("%1|%2|%3|%4")
                      .arg(summary->number)
-                     .arg(QLatin1String(categories[int(summary->category)]), QLatin1String(statuses[int(summary->status)]))
+                     .arg(QLatin1String(categories[int(summary->category)]),
+                          QLatin1String(statuses[int(summary->status)]))
                      .arg(int(summary->hasReply)),
-            expected);
+                 expected);
     }
 
     void onlyTheAdminAuthorIsSupport_data()
@@ -249,7 +283,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, author);
         QFETCH(bool, fromSupport);
-        Json message { { "id", "m" }, { "body", "b" }, { "created_at", "2026-01-01T10:00:00Z" } };
+        Json message{{"id", "m"}, {"body", "b"}, {"created_at", "2026-01-01T10:00:00Z"}};
         if (!author.isEmpty())
             message["author"] = *parseJson(author.toUtf8());
         QCOMPARE(TicketMessage::fromJson(message)->fromSupport, fromSupport);
@@ -257,18 +291,18 @@ private Q_SLOTS:
 
     void contactsKeepOnlyHttpsLinks()
     {
-        m_backend.support().contacts = Json { { "telegram_url", "http://t.me/x" }, { "max_url", "https://max.ru/q" } };
+        m_backend.support().contacts = Json{{"telegram_url", "http://t.me/x"}, {"max_url", "https://max.ru/q"}};
         const SupportContacts contacts = test::await(m_api->contacts(m_backend.baseUrl()));
         QVERIFY(!contacts.telegramUrl);
         QCOMPARE(contacts.maxUrl.value_or(QString()), QStringLiteral("https://max.ru/q"));
-        m_backend.script(fake::routes::supportContacts, { .status = 503 });
+        m_backend.script(fake::routes::supportContacts, {.status = 503});
         QVERIFY(test::await(m_api->contacts(m_backend.baseUrl())).isEmpty());
     }
 
     void exceptionText()
     {
         QCOMPARE(SupportException(SupportErrorKind::rateLimited).toString(),
-            QStringLiteral("SupportException(SupportErrorKind.rateLimited)"));
+                 QStringLiteral("SupportException(SupportErrorKind.rateLimited)"));
     }
 };
 

@@ -30,10 +30,7 @@ namespace {
 const QString kOld = QStringLiteral("1.0.0");
 const QString kNew = QStringLiteral("1.2.0");
 
-fs::path P(const QString &text)
-{
-    return toPath(text);
-}
+fs::path P(const QString &text) { return toPath(text); }
 
 // The message of the BotUpdateException a task throws; empty when it completes.
 QString failureOf(QCoro::Task<> task)
@@ -78,7 +75,7 @@ struct Folders {
     {
         FileTree old = withManifest(kOld, releaseFiles(kOld));
         old.insert("old.dll", "dropped by the new release");
-        old.insert("manifest.json", dumpJson(releaseManifest(kOld, without(old, { "manifest.json" }))));
+        old.insert("manifest.json", dumpJson(releaseManifest(kOld, without(old, {"manifest.json"}))));
         const FileTree all = merged(old, userData());
         writeTree(bot(), all);
         return all;
@@ -143,7 +140,8 @@ void TstBotFolderUpdater::verification_data()
         FileTree upper = good;
         Json m = manifest;
         for (auto &f : m["files"])
-            f["sha256"] = sha256Hex(files.value(QString::fromStdString(f["path"].get<std::string>()))).toUpper().toStdString();
+            f["sha256"] =
+                sha256Hex(files.value(QString::fromStdString(f["path"].get<std::string>()))).toUpper().toStdString();
         QTest::newRow("valid, digests in capitals") << withJson(m) << QString();
     }
     QTest::newRow("no manifest") << files << "в архиве нет manifest.json";
@@ -154,7 +152,8 @@ void TstBotFolderUpdater::verification_data()
     }
     QTest::newRow("an array") << withJson(Json::array()) << "manifest.json: неизвестный формат";
     QTest::newRow("format 2") << changed([](Json &m) { m["format"] = 2; }) << "manifest.json: неизвестный формат";
-    QTest::newRow("format as text") << changed([](Json &m) { m["format"] = "1"; }) << "manifest.json: неизвестный формат";
+    QTest::newRow("format as text") << changed([](Json &m) { m["format"] = "1"; })
+                                    << "manifest.json: неизвестный формат";
     QTest::newRow("another product") << changed([](Json &m) { m["product"] = "launcher"; })
                                      << "manifest.json: неизвестный формат";
     QTest::newRow("files not a list") << changed([](Json &m) { m["files"] = Json::object(); })
@@ -168,7 +167,7 @@ void TstBotFolderUpdater::verification_data()
     QTest::newRow("device name") << changed([](Json &m) { m["files"][0]["path"] = "lib/aux.dll"; })
                                  << "недопустимый путь в архиве: \"lib/aux.dll\"";
     QTest::newRow("user data listed") << changed([](Json &m) {
-        m["files"].push_back(Json { { "path", "Logs/a.txt" }, { "size", 1 }, { "sha256", "00" } });
+        m["files"].push_back(Json{{"path", "Logs/a.txt"}, {"size", 1}, {"sha256", "00"}});
     }) << "в архиве данные пользователя: Logs/a.txt";
     QTest::newRow("listed twice") << changed([](Json &m) { m["files"].push_back(m["files"][0]); })
                                   << "manifest.json: \"bot.exe\" повторяется";
@@ -179,7 +178,7 @@ void TstBotFolderUpdater::verification_data()
                 f["path"] = "Bot.exe";
         QTest::newRow("Bot.exe listed, not bot.exe") << withJson(m) << "в архиве нет bot.exe";
         Json both = manifest;
-        both["files"].push_back(Json { { "path", "Bot.exe" }, { "size", 1 }, { "sha256", "00" } });
+        both["files"].push_back(Json{{"path", "Bot.exe"}, {"size", 1}, {"sha256", "00"}});
         QTest::newRow("Bot.exe listed beside bot.exe") << withJson(both) << "нет файлов из манифеста: Bot.exe";
     }
     {
@@ -207,7 +206,8 @@ void TstBotFolderUpdater::verification_data()
     {
         FileTree tree = files;
         tree["version.txt"] = " 1.1.0 \n";
-        QTest::newRow("version.txt differs") << withManifest(kNew, tree) << "version.txt в архиве = 1.1.0, ожидалась 1.2.0";
+        QTest::newRow("version.txt differs")
+            << withManifest(kNew, tree) << "version.txt в архиве = 1.1.0, ожидалась 1.2.0";
     }
 }
 
@@ -238,26 +238,25 @@ void TstBotFolderUpdater::carried_data()
     QTest::addColumn<FileTree>("old");
     QTest::addColumn<QStringList>("carried");
 
-    const FileTree oldRelease = withManifest(kOld,
-        FileTree { { "bot.exe", "old" }, { "version.txt", "1.0.0" }, { "old.dll", "gone" }, { "lib/", {} },
-            { "lib/x.dll", "x" } });
+    const FileTree oldRelease = withManifest(
+        kOld,
+        FileTree{{"bot.exe", "old"}, {"version.txt", "1.0.0"}, {"old.dll", "gone"}, {"lib/", {}}, {"lib/x.dll", "x"}});
     FileTree user = oldRelease;
     user.insert("config.json", "{}");
     user.insert("logs/", {});
     user.insert("shots/", {});
     user.insert(".update-carried.json", "[]");
-    QTest::newRow("user data and added entries") << user << QStringList { "config.json", "logs", "shots" };
+    QTest::newRow("user data and added entries") << user << QStringList{"config.json", "logs", "shots"};
 
     FileTree unreadable = user;
     unreadable["manifest.json"] = "not json";
-    QTest::newRow("old manifest unreadable")
-        << unreadable << QStringList { "config.json", "logs", "old.dll", "shots" };
+    QTest::newRow("old manifest unreadable") << unreadable << QStringList{"config.json", "logs", "old.dll", "shots"};
 
     FileTree cases = oldRelease;
     cases.insert("BOT.EXE.txt", "mine");
     cases.insert("LIB2/", {});
     cases.insert("Travel_State.json", "{}");
-    QTest::newRow("own case kept, sorted by code") << cases << QStringList { "BOT.EXE.txt", "LIB2", "Travel_State.json" };
+    QTest::newRow("own case kept, sorted by code") << cases << QStringList{"BOT.EXE.txt", "LIB2", "Travel_State.json"};
 
     // Names differ by case on this file system: the user's Lib is not the
     // release's lib, nor the user's Old.dll the old release's old.dll.
@@ -265,7 +264,7 @@ void TstBotFolderUpdater::carried_data()
     byCase.insert("Lib/", {});
     byCase.insert("Lib/notes.txt", "mine");
     byCase.insert("Old.dll", "mine too");
-    QTest::newRow("another case is another entry") << byCase << QStringList { "Lib", "Old.dll" };
+    QTest::newRow("another case is another entry") << byCase << QStringList{"Lib", "Old.dll"};
 }
 
 void TstBotFolderUpdater::carried()
@@ -312,17 +311,17 @@ void TstBotFolderUpdater::failedFinalRenameRestoresTheOldBot()
         }
         return FaultAction::none;
     });
-    BotFolderUpdater updater(P(f.bot()), ops, systemClock(), { 10, 1ms });
+    BotFolderUpdater updater(P(f.bot()), ops, systemClock(), {10, 1ms});
     const QString message = failureOf(updater.swapIn());
     QCOMPARE(failures, 10);
     QVERIFY2(message.startsWith(QStringLiteral("подмена отменена, старая версия на месте: BotUpdateException: "
                                                "не удалось переименовать ")
-                 + f.staging() + QStringLiteral(" → ") + f.bot() + QStringLiteral(": ")),
-        qPrintable(message));
+                                + f.staging() + QStringLiteral(" → ") + f.bot() + QStringLiteral(": ")),
+             qPrintable(message));
     QCOMPARE(readTree(f.bot()), old);
     QVERIFY(!f.exists(f.backup()));
     // The staged release is still there, without the carried entries.
-    QCOMPARE(without(readTree(f.staging()), { ".update-carried.json" }), withManifest(kNew, releaseFiles(kNew)));
+    QCOMPARE(without(readTree(f.staging()), {".update-carried.json"}), withManifest(kNew, releaseFiles(kNew)));
 }
 
 void TstBotFolderUpdater::renameRetriesOnTheClock_data()
@@ -338,7 +337,7 @@ void TstBotFolderUpdater::renameRetriesOnTheClock()
     QFETCH(int, lockedMs);
     QFETCH(bool, succeeds);
     Folders f;
-    writeTree(f.bot(), { { "a.txt", "a" } });
+    writeTree(f.bot(), {{"a.txt", "a"}});
     ManualClock clock;
     RecordingFileOps ops;
     int attempts = 0;
@@ -359,8 +358,8 @@ void TstBotFolderUpdater::renameRetriesOnTheClock()
     } catch (const BotUpdateException &e) {
         QVERIFY(!succeeds);
         QCOMPARE(attempts, 10);
-        QVERIFY(e.message().startsWith(
-            QStringLiteral("не удалось переименовать ") + pathText(from) + QStringLiteral(" → ") + pathText(to) + ": "));
+        QVERIFY(e.message().startsWith(QStringLiteral("не удалось переименовать ") + pathText(from)
+                                       + QStringLiteral(" → ") + pathText(to) + ": "));
     }
 }
 
@@ -371,7 +370,7 @@ void TstBotFolderUpdater::recoveryAfterAnInterruptedSwap()
     f.stageNew();
     // As a crash leaves it: the old folder moved aside, two entries carried.
     QVERIFY(QDir().rename(f.bot(), f.backup()));
-    writeTree(f.staging(), { { ".update-carried.json", R"(["config.json","logs","shots"])" } });
+    writeTree(f.staging(), {{".update-carried.json", R"(["config.json","logs","shots"])"}});
     QVERIFY(QDir().rename(f.backup() + "/config.json", f.staging() + "/config.json"));
     QVERIFY(QDir().rename(f.backup() + "/logs", f.staging() + "/logs"));
 
@@ -390,7 +389,7 @@ void TstBotFolderUpdater::recoveryWithNothingToRestore()
     QVERIFY(!test::await(updater.recoverInterrupted()));
     QCOMPARE(readTree(f.staging()), withManifest(kNew, releaseFiles(kNew)));
 
-    writeTree(f.bot(), { { "bot.exe", "x" } });
+    writeTree(f.bot(), {{"bot.exe", "x"}});
     QVERIFY(test::await(updater.recoverInterrupted()));
     QVERIFY(!f.exists(f.staging()));
     QVERIFY(!test::await(updater.recoverInterrupted()));
@@ -409,18 +408,24 @@ void TstBotFolderUpdater::discardRefusesWithoutTheBotFolder()
 void TstBotFolderUpdater::discardKeepsUserDataAside()
 {
     Folders f;
-    writeTree(f.bot(), { { "bot.exe", "x" }, { "config.json", "the live one" } });
+    writeTree(f.bot(), {{"bot.exe", "x"}, {"config.json", "the live one"}});
     f.stageNew();
-    writeTree(f.staging(), { { ".update-carried.json", R"(["config.json","shots"])" }, { "config.json", "carried one" },
-                               { "shots/", {} }, { "shots/a.png", "png" }, { "logs/", {} }, { "logs/x.log", "log" } });
+    writeTree(f.staging(),
+              {{".update-carried.json", R"(["config.json","shots"])"},
+               {"config.json", "carried one"},
+               {"shots/", {}},
+               {"shots/a.png", "png"},
+               {"logs/", {}},
+               {"logs/x.log", "log"}});
     LogCapture log;
     BotFolderUpdater updater(P(f.bot()));
     test::await(updater.discardStaging());
     QVERIFY(!f.exists(f.staging()));
     // Missing names move back; a user-data name the bot folder has again is
     // kept under another name, never deleted.
-    const FileTree expected { { "bot.exe", "x" }, { "config.json", "the live one" }, { "config.json.kept", "carried one" },
-        { "shots/", {} }, { "shots/a.png", "png" }, { "logs/", {} }, { "logs/x.log", "log" } };
+    const FileTree expected{{"bot.exe", "x"},     {"config.json", "the live one"}, {"config.json.kept", "carried one"},
+                            {"shots/", {}},       {"shots/a.png", "png"},          {"logs/", {}},
+                            {"logs/x.log", "log"}};
     QCOMPARE(readTree(f.bot()), expected);
     QCOMPARE(log.countContaining("quenvale.update", "[update] данные пользователя сохранены как "), 1);
 }
@@ -460,7 +465,9 @@ void TstBotFolderUpdater::prepareRefusesWhatCannotFit()
     };
     BotFolderUpdater updater(P(f.bot()), platform::systemFileOps(), systemClock(), options);
     QCOMPARE(failureOf(updater.prepare(P(archive), kNew)),
-             QStringLiteral("не хватает места для распаковки: архив занимает %1 байт, свободно %2").arg(total).arg(total - 1));
+             QStringLiteral("не хватает места для распаковки: архив занимает %1 байт, свободно %2")
+                 .arg(total)
+                 .arg(total - 1));
     QCOMPARE(asked, P(f.dir.path()));
     QVERIFY(!f.exists(f.staging()));
 
@@ -472,24 +479,23 @@ void TstBotFolderUpdater::prepareRefusesWhatCannotFit()
 void TstBotFolderUpdater::replaceBotExe()
 {
     Folders f;
-    writeTree(f.bot(), merged({ { "bot.exe", "old exe" }, { "version.txt", "1.0.0" } }, userData()));
-    writeTree(f.dir.filePath("dl"), { { "new.exe", "new exe" } });
+    writeTree(f.bot(), merged({{"bot.exe", "old exe"}, {"version.txt", "1.0.0"}}, userData()));
+    writeTree(f.dir.filePath("dl"), {{"new.exe", "new exe"}});
     BotFolderUpdater updater(P(f.bot()));
     test::await(updater.replaceBotExe(P(f.dir.filePath("dl/new.exe")), kNew));
-    QCOMPARE(readTree(f.bot()), merged({ { "bot.exe", "new exe" }, { "version.txt", "1.2.0" } }, userData()));
+    QCOMPARE(readTree(f.bot()), merged({{"bot.exe", "new exe"}, {"version.txt", "1.2.0"}}, userData()));
 }
 
 void TstBotFolderUpdater::replaceBotExeFailureKeepsTheOld()
 {
     Folders f;
-    const FileTree old = merged({ { "bot.exe", "old exe" }, { "version.txt", "1.0.0" } }, userData());
+    const FileTree old = merged({{"bot.exe", "old exe"}, {"version.txt", "1.0.0"}}, userData());
     writeTree(f.bot(), old);
-    writeTree(f.dir.filePath("dl"), { { "new.exe", "new exe" } });
+    writeTree(f.dir.filePath("dl"), {{"new.exe", "new exe"}});
     RecordingFileOps ops;
-    ops.setPlan([](const FileOpRecord &op, int) {
-        return op.op == "replaceFile" ? FaultAction::fail : FaultAction::none;
-    });
-    BotFolderUpdater updater(P(f.bot()), ops, systemClock(), { 10, 1ms });
+    ops.setPlan(
+        [](const FileOpRecord &op, int) { return op.op == "replaceFile" ? FaultAction::fail : FaultAction::none; });
+    BotFolderUpdater updater(P(f.bot()), ops, systemClock(), {10, 1ms});
     const QString message = failureOf(updater.replaceBotExe(P(f.dir.filePath("dl/new.exe")), kNew));
     QVERIFY2(message.startsWith("bot.exe не подменён, старый на месте: replaceFile (injected)"), qPrintable(message));
     QCOMPARE(readTree(f.bot()), old);

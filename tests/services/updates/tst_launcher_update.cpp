@@ -13,8 +13,8 @@
 #include "support/fake_backend_names.h"
 #include "support/log_capture.h"
 #include "support/temp_storage.h"
-#include "support/zip_writer.h"
 #include "support/update_service_options.h"
+#include "support/zip_writer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -147,20 +147,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reported");
         QTest::addColumn<QDateTime>("startedAt");
         const QDateTime at(QDate(2026, 1, 2), QTime(3, 4, 5, 6), Qt::UTC);
-        QTest::newRow("whole")
-            << QByteArray(R"({"version":"1.2.0","startedAt":"2026-01-02T03:04:05.006Z","attempts":2,"reported":true})")
-            << "1.2.0" << 2 << true << at;
+        QTest::newRow("whole") << QByteArray(
+            R"({"version":"1.2.0","startedAt":"2026-01-02T03:04:05.006Z","attempts":2,"reported":true})")
+                               << "1.2.0" << 2 << true << at;
         QTest::newRow("not a release version") << QByteArray(R"({"version":"1.2"})") << QString() << 0 << false << at;
         QTest::newRow("version with a blank") << QByteArray(R"({"version":"1.2.0 "})") << QString() << 0 << false << at;
-        QTest::newRow("attempts 0") << QByteArray(R"({"version":"1.2.0","attempts":0})") << "1.2.0" << 1 << false << kNow;
+        QTest::newRow("attempts 0") << QByteArray(R"({"version":"1.2.0","attempts":0})") << "1.2.0" << 1 << false
+                                    << kNow;
         QTest::newRow("attempts text") << QByteArray(R"({"version":"1.2.0","attempts":"3"})") << "1.2.0" << 1 << false
                                        << kNow;
-        QTest::newRow("attempts beyond int") << QByteArray(R"({"version":"1.2.0","attempts":1e20})") << "1.2.0" << 1
-                                             << false << kNow;
-        QTest::newRow("attempts truncated") << QByteArray(R"({"version":"1.2.0","attempts":2.9})") << "1.2.0" << 2
-                                            << false << kNow;
+        QTest::newRow("attempts beyond int")
+            << QByteArray(R"({"version":"1.2.0","attempts":1e20})") << "1.2.0" << 1 << false << kNow;
+        QTest::newRow("attempts truncated")
+            << QByteArray(R"({"version":"1.2.0","attempts":2.9})") << "1.2.0" << 2 << false << kNow;
         QTest::newRow("bad date, reported text")
-            << QByteArray(R"({"version":"1.2.0","startedAt":"soon","reported":"true"})") << "1.2.0" << 1 << false << kNow;
+            << QByteArray(R"({"version":"1.2.0","startedAt":"soon","reported":"true"})") << "1.2.0" << 1 << false
+            << kNow;
     }
     void recordReading()
     {
@@ -185,7 +187,8 @@ private Q_SLOTS:
     {
         const PendingLauncherUpdate record{"1.2.0", QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6), Qt::UTC), 2, false};
         QCOMPARE(dumpJson(record.toJson()),
-                 QByteArray(R"({"version":"1.2.0","startedAt":"2026-01-02T03:04:05.006Z","attempts":2,"reported":false})"));
+                 QByteArray(
+                     R"({"version":"1.2.0","startedAt":"2026-01-02T03:04:05.006Z","attempts":2,"reported":false})"));
         QCOMPARE(record.markReported().reported, true);
     }
 
@@ -229,8 +232,8 @@ private Q_SLOTS:
         QTest::newRow("helper failed, version matches")
             << "1.1.17" << QByteArray(R"({"ok":false,"version":"1.1.17","stage":"copy","error":"x"})")
             << int(PendingLauncherVerdict::failed);
-        QTest::newRow("helper succeeded") << "1.1.17" << QByteArray(R"({"ok":true,"version":"1.1.17"})")
-                                          << int(PendingLauncherVerdict::done);
+        QTest::newRow("helper succeeded")
+            << "1.1.17" << QByteArray(R"({"ok":true,"version":"1.1.17"})") << int(PendingLauncherVerdict::done);
     }
     void verdict()
     {
@@ -263,11 +266,12 @@ private Q_SLOTS:
         QTest::newRow("not json") << QByteArray("{\"ok\":") << false << QString()
                                   << "[update] итог обновления лаунчера битый: ";
         // What either helper writes after rolling back a copy at start-up.
-        QTest::newRow("rolled back at start-up")
-            << QByteArray(R"({"ok":false,"version":"1.2.0","stage":"copy","error":"interrupted while copying, rolled back"})")
-            << true << "interrupted while copying, rolled back" << QString();
+        QTest::newRow("rolled back at start-up") << QByteArray(
+            R"({"ok":false,"version":"1.2.0","stage":"copy","error":"interrupted while copying, rolled back"})")
+                                                 << true << "interrupted while copying, rolled back" << QString();
         QTest::newRow("nested past the depth limit")
-            << QByteArray(R"({"ok":true,"version":"1.2.0","x":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
+            << QByteArray(R"({"ok":true,"version":"1.2.0","x":)" + QByteArray(100000, '[') + QByteArray(100000, ']')
+                          + "}")
             << false << QString() << "[update] итог обновления лаунчера битый: ";
     }
     void resultReading()
@@ -306,8 +310,9 @@ private Q_SLOTS:
         QStringList names;
         for (const auto &[name, value] : env)
             names.append(name);
-        QCOMPARE(names, QStringList({"BF_UPD_PID", "BF_UPD_ZIP", "BF_UPD_EXTRACT", "BF_UPD_INSTALL", "BF_UPD_EXE",
-                                     "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT", "BF_UPD_VERSION", "BF_UPD_SHA256"}));
+        QCOMPARE(names,
+                 QStringList({"BF_UPD_PID", "BF_UPD_ZIP", "BF_UPD_EXTRACT", "BF_UPD_INSTALL", "BF_UPD_EXE",
+                              "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT", "BF_UPD_VERSION", "BF_UPD_SHA256"}));
         const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
         QCOMPARE(r.value(env, "BF_UPD_PID"), "999999999");
         QCOMPARE(r.value(env, "BF_UPD_INSTALL"), r.install);
@@ -368,7 +373,8 @@ private Q_SLOTS:
         QTest::newRow("http address") << 0 << "[update] Лаунчер: ссылка не https — отмена" << 0;
         QTest::newRow("sha256 differs") << 1 << "[update] Лаунчер: sha256 не сошёлся — отмена" << 0;
         QTest::newRow("archive touches the bot")
-            << 2 << "[update] Лаунчер: обновление сорвалось: BotUpdateException: архив лаунчера трогает папку бота: Bot/x"
+            << 2
+            << "[update] Лаунчер: обновление сорвалось: BotUpdateException: архив лаунчера трогает папку бота: Bot/x"
             << 0;
         QTest::newRow("unsafe entry") << 3 << "[update] Лаунчер: обновление сорвалось: BotUpdateException: " << 0;
         QTest::newRow("helper not started") << 4 << "[update] Лаунчер: обновление сорвалось: no helper here" << 1;
@@ -418,7 +424,10 @@ private Q_SLOTS:
     void aCopyCutShortIsRolledBackAtTheNextStart()
     {
         Rig r;
-        const FileTree old{{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/", {}}, {"data/app.so", "old app"}, {"readme", "old"}};
+        const FileTree old{{"launcher_bf", "#!/bin/sh\nexit 0\n"},
+                           {"data/", {}},
+                           {"data/app.so", "old app"},
+                           {"readme", "old"}};
         writeTree(r.install, old);
         QVERIFY(!await(r.service->recoverLauncherInstall()));
 
@@ -431,10 +440,9 @@ private Q_SLOTS:
         QDir().mkpath(r.temp.filePath("tmp/x"));
         const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] : launcherUpdateEnvironment(paths.backupFolder, "launcher_bf",
-                                                                   r.temp.filePath("tmp/x"), r.install, 999999999,
-                                                                   paths.logFile, paths.resultFile, "1.2.0", archive,
-                                                                   sha256Hex(zip)))
+        for (const auto &[name, value] :
+             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", r.temp.filePath("tmp/x"), r.install,
+                                       999999999, paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
             env.insert(name, value);
         // Ended after the first file is replaced.
         env.insert("BF_UPD_STOP_AT_STEP", "5");

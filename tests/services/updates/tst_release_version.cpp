@@ -41,19 +41,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
         QTest::addColumn<std::optional<int>>("order");
-        QTest::newRow("numeric, not text") << "1.1.17" << "1.1.9" << std::optional<int>(1);
-        QTest::newRow("smaller") << "1.1.9" << "1.1.17" << std::optional<int>(-1);
-        QTest::newRow("blanks trimmed") << " 1.2.3\n" << "1.2.3" << std::optional<int>(0);
-        QTest::newRow("first part decides") << "2.0.0" << "1.99.99" << std::optional<int>(1);
-        QTest::newRow("beyond 64 bits") << "1.0.18446744073709551616" << "1.0.18446744073709551615"
-                                        << std::optional<int>(1);
-        QTest::newRow("beyond 64 bits, equal") << "99999999999999999999999.0.0" << "99999999999999999999999.0.0"
-                                               << std::optional<int>(0);
-        QTest::newRow("longer part is larger") << "1.0.100000000000000000000" << "1.0.99999999999999999999"
-                                               << std::optional<int>(1);
-        QTest::newRow("two parts") << "1.2" << "1.2.0" << std::optional<int>();
-        QTest::newRow("leading zero") << "01.2.3" << "1.2.3" << std::optional<int>();
-        QTest::newRow("second not a version") << "1.2.3" << "dev" << std::optional<int>();
+        QTest::newRow("numeric, not text") << "1.1.17"
+                                           << "1.1.9" << std::optional<int>(1);
+        QTest::newRow("smaller") << "1.1.9"
+                                 << "1.1.17" << std::optional<int>(-1);
+        QTest::newRow("blanks trimmed") << " 1.2.3\n"
+                                        << "1.2.3" << std::optional<int>(0);
+        QTest::newRow("first part decides") << "2.0.0"
+                                            << "1.99.99" << std::optional<int>(1);
+        QTest::newRow("beyond 64 bits") << "1.0.18446744073709551616"
+                                        << "1.0.18446744073709551615" << std::optional<int>(1);
+        QTest::newRow("beyond 64 bits, equal") << "99999999999999999999999.0.0"
+                                               << "99999999999999999999999.0.0" << std::optional<int>(0);
+        QTest::newRow("longer part is larger") << "1.0.100000000000000000000"
+                                               << "1.0.99999999999999999999" << std::optional<int>(1);
+        QTest::newRow("two parts") << "1.2"
+                                   << "1.2.0" << std::optional<int>();
+        QTest::newRow("leading zero") << "01.2.3"
+                                      << "1.2.3" << std::optional<int>();
+        QTest::newRow("second not a version") << "1.2.3"
+                                              << "dev" << std::optional<int>();
     }
     void comparison()
     {
@@ -69,9 +76,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("lang");
-        for (const char *tag : { "ru", "ru-RU", "RU_ru" })
+        for (const char *tag : {"ru", "ru-RU", "RU_ru"})
             QTest::newRow(tag) << tag << "ru";
-        for (const char *tag : { "uk", "pt-BR", "zh-Hant", "", "rus", "en" })
+        for (const char *tag : {"uk", "pt-BR", "zh-Hant", "", "rus", "en"})
             QTest::newRow(*tag ? tag : "empty") << tag << "en";
     }
     void language()
@@ -89,8 +96,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mandatory");
         QTest::addColumn<QString>("notes");
         const QByteArray base = R"("version":"1.2.0","artifact_url":"https://h/a.zip","sha256":"ABCdef")";
-        auto row = [&](const char *name, const QByteArray &extra, bool readable, qint64 size = 0, bool mandatory = false,
-                       const QString &notes = QString()) {
+        auto row = [&](const char *name, const QByteArray &extra, bool readable, qint64 size = 0,
+                       bool mandatory = false, const QString &notes = QString()) {
             QTest::newRow(name) << ("{" + base + extra + "}") << readable << size << mandatory << notes;
         };
         row("minimal", "", true);

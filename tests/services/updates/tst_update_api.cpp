@@ -22,8 +22,10 @@ const QString kCategory = QStringLiteral("quenvale.update");
 
 Json release(const QString &version)
 {
-    return Json { { "version", version.toStdString() }, { "artifact_url", "https://cdn.example/bot.zip" },
-        { "sha256", "AB12" }, { "size_bytes", 10 } };
+    return Json{{"version", version.toStdString()},
+                {"artifact_url", "https://cdn.example/bot.zip"},
+                {"sha256", "AB12"},
+                {"size_bytes", 10}};
 }
 
 QByteArray artefactBytes(int size)
@@ -51,8 +53,8 @@ private:
 
     std::optional<UpdateInfo> check(const QString &current, const QString &base = QString())
     {
-        return test::await(m_api->checkUpdateOrThrow(
-            base.isNull() ? m_backend->baseUrl() : base, current, QStringLiteral("ru-RU"), QStringLiteral("bot")));
+        return test::await(m_api->checkUpdateOrThrow(base.isNull() ? m_backend->baseUrl() : base, current,
+                                                     QStringLiteral("ru-RU"), QStringLiteral("bot")));
     }
     QString target() const { return m_dir.filePath("download.bin"); }
     QString url(const QString &name) const { return fake::FakeReleases::artifactUrl(m_backend->baseUrl(), name); }
@@ -63,7 +65,7 @@ private Q_SLOTS:
         m_backend = std::make_unique<FakeBackend>();
         QVERIFY(m_backend->listen());
         UpdateApiOptions options;
-        options.http = { 2000ms, 2000ms };
+        options.http = {2000ms, 2000ms};
         options.downloadIdleLimit = 300ms;
         m_api = std::make_unique<UpdateApi>(options);
         QFile::remove(target());
@@ -103,8 +105,8 @@ private Q_SLOTS:
         QTest::newRow("empty array") << 200 << QByteArray("[]") << "ответ 200";
         QTest::newRow("text body") << 200 << QByteArray("\"yes\"") << "ответ 200";
         QTest::newRow("not available") << 200 << QByteArray(R"({"update_available":false})") << "";
-        QTest::newRow("available as text") << 200 << QByteArray(R"({"update_available":"true","version":"9.9.9"})")
-                                           << "";
+        QTest::newRow("available as text")
+            << 200 << QByteArray(R"({"update_available":"true","version":"9.9.9"})") << "";
         QTest::newRow("available as 1") << 200 << QByteArray(R"({"update_available":1})") << "";
         QTest::newRow("no version") << 200 << QByteArray(R"({"update_available":true,"artifact_url":"u","sha256":"s"})")
                                     << "битый ответ";
@@ -112,10 +114,11 @@ private Q_SLOTS:
                                   << QByteArray(R"({"update_available":true,"version":"1.2.3","artifact_url":"u",)"
                                                 R"("sha256":"s","size_bytes":"9"})")
                                   << "битый ответ";
-        QTest::newRow("version not X.Y.Z") << 200
-                                           << QByteArray(R"({"update_available":true,"version":"1.2","artifact_url":"u",)"
-                                                         R"("sha256":"s"})")
-                                           << "";
+        QTest::newRow("version not X.Y.Z")
+            << 200
+            << QByteArray(R"({"update_available":true,"version":"1.2","artifact_url":"u",)"
+                          R"("sha256":"s"})")
+            << "";
     }
     void failureOrder()
     {
@@ -163,11 +166,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("installed");
         QTest::addColumn<QString>("offered");
         QTest::addColumn<bool>("release");
-        QTest::newRow("newer") << "1.2.0" << "1.10.0" << true;
-        QTest::newRow("the same again") << "1.2.0" << "1.2.0" << false;
-        QTest::newRow("lower") << "1.2.0" << "1.1.99" << false;
-        QTest::newRow("hand-edited installed version") << "dev build" << "0.0.1" << true;
-        QTest::newRow("installed with blanks") << " 1.2.0\n" << "1.2.0" << false;
+        QTest::newRow("newer") << "1.2.0"
+                               << "1.10.0" << true;
+        QTest::newRow("the same again") << "1.2.0"
+                                        << "1.2.0" << false;
+        QTest::newRow("lower") << "1.2.0"
+                               << "1.1.99" << false;
+        QTest::newRow("hand-edited installed version") << "dev build"
+                                                       << "0.0.1" << true;
+        QTest::newRow("installed with blanks") << " 1.2.0\n"
+                                               << "1.2.0" << false;
     }
     void onlyANewerReleaseIsOne()
     {
@@ -184,11 +192,12 @@ private Q_SLOTS:
 
     void checkUpdateLogsAndGivesNone()
     {
-        m_backend->script(routes::updates, { .status = 404 });
+        m_backend->script(routes::updates, {.status = 404});
         test::LogCapture log;
         const auto info = test::await(m_api->checkUpdate(m_backend->baseUrl(), "1.0.0", "en", "launcher"));
         QVERIFY(!info);
-        QCOMPARE(log.count(kCategory, QStringLiteral("[update] /updates/launcher: ответ 404 — обновление пропущено")), 1);
+        QCOMPARE(log.count(kCategory, QStringLiteral("[update] /updates/launcher: ответ 404 — обновление пропущено")),
+                 1);
 
         m_backend->clearScripts();
         m_backend->releases().setRelease("launcher", release("1.2"));
@@ -209,7 +218,7 @@ private Q_SLOTS:
         QFETCH(int, delivery);
         QFETCH(bool, reports);
         const QByteArray bytes = artefactBytes(256 * 1024 + 17);
-        FakeArtifact artifact { bytes, ArtifactDelivery(delivery) };
+        FakeArtifact artifact{bytes, ArtifactDelivery(delivery)};
         artifact.pieceSize = 32 * 1024;
         artifact.pace = 5ms;
         m_backend->releases().setArtifact("bot.zip", artifact);
@@ -234,7 +243,7 @@ private Q_SLOTS:
         // 40 pieces 20 ms apart: 800 ms in all, longer than the 300 ms limit,
         // which counts silence only.
         const QByteArray bytes = artefactBytes(40 * 1024);
-        m_backend->releases().setArtifact("slow.zip", { bytes, ArtifactDelivery::slow, 1024, 20ms });
+        m_backend->releases().setArtifact("slow.zip", {bytes, ArtifactDelivery::slow, 1024, 20ms});
         test::await(m_api->download({}, target(), url("slow.zip")));
         QCOMPARE(readFile(target()), bytes);
     }
@@ -243,14 +252,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("delivery");
         QTest::addColumn<int>("kind");
-        QTest::newRow("stalled midway") << int(ArtifactDelivery::stallMidway) << int(BackendFailureKind::receiveTimeout);
+        QTest::newRow("stalled midway") << int(ArtifactDelivery::stallMidway)
+                                        << int(BackendFailureKind::receiveTimeout);
         QTest::newRow("cut off") << int(ArtifactDelivery::cutOff) << int(BackendFailureKind::connectionError);
     }
     void failedDownloads()
     {
         QFETCH(int, delivery);
         QFETCH(int, kind);
-        m_backend->releases().setArtifact("bot.zip", { artefactBytes(100000), ArtifactDelivery(delivery) });
+        m_backend->releases().setArtifact("bot.zip", {artefactBytes(100000), ArtifactDelivery(delivery)});
         try {
             test::await(m_api->download({}, target(), url("bot.zip")));
             QFAIL("no failure");
@@ -265,7 +275,7 @@ private Q_SLOTS:
         // Below 500 the answer is written (the caller's digest rejects it).
         test::await(m_api->download({}, target(), url("missing.zip")));
         QVERIFY(readFile(target()).contains("not_found"));
-        m_backend->script(routes::artifacts, { .status = 500 });
+        m_backend->script(routes::artifacts, {.status = 500});
         QVERIFY_THROWS_EXCEPTION(BackendFailure, test::await(m_api->download({}, target(), url("missing.zip"))));
         QVERIFY(!QFile::exists(target()));
     }
@@ -273,14 +283,13 @@ private Q_SLOTS:
     void redirects()
     {
         const QByteArray bytes = artefactBytes(5000);
-        m_backend->releases().setArtifact("real.zip", { bytes });
-        m_backend->scriptOnce(
-            routes::artifacts, { .status = 302, .headers = { { "Location", "/artifacts/real.zip" } } });
+        m_backend->releases().setArtifact("real.zip", {bytes});
+        m_backend->scriptOnce(routes::artifacts, {.status = 302, .headers = {{"Location", "/artifacts/real.zip"}}});
         test::await(m_api->download({}, target(), url("moved.zip")));
         QCOMPARE(readFile(target()), bytes);
 
-        m_backend->scriptOnce(
-            routes::artifacts, { .status = 307, .headers = { { "Location", "http://example.com/real.zip" } } });
+        m_backend->scriptOnce(routes::artifacts,
+                              {.status = 307, .headers = {{"Location", "http://example.com/real.zip"}}});
         try {
             test::await(m_api->download({}, target(), url("moved.zip")));
             QFAIL("no failure");
@@ -289,16 +298,16 @@ private Q_SLOTS:
         }
         QVERIFY(!QFile::exists(target()));
 
-        m_backend->script(routes::artifacts, { .status = 302, .headers = { { "Location", "/artifacts/again.zip" } } });
+        m_backend->script(routes::artifacts, {.status = 302, .headers = {{"Location", "/artifacts/again.zip"}}});
         QVERIFY_THROWS_EXCEPTION(UpdateDownloadFailure, test::await(m_api->download({}, target(), url("loop.zip"))));
         QCOMPARE(m_backend->requestsTo(routes::artifacts).size(), 2 + 1 + 6);
     }
 
     void stopsPastTheAnnouncedSize()
     {
-        m_backend->releases().setArtifact("big.zip", { artefactBytes(300000) });
-        QVERIFY_THROWS_EXCEPTION(
-            UpdateDownloadFailure, test::await(m_api->download({}, target(), url("big.zip"), 1000)));
+        m_backend->releases().setArtifact("big.zip", {artefactBytes(300000)});
+        QVERIFY_THROWS_EXCEPTION(UpdateDownloadFailure,
+                                 test::await(m_api->download({}, target(), url("big.zip"), 1000)));
         QVERIFY(!QFile::exists(target()));
 
         // No size announced: the fixed cap bounds it.
@@ -306,7 +315,7 @@ private Q_SLOTS:
         options.unannouncedSizeCap = 200000;
         UpdateApi capped(options);
         QVERIFY_THROWS_EXCEPTION(UpdateDownloadFailure, test::await(capped.download({}, target(), url("big.zip"), 0)));
-        m_backend->releases().setArtifact("small.zip", { artefactBytes(1000) });
+        m_backend->releases().setArtifact("small.zip", {artefactBytes(1000)});
         test::await(capped.download({}, target(), url("small.zip"), 0));
         QCOMPARE(readFile(target()).size(), 1000);
     }

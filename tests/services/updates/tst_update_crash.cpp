@@ -36,10 +36,7 @@ struct Job {
     bool after = false;
 };
 
-QString recordPath(const QString &root)
-{
-    return root + ".record";
-}
+QString recordPath(const QString &root) { return root + ".record"; }
 
 // Runs the jobs, a few at a time (each in its own folder), in job order.
 QList<Run> runAll(const QList<Job> &jobs)
@@ -61,8 +58,8 @@ QList<Run> runAll(const QList<Job> &jobs)
             for (const QByteArray &line : file.readAll().split('\n'))
                 if (!line.isEmpty()) {
                     const QList<QByteArray> parts = line.split('\t');
-                    run.changes.append({ QString::fromUtf8(parts.value(0)), QString::fromUtf8(parts.value(1)),
-                        QString::fromUtf8(parts.value(2)) });
+                    run.changes.append({QString::fromUtf8(parts.value(0)), QString::fromUtf8(parts.value(1)),
+                                        QString::fromUtf8(parts.value(2))});
                 }
         file.remove();
         processes[i].reset();
@@ -73,8 +70,8 @@ QList<Run> runAll(const QList<Job> &jobs)
             const Job &job = jobs[next];
             processes[next] = std::make_unique<QProcess>();
             processes[next]->start(QStringLiteral(BF_CRASH_CHILD),
-                { job.op, job.root, QString::number(job.crash), job.after ? "after" : "before",
-                    job.crash < 0 ? recordPath(job.root) : QString() });
+                                   {job.op, job.root, QString::number(job.crash), job.after ? "after" : "before",
+                                    job.crash < 0 ? recordPath(job.root) : QString()});
             ++next;
         }
         finish(done);
@@ -84,7 +81,7 @@ QList<Run> runAll(const QList<Job> &jobs)
 
 Run child(const QString &op, const QString &root, int crash = -1, bool after = false)
 {
-    return runAll({ Job { op, root, crash, after } }).first();
+    return runAll({Job{op, root, crash, after}}).first();
 }
 
 QByteArray fingerprint(const FileTree &tree)
@@ -120,7 +117,7 @@ Scenario swapScenario()
         writeTree(root + "/bot", old);
         writeTree(root + "/bot.staging", staged);
         // A backup left by an earlier update whose clean-up did not finish.
-        writeTree(root + "/bot.backup", { { "stale.dll", "stale" }, { "lib/", {} }, { "lib/x.dll", "x" } });
+        writeTree(root + "/bot.backup", {{"stale.dll", "stale"}, {"lib/", {}}, {"lib/x.dll", "x"}});
     };
     return s;
 }
@@ -129,12 +126,12 @@ Scenario exeScenario()
 {
     Scenario s;
     s.op = "exe";
-    s.oldBot = merged({ { "bot.exe", "old single executable" }, { "version.txt", "1.0.0" } }, userData());
-    s.newBot = merged({ { "bot.exe", "new single executable, longer" }, { "version.txt", "2.0.0" } }, userData());
+    s.oldBot = merged({{"bot.exe", "old single executable"}, {"version.txt", "1.0.0"}}, userData());
+    s.newBot = merged({{"bot.exe", "new single executable, longer"}, {"version.txt", "2.0.0"}}, userData());
     const FileTree old = s.oldBot;
     s.setup = [old](const QString &root) {
         writeTree(root + "/bot", old);
-        writeTree(root, { { "new.exe", "new single executable, longer" } });
+        writeTree(root, {{"new.exe", "new single executable, longer"}});
     };
     return s;
 }
@@ -172,7 +169,7 @@ private:
     {
         const FileTree bot = readTree(root + "/bot");
         QVERIFY2(bot == scenario.oldBot || bot == scenario.newBot,
-            qPrintable(where + ": mixed bot folder: " + QStringList(bot.keys()).join(", ")));
+                 qPrintable(where + ": mixed bot folder: " + QStringList(bot.keys()).join(", ")));
         QVERIFY2(!QFileInfo::exists(root + "/bot.staging"), qPrintable(where + ": bot.staging left"));
     }
 
@@ -183,7 +180,7 @@ private:
     {
         QList<Job> jobs;
         for (const auto &[state, where] : states)
-            jobs.append(Job { "recover", rootWith(state) });
+            jobs.append(Job{"recover", rootWith(state)});
         const QList<Run> runs = runAll(jobs);
         QList<QList<Change>> changes;
         for (qsizetype i = 0; i < runs.size(); ++i) {
@@ -191,7 +188,7 @@ private:
             [&] {
                 QVERIFY2(runs[i].code == 0, qPrintable(where + ": " + runs[i].errors));
                 checkRecovered(scenario, jobs[i].root, where);
-            }();
+                }();
             QDir(jobs[i].root).removeRecursively();
             changes.append(runs[i].changes);
         }
@@ -199,8 +196,8 @@ private:
     }
 
     // Crashes each job and keeps the states not seen before.
-    QList<std::pair<FileTree, QString>> crashStates(
-        const QList<Job> &jobs, const QStringList &wheres, QSet<QByteArray> &seen)
+    QList<std::pair<FileTree, QString>> crashStates(const QList<Job> &jobs, const QStringList &wheres,
+                                                    QSet<QByteArray> &seen)
     {
         QList<std::pair<FileTree, QString>> fresh;
         const QList<Run> runs = runAll(jobs);
@@ -212,7 +209,7 @@ private:
             if (seen.contains(print))
                 continue;
             seen.insert(print);
-            fresh.append({ std::move(state), wheres[i] });
+            fresh.append({std::move(state), wheres[i]});
         }
         return fresh;
     }
@@ -240,8 +237,8 @@ private Q_SLOTS:
         QList<Job> jobs;
         QStringList wheres;
         for (int i = 0; i < steps; ++i)
-            for (const bool after : { false, true }) {
-                jobs.append(Job { scenario.op, freshRoot(scenario), i, after });
+            for (const bool after : {false, true}) {
+                jobs.append(Job{scenario.op, freshRoot(scenario), i, after});
                 wheres.append(QStringLiteral("%1 crash %2 %3 %4 %5")
                                   .arg(scenario.op)
                                   .arg(i)
@@ -260,8 +257,9 @@ private Q_SLOTS:
         wheres.clear();
         for (qsizetype s = 0; s < firstStates.size(); ++s)
             for (qsizetype j = 0; j < recoveries[s].size(); ++j) {
-                jobs.append(Job { "recover", rootWith(firstStates[s].first), int(j), true });
-                wheres.append(firstStates[s].second
+                jobs.append(Job{"recover", rootWith(firstStates[s].first), int(j), true});
+                wheres.append(
+                    firstStates[s].second
                     + QStringLiteral(", recovery crash after %1 %2").arg(recoveries[s][j].op, recoveries[s][j].path));
             }
         const int secondCrashes = int(jobs.size());
@@ -270,7 +268,7 @@ private Q_SLOTS:
         recoverFrom(scenario, secondStates);
         QVERIFY(!QTest::currentTestFailed());
         qInfo("%s: %d changes, %d second crashes, %d distinct states recovered", qPrintable(scenario.op), steps,
-            secondCrashes, int(seen.size()));
+              secondCrashes, int(seen.size()));
     }
 
     void extractedFilesReachTheDiskBeforeTheFirstRename()
@@ -303,7 +301,8 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < run.changes.size(); ++i) {
             if (run.changes[i].op == "replaceFile" && run.changes[i].target.endsWith("/.update-carried.json"))
                 marker = i;
-            if (firstCarried < 0 && run.changes[i].op == "renameNoReplace" && run.changes[i].path.startsWith(root + "/bot.backup/"))
+            if (firstCarried < 0 && run.changes[i].op == "renameNoReplace"
+                && run.changes[i].path.startsWith(root + "/bot.backup/"))
                 firstCarried = i;
         }
         QVERIFY(marker > 0 && firstCarried > marker);

@@ -130,7 +130,7 @@ struct Rig {
     {
         const QDir parent = QFileInfo(botDir).dir();
         return parent.exists("bot.staging") || parent.exists("bot.backup")
-               || QFile::exists(QDir(temp.path()).filePath("quenvale_bot_1.2.0.download"));
+            || QFile::exists(QDir(temp.path()).filePath("quenvale_bot_1.2.0.download"));
     }
 };
 
@@ -189,8 +189,7 @@ private Q_SLOTS:
         const QByteArray zip = zipOf(newRelease());
         QTest::newRow("wrong hash") << zip << QByteArray("{\"sha256\":\"" + QByteArray(64, 'a') + "\"}")
                                     << int(ArtifactDelivery::whole) << "sha256 mismatch" << 1;
-        QTest::newRow("wrong size") << zip
-                                    << QByteArray("{\"size_bytes\":" + QByteArray::number(zip.size() + 1) + "}")
+        QTest::newRow("wrong size") << zip << QByteArray("{\"size_bytes\":" + QByteArray::number(zip.size() + 1) + "}")
                                     << int(ArtifactDelivery::whole) << "размер артефакта не совпал с релизом" << 1;
         QTest::newRow("unknown kind") << QByteArray("#!/bin/sh\n") << QByteArray("{}") << int(ArtifactDelivery::whole)
                                       << "артефакт бота — не zip и не exe" << 1;

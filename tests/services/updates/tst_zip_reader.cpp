@@ -19,10 +19,7 @@ using namespace bf::test;
 
 namespace {
 
-std::filesystem::path fsPath(const QString &text)
-{
-    return std::filesystem::path(text.toStdString());
-}
+std::filesystem::path fsPath(const QString &text) { return std::filesystem::path(text.toStdString()); }
 
 // Extracts `archive` into dir/out and gives the failure text, empty on success.
 QString extract(const QTemporaryDir &dir, const QByteArray &archive)
@@ -90,44 +87,46 @@ void TstZipReader::refusals_data()
     QTest::addColumn<QByteArray>("archive");
     QTest::addColumn<QString>("message");
 
-    const QList<ZipEntry> one { zipFile("bot.exe", kBody) };
+    const QList<ZipEntry> one{zipFile("bot.exe", kBody)};
     QTest::newRow("21 bytes") << QByteArray(21, 'x') << "zip: файл слишком мал";
     QTest::newRow("no end record") << QByteArray(200, '\0') << "zip: не найден центральный каталог";
-    QTest::newRow("ZIP64 count") << buildZip(one, { .count = 0xFFFF }) << "zip: ZIP64 не поддерживается";
-    QTest::newRow("ZIP64 directory offset") << buildZip(one, { .dirOffset = 0xFFFFFFFF }) << "zip: ZIP64 не поддерживается";
-    QTest::newRow("directory past the end") << buildZip(one, { .dirOffset = 4000 })
-                                            << "zip: центральный каталог за концом файла";
+    QTest::newRow("ZIP64 count") << buildZip(one, {.count = 0xFFFF}) << "zip: ZIP64 не поддерживается";
+    QTest::newRow("ZIP64 directory offset")
+        << buildZip(one, {.dirOffset = 0xFFFFFFFF}) << "zip: ZIP64 не поддерживается";
+    QTest::newRow("directory past the end")
+        << buildZip(one, {.dirOffset = 4000}) << "zip: центральный каталог за концом файла";
     {
         QByteArray archive = buildZip(one);
         const qsizetype dir = archive.indexOf(QByteArray("PK\x01\x02", 4));
         archive[dir + 3] = 9;
         QTest::newRow("wrong central signature") << archive << "zip: повреждён центральный каталог";
     }
-    QTest::newRow("more entries counted than held") << buildZip(one, { .count = 2 }) << "zip: повреждён центральный каталог";
+    QTest::newRow("more entries counted than held")
+        << buildZip(one, {.count = 2}) << "zip: повреждён центральный каталог";
     {
         QByteArray archive = buildZip(one);
         const qsizetype dir = archive.indexOf(QByteArray("PK\x01\x02", 4));
         archive[dir + 28] = char(200);
         QTest::newRow("name past the directory") << archive << "zip: повреждён центральный каталог";
     }
-    QTest::newRow("unsafe name") << buildZip({ zipFile("../x", kBody) }) << "недопустимый путь в архиве: \"../x\"";
-    QTest::newRow("same name in another case") << buildZip({ zipFile("bot.exe", kBody), zipFile("BOT.EXE", kBody) })
-                                               << "zip: запись \"BOT.EXE\" повторяется";
-    QTest::newRow("same name by backslash") << buildZip({ zipFile("lib/x.dll", kBody), zipFile("lib\\x.dll", kBody) })
+    QTest::newRow("unsafe name") << buildZip({zipFile("../x", kBody)}) << "недопустимый путь в архиве: \"../x\"";
+    QTest::newRow("same name in another case")
+        << buildZip({zipFile("bot.exe", kBody), zipFile("BOT.EXE", kBody)}) << "zip: запись \"BOT.EXE\" повторяется";
+    QTest::newRow("same name by backslash") << buildZip({zipFile("lib/x.dll", kBody), zipFile("lib\\x.dll", kBody)})
                                             << "zip: запись \"lib\\x.dll\" повторяется";
-    QTest::newRow("folder and file of one name") << buildZip({ zipFolder("Data/"), zipFile("data", kBody) })
-                                                 << "zip: запись \"data\" повторяется";
+    QTest::newRow("folder and file of one name")
+        << buildZip({zipFolder("Data/"), zipFile("data", kBody)}) << "zip: запись \"data\" повторяется";
     {
         ZipEntry encrypted = zipFile("bot.exe", kBody);
         encrypted.flags = 1;
-        QTest::newRow("encrypted") << buildZip({ encrypted }) << "zip: запись \"bot.exe\" зашифрована";
+        QTest::newRow("encrypted") << buildZip({encrypted}) << "zip: запись \"bot.exe\" зашифрована";
     }
     {
         ZipEntry entry = zipFile("bot.exe", kBody, 12);
         entry.rawData = kBody;
-        QTest::newRow("method 12") << buildZip({ entry }) << "zip: метод сжатия 12 не поддерживается (\"bot.exe\")";
+        QTest::newRow("method 12") << buildZip({entry}) << "zip: метод сжатия 12 не поддерживается (\"bot.exe\")";
     }
-    for (const char *field : { "compressed", "uncompressed", "offset" }) {
+    for (const char *field : {"compressed", "uncompressed", "offset"}) {
         ZipEntry entry = zipFile("bot.exe", kBody);
         if (QByteArray(field) == "compressed")
             entry.compressedSize = 0xFFFFFFFF;
@@ -136,31 +135,33 @@ void TstZipReader::refusals_data()
         else
             entry.localOffset = 0xFFFFFFFF;
         QTest::addRow("ZIP64 %s size of an entry", field)
-            << buildZip({ entry }) << "zip: ZIP64 не поддерживается (\"bot.exe\")";
+            << buildZip({entry}) << "zip: ZIP64 не поддерживается (\"bot.exe\")";
     }
     {
         ZipEntry entry = zipFile("bot.exe", kBody);
         entry.localSignature = 0x04034b51;
-        QTest::newRow("wrong local signature") << buildZip({ entry }) << "zip: повреждён заголовок \"bot.exe\"";
+        QTest::newRow("wrong local signature") << buildZip({entry}) << "zip: повреждён заголовок \"bot.exe\"";
         ZipEntry far = zipFile("bot.exe", kBody);
         far.localOffset = 10;
-        QTest::newRow("local header cut by the end") << buildZip({ far }) << "zip: повреждён заголовок \"bot.exe\"";
+        QTest::newRow("local header cut by the end") << buildZip({far}) << "zip: повреждён заголовок \"bot.exe\"";
     }
     {
         ZipEntry entry = zipFile("bot.exe", kBody);
         entry.compressedSize = 100000;
-        QTest::newRow("data past the end") << buildZip({ entry }) << "zip: данные \"bot.exe\" за концом файла";
+        QTest::newRow("data past the end") << buildZip({entry}) << "zip: данные \"bot.exe\" за концом файла";
     }
     {
         ZipEntry entry = zipFile("bot.exe", kBody, 0);
         entry.uncompressedSize = 5;
         QTest::newRow("stored sizes differ")
-            << buildZip({ entry }) << QStringLiteral("zip: размер \"bot.exe\" не совпал (%1 вместо 5)").arg(kBody.size());
+            << buildZip({entry}) << QStringLiteral("zip: размер \"bot.exe\" не совпал (%1 вместо 5)").arg(kBody.size());
         ZipEntry shorter = zipFile("bot.exe", kBody);
         shorter.uncompressedSize = quint32(kBody.size() + 7);
         QTest::newRow("deflate gives less than announced")
-            << buildZip({ shorter })
-            << QStringLiteral("zip: размер \"bot.exe\" не совпал (%1 вместо %2)").arg(kBody.size()).arg(kBody.size() + 7);
+            << buildZip({shorter})
+            << QStringLiteral("zip: размер \"bot.exe\" не совпал (%1 вместо %2)")
+                   .arg(kBody.size())
+                   .arg(kBody.size() + 7);
     }
 }
 
@@ -183,36 +184,37 @@ void TstZipReader::readsWhatTheFormatAllows_data()
     QTest::newRow("an empty end record alone") << emptyEnd << QMap<QString, QByteArray>();
 
     QTest::newRow("stored and deflated, file before its folder entry")
-        << buildZip({ zipFile("lib/a.dll", kBody, 0), zipFile("bot.exe", kBody), zipFolder("lib/"), zipFolder("empty/") })
-        << QMap<QString, QByteArray> { { "bot.exe", kBody }, { "empty/", {} }, { "lib/", {} }, { "lib/a.dll", kBody } };
+        << buildZip({zipFile("lib/a.dll", kBody, 0), zipFile("bot.exe", kBody), zipFolder("lib/"), zipFolder("empty/")})
+        << QMap<QString, QByteArray>{{"bot.exe", kBody}, {"empty/", {}}, {"lib/", {}}, {"lib/a.dll", kBody}};
 
-    QTest::newRow("longest comment") << buildZip({ zipFile("bot.exe", kBody) }, { .comment = QByteArray(65535, 'c') })
-                                     << QMap<QString, QByteArray> { { "bot.exe", kBody } };
+    QTest::newRow("longest comment") << buildZip({zipFile("bot.exe", kBody)}, {.comment = QByteArray(65535, 'c')})
+                                     << QMap<QString, QByteArray>{{"bot.exe", kBody}};
     {
         // A record inside the comment is found first (the search runs from the
         // end): it announces an empty directory.
         QByteArray fake("PK\x05\x06", 4);
         fake += QByteArray(18, '\0');
         QTest::newRow("a record in the comment wins")
-            << buildZip({ zipFile("bot.exe", kBody) }, { .comment = "note " + fake + " end" }) << QMap<QString, QByteArray>();
+            << buildZip({zipFile("bot.exe", kBody)}, {.comment = "note " + fake + " end"})
+            << QMap<QString, QByteArray>();
     }
     QTest::newRow("Latin-1 name without the UTF-8 flag")
-        << buildZip({ zipFile("caf\xe9.txt", kBody) }) << QMap<QString, QByteArray> { { QStringLiteral("café.txt"), kBody } };
+        << buildZip({zipFile("caf\xe9.txt", kBody)}) << QMap<QString, QByteArray>{{QStringLiteral("café.txt"), kBody}};
     {
         ZipEntry entry = zipFile("кот.txt", kBody);
         entry.flags = 0x800;
-        QTest::newRow("UTF-8 name with the flag") << buildZip({ entry })
-                                                  << QMap<QString, QByteArray> { { QStringLiteral("кот.txt"), kBody } };
+        QTest::newRow("UTF-8 name with the flag")
+            << buildZip({entry}) << QMap<QString, QByteArray>{{QStringLiteral("кот.txt"), kBody}};
     }
     QTest::newRow("a final backslash is no folder")
-        << buildZip({ zipFile("a\\b\\", kBody) }) << QMap<QString, QByteArray> { { "a/", {} }, { "a/b", kBody } };
+        << buildZip({zipFile("a\\b\\", kBody)}) << QMap<QString, QByteArray>{{"a/", {}}, {"a/b", kBody}};
     {
         ZipEntry folder = zipFolder("locked/");
         folder.flags = 1;
-        QTest::newRow("an encrypted folder entry") << buildZip({ folder }) << QMap<QString, QByteArray> { { "locked/", {} } };
+        QTest::newRow("an encrypted folder entry") << buildZip({folder}) << QMap<QString, QByteArray>{{"locked/", {}}};
     }
-    QTest::newRow("an empty file") << buildZip({ zipFile("empty.txt", {}, 0) })
-                                   << QMap<QString, QByteArray> { { "empty.txt", {} } };
+    QTest::newRow("an empty file") << buildZip({zipFile("empty.txt", {}, 0)})
+                                   << QMap<QString, QByteArray>{{"empty.txt", {}}};
 }
 
 void TstZipReader::readsWhatTheFormatAllows()
@@ -234,7 +236,7 @@ void TstZipReader::unixExecutableStaysExecutable()
     data.unixMode = 0100644;
     const ZipEntry plain = zipFile("manifest.json", "{}");
     QTemporaryDir dir;
-    QCOMPARE(extract(dir, buildZip({ program, data, plain })), QString());
+    QCOMPARE(extract(dir, buildZip({program, data, plain})), QString());
     QVERIFY(QFileInfo(dir.filePath("out/bot")).isExecutable());
     QVERIFY(!QFileInfo(dir.filePath("out/version.txt")).isExecutable());
     QVERIFY(!QFileInfo(dir.filePath("out/manifest.json")).isExecutable());
@@ -245,14 +247,14 @@ void TstZipReader::undecodableUtf8NameIsNotAFormatRefusal()
     ZipEntry entry = zipFile("bad\xff.txt", kBody);
     entry.flags = 0x800;
     QTemporaryDir dir;
-    QVERIFY(extract(dir, buildZip({ entry })).startsWith("other: UTF-8"));
+    QVERIFY(extract(dir, buildZip({entry})).startsWith("other: UTF-8"));
 }
 
 void TstZipReader::unsafeNamesWriteNothingOutside_data()
 {
     QTest::addColumn<QByteArray>("name");
-    for (const char *name : { "../x", "/x", "C:/x", "a\\..\\b", "a//b", "a\tb", "CON", "con.txt", "Nul", "COM1.log",
-             "lpt9", "a./b", "a/b ", "./x", "a/./b", ".update-carried.json" })
+    for (const char *name : {"../x", "/x", "C:/x", "a\\..\\b", "a//b", "a\tb", "CON", "con.txt", "Nul", "COM1.log",
+                             "lpt9", "a./b", "a/b ", "./x", "a/./b", ".update-carried.json"})
         QTest::newRow(name) << QByteArray(name);
 }
 
@@ -264,7 +266,7 @@ void TstZipReader::unsafeNamesWriteNothingOutside()
     const QString message = [&] {
         QFile file(dir.filePath("archive.zip"));
         file.open(QIODevice::WriteOnly);
-        file.write(buildZip({ zipFile("ok.txt", kBody), zipFile(name, "escaped") }));
+        file.write(buildZip({zipFile("ok.txt", kBody), zipFile(name, "escaped")}));
         file.close();
         try {
             extractZip(fsPath(dir.filePath("archive.zip")), fsPath(dir.filePath("inside/deep/out")));
@@ -276,8 +278,10 @@ void TstZipReader::unsafeNamesWriteNothingOutside()
     QCOMPARE(message, QStringLiteral("недопустимый путь в архиве: \"") + QString::fromLatin1(name) + '"');
     QMap<QString, QByteArray> all = tree(dir.path());
     all.remove("archive.zip");
-    const QMap<QString, QByteArray> expected {
-        { "inside/", {} }, { "inside/deep/", {} }, { "inside/deep/out/", {} }, { "inside/deep/out/ok.txt", kBody } };
+    const QMap<QString, QByteArray> expected{{"inside/", {}},
+                                             {"inside/deep/", {}},
+                                             {"inside/deep/out/", {}},
+                                             {"inside/deep/out/ok.txt", kBody}};
     QCOMPARE(all, expected);
 }
 
@@ -285,13 +289,13 @@ void TstZipReader::safeArchivePathSegments_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("segments");
-    QTest::newRow("plain") << "bot.exe" << QStringList { "bot.exe" };
-    QTest::newRow("folder entry") << "a/" << QStringList { "a" };
-    QTest::newRow("backslashes") << "lib\\x.dll" << QStringList { "lib", "x.dll" };
-    QTest::newRow("final backslash") << "a\\b\\" << QStringList { "a", "b" };
-    QTest::newRow("dots inside") << "a/..b/c.d.e" << QStringList { "a", "..b", "c.d.e" };
-    QTest::newRow("device name as a part") << "console/conx.txt" << QStringList { "console", "conx.txt" };
-    QTest::newRow("marker name below the top") << "a/.update-carried.json" << QStringList { "a", ".update-carried.json" };
+    QTest::newRow("plain") << "bot.exe" << QStringList{"bot.exe"};
+    QTest::newRow("folder entry") << "a/" << QStringList{"a"};
+    QTest::newRow("backslashes") << "lib\\x.dll" << QStringList{"lib", "x.dll"};
+    QTest::newRow("final backslash") << "a\\b\\" << QStringList{"a", "b"};
+    QTest::newRow("dots inside") << "a/..b/c.d.e" << QStringList{"a", "..b", "c.d.e"};
+    QTest::newRow("device name as a part") << "console/conx.txt" << QStringList{"console", "conx.txt"};
+    QTest::newRow("marker name below the top") << "a/.update-carried.json" << QStringList{"a", ".update-carried.json"};
 }
 
 void TstZipReader::safeArchivePathSegments()
@@ -306,14 +310,14 @@ void TstZipReader::inflatingPastTheAnnouncedSizeStops()
     ZipEntry entry = zipFile("bot.exe", QByteArray(11, 'x'));
     entry.uncompressedSize = 10;
     QTemporaryDir dir;
-    QCOMPARE(extract(dir, buildZip({ entry })), QStringLiteral("zip: размер \"bot.exe\" не совпал (11 вместо 10)"));
+    QCOMPARE(extract(dir, buildZip({entry})), QStringLiteral("zip: размер \"bot.exe\" не совпал (11 вместо 10)"));
     QVERIFY(QFileInfo(dir.filePath("out/bot.exe")).size() <= 10);
 
     // A bomb: 8 MiB of zeros announced as 1 KiB writes at most that much.
     ZipEntry bomb = zipFile("bomb.bin", QByteArray(8 * 1024 * 1024, '\0'));
     bomb.uncompressedSize = 1024;
     QTemporaryDir other;
-    QVERIFY(extract(other, buildZip({ bomb })).startsWith("zip: размер \"bomb.bin\""));
+    QVERIFY(extract(other, buildZip({bomb})).startsWith("zip: размер \"bomb.bin\""));
     QVERIFY(QFileInfo(other.filePath("out/bomb.bin")).size() <= 1024);
 }
 
@@ -322,7 +326,7 @@ void TstZipReader::damagedDeflateDataFailsInTheDecoder()
     ZipEntry entry = zipFile("bot.exe", kBody);
     entry.rawData = QByteArray("\xff\xff\xff\xff\xff\xff", 6);
     QTemporaryDir dir;
-    QVERIFY2(extract(dir, buildZip({ entry })).startsWith("other: zlib: "), "a decoder failure");
+    QVERIFY2(extract(dir, buildZip({entry})).startsWith("other: zlib: "), "a decoder failure");
 }
 
 void TstZipReader::matchesUnzipOnAThousandFiles()
@@ -336,7 +340,8 @@ void TstZipReader::matchesUnzipOnAThousandFiles()
     root.mkpath("src/bot");
     QRandomGenerator random(18);
     for (int i = 0; i < 1000; ++i) {
-        const QString rel = QStringLiteral("bot/d%1/s%2/f%3.%4").arg(i % 7).arg(i % 3).arg(i).arg(i % 2 ? "bin" : "txt");
+        const QString rel =
+            QStringLiteral("bot/d%1/s%2/f%3.%4").arg(i % 7).arg(i % 3).arg(i).arg(i % 2 ? "bin" : "txt");
         root.mkpath(QFileInfo(root.filePath("src/" + rel)).path());
         QByteArray bytes;
         const int size = int(random.bounded(0, 6000));
@@ -354,12 +359,12 @@ void TstZipReader::matchesUnzipOnAThousandFiles()
     root.mkpath("src/bot/empty folder");
     QProcess make;
     make.setWorkingDirectory(root.filePath("src"));
-    make.start(zip, { "-qr", "-X", root.filePath("made.zip"), "bot" });
+    make.start(zip, {"-qr", "-X", root.filePath("made.zip"), "bot"});
     QVERIFY(make.waitForFinished(60000));
     QCOMPARE(make.exitCode(), 0);
 
     QProcess reference;
-    reference.start(unzip, { "-q", root.filePath("made.zip"), "-d", root.filePath("by-unzip") });
+    reference.start(unzip, {"-q", root.filePath("made.zip"), "-d", root.filePath("by-unzip")});
     QVERIFY(reference.waitForFinished(60000));
     QCOMPARE(reference.exitCode(), 0);
 

@@ -31,9 +31,9 @@ private Q_SLOTS:
     void mutations()
     {
         using namespace bf::test;
-        const QList<QByteArray> bases {
-            buildZip({ zipFile("bot.exe", QByteArray(5000, 'b')), zipFolder("lib/"), zipFile("lib/a.dll", "abc", 0) }),
-            buildZip({ zipFile("a/b/c.txt", "text text text text") }, { .comment = "comment" }),
+        const QList<QByteArray> bases{
+            buildZip({zipFile("bot.exe", QByteArray(5000, 'b')), zipFolder("lib/"), zipFile("lib/a.dll", "abc", 0)}),
+            buildZip({zipFile("a/b/c.txt", "text text text text")}, {.comment = "comment"}),
         };
         QRandomGenerator random(5102);
         for (int i = 0; i < 1500; ++i) {
@@ -49,7 +49,7 @@ private Q_SLOTS:
             case 2: {
                 // A size or offset field of the central directory set at random.
                 const qsizetype dir = input.indexOf(QByteArray("PK\x01\x02", 4));
-                const int field = QList<int> { 20, 24, 28, 30, 42 }.at(int(random.bounded(5)));
+                const int field = QList<int>{20, 24, 28, 30, 42}.at(int(random.bounded(5)));
                 const quint32 value = random.generate();
                 for (int b = 0; b < (field == 28 || field == 30 ? 2 : 4); ++b)
                     input[dir + field + b] = char((value >> (8 * b)) & 0xFF);

@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     ops.setSkipSync(true);
     if (crash >= 0)
         ops.crashAt(crash, after);
-    BotFolderUpdater updater(root / "bot", ops, systemClock(), { 10, Millis(1) });
+    BotFolderUpdater updater(root / "bot", ops, systemClock(), {10, Millis(1)});
 
     int code = 0;
     auto run = [&]() -> QCoro::Task<> {
@@ -61,8 +61,8 @@ int main(int argc, char **argv)
             out.open(QIODevice::WriteOnly);
             for (const auto &record : ops.changes())
                 out.write((QString::fromStdString(record.op) + QLatin1Char('\t') + pathText(record.path)
-                    + QLatin1Char('\t') + pathText(record.target) + QLatin1Char('\n'))
-                        .toUtf8());
+                           + QLatin1Char('\t') + pathText(record.target) + QLatin1Char('\n'))
+                              .toUtf8());
         }
         QCoreApplication::exit(code);
     };

@@ -35,14 +35,14 @@ private Q_SLOTS:
         m_backend = std::make_unique<FakeBackend>();
         QVERIFY(m_backend->listen());
         m_backend->addRoute("GET", QStringLiteral("/api/v1/probe"), [](const fake::FakeRequest &) {
-            return fake::FakeResponse::json(200, fake::Json { { "answer", 42 } });
+            return fake::FakeResponse::json(200, fake::Json{{"answer", 42}});
         });
         m_backend->addRoute("POST", QStringLiteral("/api/v1/echo"), [](const fake::FakeRequest &request) {
             fake::FakeResponse response;
             response.body = request.body;
             return response;
         });
-        m_client = std::make_unique<BackendClient>(BackendClientOptions { 2000ms, 400ms });
+        m_client = std::make_unique<BackendClient>(BackendClientOptions{2000ms, 400ms});
     }
     void cleanup()
     {
@@ -227,7 +227,7 @@ private Q_SLOTS:
     // the receive time-out would.
     void connectTimeoutBeforeTheRequestIsSent()
     {
-        BackendClient client(BackendClientOptions { 300ms, 10000ms });
+        BackendClient client(BackendClientOptions{300ms, 10000ms});
         BackendRequest request;
         request.url = QUrl(QStringLiteral("https://127.0.0.1:%1/api/v1/probe").arg(m_backend->port()));
         QElapsedTimer elapsed;
@@ -248,12 +248,12 @@ private Q_SLOTS:
         RouteScript script;
         script.status = 302;
         script.body = fake::Json::object();
-        script.headers = { { "Location", QStringLiteral("%1/api/v1/echo").arg(m_backend->baseUrl()).toUtf8() } };
+        script.headers = {{"Location", QStringLiteral("%1/api/v1/echo").arg(m_backend->baseUrl()).toUtf8()}};
         m_backend->script(kProbe, script);
 
         BackendRequest request;
         request.url = url(QStringLiteral("/api/v1/probe"));
-        request.headers = { { "Authorization", "Bearer secret" } };
+        request.headers = {{"Authorization", "Bearer secret"}};
         const BackendResponse response = test::await(m_client->send(request));
         QCOMPARE(response.status, 302);
         QCOMPARE(m_backend->requests().size(), 1);
@@ -264,8 +264,8 @@ private Q_SLOTS:
         BackendRequest request;
         request.method = "POST";
         request.url = url(QStringLiteral("/api/v1/echo"));
-        request.headers = { { "Authorization", "Bearer t" }, { "X-Hardware-Id", "hw_1" } };
-        request.body = Json { { "zeta", 1 }, { "alpha", 2.0 }, { "mid", "ü" } };
+        request.headers = {{"Authorization", "Bearer t"}, {"X-Hardware-Id", "hw_1"}};
+        request.body = Json{{"zeta", 1}, {"alpha", 2.0}, {"mid", "ü"}};
         const BackendResponse response = test::await(m_client->send(request));
         QCOMPARE(response.status, 200);
 
@@ -283,13 +283,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hardwareId");
         QTest::addColumn<QString>("token");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no device id yet") << QString() << "tok" << QStringList { "Authorization: Bearer tok" };
+        QTest::newRow("no device id yet") << QString() << "tok" << QStringList{"Authorization: Bearer tok"};
         QTest::newRow("empty device id") << ""
-                                         << "tok" << QStringList { "Authorization: Bearer tok" };
+                                         << "tok" << QStringList{"Authorization: Bearer tok"};
         QTest::newRow("with device id") << "hw_1"
-                                        << "tok" << QStringList { "Authorization: Bearer tok", "X-Hardware-Id: hw_1" };
+                                        << "tok" << QStringList{"Authorization: Bearer tok", "X-Hardware-Id: hw_1"};
         QTest::newRow("empty token unchecked") << "hw_1"
-                                               << "" << QStringList { "Authorization: Bearer ", "X-Hardware-Id: hw_1" };
+                                               << "" << QStringList{"Authorization: Bearer ", "X-Hardware-Id: hw_1"};
     }
     void botHeaders()
     {

@@ -27,18 +27,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString s = QStringLiteral("https://q.example");
         QTest::newRow("home in German, no slash after") << s << SitePage::home << "de" << QString() << s + "/de";
-        QTest::newRow("site setting ending in slashes") << s + "///" << SitePage::home << "de" << QString() << s + "/de";
-        QTest::newRow("register carries its query") << s << SitePage::register_ << "en" << QString()
-                                                    << s + "/en/register?src=launcher";
-        QTest::newRow("forgot password in Russian") << s << SitePage::forgotPassword << "ru" << QString()
-                                                    << s + "/ru/forgot-password";
-        QTest::newRow("traditional Chinese tag as it is") << s << SitePage::download << "zh-Hant" << QString()
-                                                          << s + "/zh-Hant/download";
-        QTest::newRow("fragment blank as %20") << s << SitePage::install << "en" << "two words"
-                                               << s + "/en/install#two%20words";
-        QTest::newRow("empty fragment adds nothing") << s << SitePage::install << "en" << "" << s + "/en/install";
+        QTest::newRow("site setting ending in slashes")
+            << s + "///" << SitePage::home << "de" << QString() << s + "/de";
+        QTest::newRow("register carries its query")
+            << s << SitePage::register_ << "en" << QString() << s + "/en/register?src=launcher";
+        QTest::newRow("forgot password in Russian")
+            << s << SitePage::forgotPassword << "ru" << QString() << s + "/ru/forgot-password";
+        QTest::newRow("traditional Chinese tag as it is")
+            << s << SitePage::download << "zh-Hant" << QString() << s + "/zh-Hant/download";
+        QTest::newRow("fragment blank as %20") << s << SitePage::install << "en"
+                                               << "two words" << s + "/en/install#two%20words";
+        QTest::newRow("empty fragment adds nothing") << s << SitePage::install << "en"
+                                                     << "" << s + "/en/install";
         QTest::newRow("fragment keeps !*'() and encodes the rest")
-            << s << SitePage::install << "en" << QString::fromUtf8("a!*'()b/#+ä") << s + "/en/install#a!*'()b%2F%23%2B%C3%A4";
+            << s << SitePage::install << "en" << QString::fromUtf8("a!*'()b/#+ä")
+            << s + "/en/install#a!*'()b%2F%23%2B%C3%A4";
     }
     void pageUrl()
     {
@@ -57,9 +60,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("blank as +") << "/x" << "q" << "two words" << "https://s/en/x?q=two+words";
-        QTest::newRow("reserved and UTF-8 percent-encoded") << "/x" << "a&b" << QString::fromUtf8("=ä~._-")
-                                                            << "https://s/en/x?a%26b=%3D%C3%A4~._-";
+        QTest::newRow("blank as +") << "/x"
+                                    << "q"
+                                    << "two words"
+                                    << "https://s/en/x?q=two+words";
+        QTest::newRow("reserved and UTF-8 percent-encoded")
+            << "/x"
+            << "a&b" << QString::fromUtf8("=ä~._-") << "https://s/en/x?a%26b=%3D%C3%A4~._-";
         QTest::newRow("path without leading slash") << "x" << QString() << QString() << "https://s/en/x";
         QTest::newRow("empty path") << "" << QString() << QString() << "https://s/en";
     }
@@ -80,17 +87,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("backend");
         QTest::addColumn<QString>("setting");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("setting wins, trimmed, slashes off")
-            << "https://api.other.example" << "  https://site.example//  " << "https://site.example";
-        QTest::newRow("api. dropped, port kept, path gone")
-            << "https://api.host.example:8443/api/x?y=1#z" << "" << "https://host.example:8443";
-        QTest::newRow("no prefix, trailing slash") << "https://host.example/" << "" << "https://host.example";
-        QTest::newRow("default port left out") << "https://api.host.example:443" << "" << "https://host.example";
-        QTest::newRow("http default port left out") << "http://host.example:80/" << "" << "http://host.example";
-        QTest::newRow("api only at the start") << "https://my.api.example" << "" << "https://my.api.example";
-        QTest::newRow("IPv6 keeps its brackets") << "http://[::1]:8080/" << "" << "http://[::1]:8080";
-        QTest::newRow("no scheme: text without trailing slashes") << " host.example/// " << "" << "host.example";
-        QTest::newRow("blank setting counts as empty") << "https://api.h.example" << "   " << "https://h.example";
+        QTest::newRow("setting wins, trimmed, slashes off") << "https://api.other.example"
+                                                            << "  https://site.example//  "
+                                                            << "https://site.example";
+        QTest::newRow("api. dropped, port kept, path gone") << "https://api.host.example:8443/api/x?y=1#z"
+                                                            << ""
+                                                            << "https://host.example:8443";
+        QTest::newRow("no prefix, trailing slash") << "https://host.example/"
+                                                   << ""
+                                                   << "https://host.example";
+        QTest::newRow("default port left out") << "https://api.host.example:443"
+                                               << ""
+                                               << "https://host.example";
+        QTest::newRow("http default port left out") << "http://host.example:80/"
+                                                    << ""
+                                                    << "http://host.example";
+        QTest::newRow("api only at the start") << "https://my.api.example"
+                                               << ""
+                                               << "https://my.api.example";
+        QTest::newRow("IPv6 keeps its brackets") << "http://[::1]:8080/"
+                                                 << ""
+                                                 << "http://[::1]:8080";
+        QTest::newRow("no scheme: text without trailing slashes") << " host.example/// "
+                                                                  << ""
+                                                                  << "host.example";
+        QTest::newRow("blank setting counts as empty") << "https://api.h.example"
+                                                       << "   "
+                                                       << "https://h.example";
     }
     void siteUrl()
     {

@@ -60,29 +60,52 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("blocks");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blank lines") << "  \n\t\n \u3000 \n" << "";
-        QTest::newRow("levels 1 to 3") << "# A\n## A\n### A" << "H1[T(A)] H2[T(A)] H3[T(A)]";
-        QTest::newRow("four hashes") << "#### A" << "P[T(#### A)]";
-        QTest::newRow("no space") << "#A" << "P[T(#A)]";
-        QTest::newRow("lone hash") << "#" << "P[T(#)]";
-        QTest::newRow("leading space") << " # A" << "P[T(# A)]";
-        QTest::newRow("heading inlines") << "## **New** `x`" << "H2[B(New) T( ) C(x)]";
-        QTest::newRow("numbered both marks") << "1. a\n2) b" << "OL[T(a) ; T(b)]";
-        QTest::newRow("number dropped") << "7. a" << "OL[T(a)]";
-        QTest::newRow("kind switch") << "- a\n1. b" << "UL[T(a)] OL[T(b)]";
-        QTest::newRow("star bullet") << "* a\n- b" << "UL[T(a) ; T(b)]";
-        QTest::newRow("indented joins") << "   - a\n- b" << "UL[T(a) ; T(b)]";
-        QTest::newRow("bare markers") << "-\n1." << "P[T(-) / T(1.)]";
-        QTest::newRow("text after item") << "- a\nb" << "UL[T(a)] P[T(b)]";
-        QTest::newRow("item after text") << "a\n- b" << "P[T(a)] UL[T(b)]";
-        QTest::newRow("one paragraph") << "a\nb" << "P[T(a) / T(b)]";
-        QTest::newRow("two paragraphs") << "a\n\nb" << "P[T(a)] P[T(b)]";
-        QTest::newRow("crlf") << "# T\r\na\r\n\r\n- b" << "H1[T(T)] P[T(a)] UL[T(b)]";
-        QTest::newRow("lone cr") << "# T\ra\r\r- b" << "H1[T(T)] P[T(a)] UL[T(b)]";
-        QTest::newRow("trimmed paragraph") << "   a  \t" << "P[T(a)]";
-        QTest::newRow("unicode space is white space") << "-\u00a0a\n#\u2003b" << "UL[T(a)] H1[T(b)]";
-        QTest::newRow("other markdown literal") << "> q\n```\n| a |" << "P[T(> q) / T(```) / T(| a |)]";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank lines") << "  \n\t\n \u3000 \n"
+                                     << "";
+        QTest::newRow("levels 1 to 3") << "# A\n## A\n### A"
+                                       << "H1[T(A)] H2[T(A)] H3[T(A)]";
+        QTest::newRow("four hashes") << "#### A"
+                                     << "P[T(#### A)]";
+        QTest::newRow("no space") << "#A"
+                                  << "P[T(#A)]";
+        QTest::newRow("lone hash") << "#"
+                                   << "P[T(#)]";
+        QTest::newRow("leading space") << " # A"
+                                       << "P[T(# A)]";
+        QTest::newRow("heading inlines") << "## **New** `x`"
+                                         << "H2[B(New) T( ) C(x)]";
+        QTest::newRow("numbered both marks") << "1. a\n2) b"
+                                             << "OL[T(a) ; T(b)]";
+        QTest::newRow("number dropped") << "7. a"
+                                        << "OL[T(a)]";
+        QTest::newRow("kind switch") << "- a\n1. b"
+                                     << "UL[T(a)] OL[T(b)]";
+        QTest::newRow("star bullet") << "* a\n- b"
+                                     << "UL[T(a) ; T(b)]";
+        QTest::newRow("indented joins") << "   - a\n- b"
+                                        << "UL[T(a) ; T(b)]";
+        QTest::newRow("bare markers") << "-\n1."
+                                      << "P[T(-) / T(1.)]";
+        QTest::newRow("text after item") << "- a\nb"
+                                         << "UL[T(a)] P[T(b)]";
+        QTest::newRow("item after text") << "a\n- b"
+                                         << "P[T(a)] UL[T(b)]";
+        QTest::newRow("one paragraph") << "a\nb"
+                                       << "P[T(a) / T(b)]";
+        QTest::newRow("two paragraphs") << "a\n\nb"
+                                        << "P[T(a)] P[T(b)]";
+        QTest::newRow("crlf") << "# T\r\na\r\n\r\n- b"
+                              << "H1[T(T)] P[T(a)] UL[T(b)]";
+        QTest::newRow("lone cr") << "# T\ra\r\r- b"
+                                 << "H1[T(T)] P[T(a)] UL[T(b)]";
+        QTest::newRow("trimmed paragraph") << "   a  \t"
+                                           << "P[T(a)]";
+        QTest::newRow("unicode space is white space") << "-\u00a0a\n#\u2003b"
+                                                      << "UL[T(a)] H1[T(b)]";
+        QTest::newRow("other markdown literal") << "> q\n```\n| a |"
+                                                << "P[T(> q) / T(```) / T(| a |)]";
     }
     void blocks()
     {
@@ -95,23 +118,40 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pieces");
-        QTest::newRow("plain") << "just text" << "T(just text)";
-        QTest::newRow("bold") << "a **b** c" << "T(a ) B(b) T( c)";
-        QTest::newRow("italic star and underscore") << "*a* _b_" << "I(a) T( ) I(b)";
-        QTest::newRow("code") << "run `x *y*`" << "T(run ) C(x *y*)";
-        QTest::newRow("http link") << "[site](http://a.example/x)" << "L(site|http://a.example/x)";
-        QTest::newRow("HTTPS link") << "[s](HTTPS://A.example)" << "L(s|HTTPS://A.example)";
-        QTest::newRow("ftp literal") << "[f](ftp://a.example)" << "T([f](ftp://a.example))";
-        QTest::newRow("mail literal") << "[m](mailto:x@y.example)" << "T([m](mailto:x@y.example))";
-        QTest::newRow("javascript literal") << "[a](javascript:alert(1))" << "T([a](javascript:alert(1)) T())";
-        QTest::newRow("address ends at first paren") << "[a](https://x.example/(b))" << "L(a|https://x.example/(b) T())";
-        QTest::newRow("space in address") << "[a](https://x.example/a b)" << "T([a](https://x.example/a b))";
-        QTest::newRow("bold with one star") << "**a*" << "T(*) I(a)";
-        QTest::newRow("lonely stars") << "a * b * c" << "T(a * b * c)";
-        QTest::newRow("snake case") << "snake_case_name" << "T(snake) I(case) T(name)";
-        QTest::newRow("nested stays inside") << "**bold _x_**" << "B(bold _x_)";
-        QTest::newRow("empty code") << "``" << "T(``)";
-        QTest::newRow("html is text") << "<b>x</b> &amp;" << "T(<b>x</b> &amp;)";
+        QTest::newRow("plain") << "just text"
+                               << "T(just text)";
+        QTest::newRow("bold") << "a **b** c"
+                              << "T(a ) B(b) T( c)";
+        QTest::newRow("italic star and underscore") << "*a* _b_"
+                                                    << "I(a) T( ) I(b)";
+        QTest::newRow("code") << "run `x *y*`"
+                              << "T(run ) C(x *y*)";
+        QTest::newRow("http link") << "[site](http://a.example/x)"
+                                   << "L(site|http://a.example/x)";
+        QTest::newRow("HTTPS link") << "[s](HTTPS://A.example)"
+                                    << "L(s|HTTPS://A.example)";
+        QTest::newRow("ftp literal") << "[f](ftp://a.example)"
+                                     << "T([f](ftp://a.example))";
+        QTest::newRow("mail literal") << "[m](mailto:x@y.example)"
+                                      << "T([m](mailto:x@y.example))";
+        QTest::newRow("javascript literal") << "[a](javascript:alert(1))"
+                                            << "T([a](javascript:alert(1)) T())";
+        QTest::newRow("address ends at first paren") << "[a](https://x.example/(b))"
+                                                     << "L(a|https://x.example/(b) T())";
+        QTest::newRow("space in address") << "[a](https://x.example/a b)"
+                                          << "T([a](https://x.example/a b))";
+        QTest::newRow("bold with one star") << "**a*"
+                                            << "T(*) I(a)";
+        QTest::newRow("lonely stars") << "a * b * c"
+                                      << "T(a * b * c)";
+        QTest::newRow("snake case") << "snake_case_name"
+                                    << "T(snake) I(case) T(name)";
+        QTest::newRow("nested stays inside") << "**bold _x_**"
+                                             << "B(bold _x_)";
+        QTest::newRow("empty code") << "``"
+                                    << "T(``)";
+        QTest::newRow("html is text") << "<b>x</b> &amp;"
+                                      << "T(<b>x</b> &amp;)";
     }
     void inlines()
     {
@@ -142,15 +182,16 @@ private Q_SLOTS:
     void richTextEscapesEveryPiece()
     {
         QStringList links;
-        const MdColors colors { QColor(0x11, 0x22, 0x33), QColor(0, 0, 0, 20) };
-        const QString html = mdInlinesToHtml(
-            parseInline(QStringLiteral("<img src=x> **<i>&amp;</i>** [a\"<](https://h.example/?q=\"><img)")), colors, links);
+        const MdColors colors{QColor(0x11, 0x22, 0x33), QColor(0, 0, 0, 20)};
+        const QString html = mdInlinesToHtml(parseInline(QStringLiteral(
+                                                 "<img src=x> **<i>&amp;</i>** [a\"<](https://h.example/?q=\"><img)")),
+                                             colors, links);
         QVERIFY2(!html.contains(QStringLiteral("<img")), qPrintable(html));
         QVERIFY2(!html.contains(QStringLiteral("<i>&amp;")), qPrintable(html));
         QVERIFY(html.contains(QStringLiteral("&lt;img src=x&gt;")));
         QVERIFY(html.contains(QStringLiteral("&lt;i&gt;&amp;amp;&lt;/i&gt;")));
         // The address stays out of the markup: the href is its index.
-        QCOMPARE(links, QStringList { QStringLiteral("https://h.example/?q=\"><img") });
+        QCOMPARE(links, QStringList{QStringLiteral("https://h.example/?q=\"><img")});
         QVERIFY(html.contains(QStringLiteral("<a href=\"0\"")));
         QVERIFY(html.contains(QStringLiteral("a&quot;&lt;</a>")));
     }
@@ -171,7 +212,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, breaks);
         QStringList links;
-        const QString html = mdInlinesToHtml(parseInline(text), MdColors { QColor(Qt::blue), QColor(0, 0, 0, 20) }, links);
+        const QString html = mdInlinesToHtml(parseInline(text), MdColors{QColor(Qt::blue), QColor(0, 0, 0, 20)}, links);
         QCOMPARE(html.count(QChar(0x200B)), breaks);
         for (const QString &link : std::as_const(links))
             QVERIFY(!link.contains(QChar(0x200B)));

@@ -51,7 +51,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_view = test::showHarness(QStringLiteral("tests/shared/ui/ActionButtonHarness.qml"), QStringLiteral("dark"), QSize(480, 400));
+        m_view = test::showHarness(QStringLiteral("tests/shared/ui/ActionButtonHarness.qml"), QStringLiteral("dark"),
+                                   QSize(480, 400));
         QVERIFY(m_view);
     }
     void cleanupTestCase() { m_view.reset(); }
@@ -60,8 +61,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("kind");
-        for (const char *language : { "en", "de", "hi", "ja" })
-            for (const char *kind : { "filled", "text", "outlined", "solid" })
+        for (const char *language : {"en", "de", "hi", "ja"})
+            for (const char *kind : {"filled", "text", "outlined", "solid"})
                 QTest::addRow("%s-%s", language, kind) << QString::fromLatin1(language) << QString::fromLatin1(kind);
     }
     void labelAndIconShareTheirCentre()
@@ -114,8 +115,10 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QVERIFY(test::applyLook(m_view->engine(), mode, QStringLiteral("mono")));
         QTest::mouseMove(m_view.get(), QPoint(1, 1));
-        const double on = test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOn")));
-        const double off = test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOff")));
+        const double on =
+            test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOn")));
+        const double off =
+            test::renderedContrast(m_view.get(), test::findItem(m_view->contentItem(), QStringLiteral("iconOff")));
         QVERIFY2(off >= 3 && off < on * 0.8, qPrintable(QStringLiteral("on %1, off %2").arg(on).arg(off)));
     }
 };

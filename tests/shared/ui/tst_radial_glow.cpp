@@ -36,9 +36,10 @@ private Q_SLOTS:
         view.setColor(Qt::black);
         view.resize(200, 100);
         QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport Quenvale\n"
-                          "RadialGlow { width: 200; height: 100; color: \"white\"; centerX: 100; centerY: 0; radius: 100 }",
-                          QUrl());
+        component.setData(
+            "import QtQuick\nimport Quenvale\n"
+            "RadialGlow { width: 200; height: 100; color: \"white\"; centerX: 100; centerY: 0; radius: 100 }",
+            QUrl());
         std::unique_ptr<QQuickItem> glow(qobject_cast<QQuickItem *>(component.create()));
         QVERIFY2(glow, qPrintable(component.errorString()));
         glow->setParentItem(view.contentItem());

@@ -42,13 +42,11 @@ private Q_SLOTS:
     void init()
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-        m_view = test::showHarness(QStringLiteral("tests/shared/ui/SnackBarHarness.qml"), QStringLiteral("dark"), QSize(640, 420));
+        m_view = test::showHarness(QStringLiteral("tests/shared/ui/SnackBarHarness.qml"), QStringLiteral("dark"),
+                                   QSize(640, 420));
         QVERIFY(m_view);
     }
-    void cleanup()
-    {
-        m_view.reset();
-    }
+    void cleanup() { m_view.reset(); }
 
     // Short or long, a message never lies over an enabled button; a disabled
     // one may be covered.
@@ -56,7 +54,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("short") << "Couldn't open the website";
-        QTest::newRow("two lines") << QStringLiteral("A message long enough to wrap onto a second line of the bar, ").repeated(2);
+        QTest::newRow("two lines")
+            << QStringLiteral("A message long enough to wrap onto a second line of the bar, ").repeated(2);
     }
     void aBarLiesClearOfTheEnabledButtons()
     {

@@ -85,7 +85,8 @@ private slots:
         auto *item = qobject_cast<QQuickItem *>(icon.get());
         QVERIFY(item);
         QCOMPARE(item->property("font").value<QFont>().family(), family);
-        QVERIFY2(item->implicitWidth() > 12 && item->implicitWidth() < 36, qPrintable(QString::number(item->implicitWidth())));
+        QVERIFY2(item->implicitWidth() > 12 && item->implicitWidth() < 36,
+                 qPrintable(QString::number(item->implicitWidth())));
     }
 
     void startsMonoDark()
@@ -116,9 +117,8 @@ private slots:
         const QList<QColor> seen = recordTransition();
         QCOMPARE(m_theme->property("animating").toBool(), false);
         QCOMPARE(paletteColor("bg"), QColor("#F5F6F8"));
-        const auto between = std::count_if(seen.begin(), seen.end(), [](const QColor &c) {
-            return c.red() > 0 && c.red() < 0xF5;
-        });
+        const auto between =
+            std::count_if(seen.begin(), seen.end(), [](const QColor &c) { return c.red() > 0 && c.red() < 0xF5; });
         QVERIFY2(between >= 1, "the colours jumped instead of fading");
         for (qsizetype i = 1; i < seen.size(); ++i)
             QVERIFY(seen[i].red() >= seen[i - 1].red());

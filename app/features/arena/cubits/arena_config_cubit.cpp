@@ -1,8 +1,8 @@
 #include "arena_config_cubit.h"
 
 #include "features/bot/bot_use_case.h"
-#include "services/bot/ws_service.h"
 #include "features/tasks/models/tolerant_read.h"
+#include "services/bot/ws_service.h"
 
 namespace bf {
 

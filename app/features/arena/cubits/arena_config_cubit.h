@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/cubit.h"
+#include "features/arena/cubits/arena_config_state.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_status.h"
-#include "features/arena/cubits/arena_config_state.h"
 
 #include <memory>
 

@@ -19,10 +19,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-ArenaConfig ArenaConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+ArenaConfig ArenaConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json ArenaConfig::toJson() const { return writeFields(*this, kFields); }
 

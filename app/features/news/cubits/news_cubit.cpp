@@ -12,13 +12,9 @@
 namespace bf {
 
 NewsCubit::NewsCubit(NewsApi &api, StorageService &storage, LocalizationCubit &localization, Clock &clock,
-    NewsCubitOptions options, QObject *parent)
-    : Cubit<NewsState>(NewsState {}, parent)
-    , m_api(api)
-    , m_storage(storage)
-    , m_localization(localization)
-    , m_clock(clock)
-    , m_options(std::move(options))
+                     NewsCubitOptions options, QObject *parent)
+    : Cubit<NewsState>(NewsState{}, parent), m_api(api), m_storage(storage), m_localization(localization),
+      m_clock(clock), m_options(std::move(options))
 {
 }
 
@@ -38,14 +34,13 @@ QCoro::Task<> NewsCubit::start()
     if (!self)
         co_return;
     if (seen)
-        emitState(state().copyWith({ .seenAt = seen }));
+        emitState(state().copyWith({.seenAt = seen}));
     if (!m_languageSubscription)
         m_languageSubscription = connect(&m_localization, &CubitBase::changed, this, &NewsCubit::onLocale);
     if (!m_timer) {
         m_timer = m_clock.createTimer(this);
-        connect(m_timer.get(), &Timer::timeout, this, [this] {
-            runDetached(refresh(), QStringLiteral("Новости: обновление не удалось: "), lcNews);
-        });
+        connect(m_timer.get(), &Timer::timeout, this,
+                [this] { runDetached(refresh(), QStringLiteral("Новости: обновление не удалось: "), lcNews); });
         m_timer->start(kRefreshPeriod, true);
     }
     co_await refresh();
@@ -72,12 +67,12 @@ QCoro::Task<> NewsCubit::_pass()
     QPointer<NewsCubit> self(this);
     ++m_generation;
     const QString lang = currentLang();
-    emitState(state().copyWith({ .loading = true }));
+    emitState(state().copyWith({.loading = true}));
     const auto page = co_await m_api.fetch(backendUrl(), lang);
     if (!self || isClosed())
         co_return;
     if (!page) {
-        emitState(state().copyWith({ .loading = false, .failed = true }));
+        emitState(state().copyWith({.loading = false, .failed = true}));
         co_return;
     }
     QList<NewsPost> unpinned;
@@ -98,8 +93,8 @@ QCoro::Task<> NewsCubit::_pass()
     const bool hasMore = kept.isEmpty() ? unpinned.size() >= kPageSize : state().hasMore;
     QList<NewsPost> posts = *page;
     posts += kept;
-    emitState(state().copyWith(
-        { .posts = posts, .loaded = true, .loading = false, .failed = false, .hasMore = hasMore }));
+    emitState(
+        state().copyWith({.posts = posts, .loaded = true, .loading = false, .failed = false, .hasMore = hasMore}));
     if (m_visible)
         co_await markSeen();
 }
@@ -107,22 +102,23 @@ QCoro::Task<> NewsCubit::_pass()
 QCoro::Task<> NewsCubit::loadMore()
 {
     const NewsState &s = state();
-    const auto lastUnpinned = std::find_if(s.posts.rbegin(), s.posts.rend(), [](const NewsPost &p) { return !p.pinned; });
+    const auto lastUnpinned =
+        std::find_if(s.posts.rbegin(), s.posts.rend(), [](const NewsPost &p) { return !p.pinned; });
     if (s.loadingMore || !s.hasMore || lastUnpinned == s.posts.rend())
         co_return;
     const UtcTime before = lastUnpinned->publishedAt;
     QPointer<NewsCubit> self(this);
     const quint64 generation = m_generation;
-    emitState(state().copyWith({ .loadingMore = true }));
+    emitState(state().copyWith({.loadingMore = true}));
     const auto page = co_await m_api.fetch(backendUrl(), currentLang(), before);
     if (!self || isClosed())
         co_return;
     if (generation != m_generation) {
-        emitState(state().copyWith({ .loadingMore = false }));
+        emitState(state().copyWith({.loadingMore = false}));
         co_return;
     }
     if (!page) {
-        emitState(state().copyWith({ .loadingMore = false, .failed = true }));
+        emitState(state().copyWith({.loadingMore = false, .failed = true}));
         co_return;
     }
     QSet<QString> ids;
@@ -132,10 +128,8 @@ QCoro::Task<> NewsCubit::loadMore()
     for (const NewsPost &post : *page)
         if (!ids.contains(post.id))
             posts.append(post);
-    emitState(state().copyWith({ .posts = posts,
-        .loadingMore = false,
-        .failed = false,
-        .hasMore = page->size() >= kPageSize }));
+    emitState(state().copyWith(
+        {.posts = posts, .loadingMore = false, .failed = false, .hasMore = page->size() >= kPageSize}));
 }
 
 QCoro::Task<> NewsCubit::markSeen()
@@ -151,7 +145,7 @@ QCoro::Task<> NewsCubit::markSeen()
     latest = std::min(latest, UtcTime::fromDateTime(m_clock.now()));
     if (s.seenAt && !(latest > *s.seenAt))
         co_return;
-    if (!emitState(state().copyWith({ .seenAt = latest })))
+    if (!emitState(state().copyWith({.seenAt = latest})))
         co_return;
     co_await m_storage.setNewsSeenAt(latest);
 }
@@ -187,7 +181,7 @@ QCoro::Task<std::optional<NewsPost>> NewsCubit::takeStartupPost()
     if (candidates.isEmpty())
         co_return std::nullopt;
     std::stable_sort(candidates.begin(), candidates.end(),
-        [](const NewsPost &a, const NewsPost &b) { return a.publishedAt > b.publishedAt; });
+                     [](const NewsPost &a, const NewsPost &b) { return a.publishedAt > b.publishedAt; });
     const NewsPost chosen = candidates.first();
     shown.append(chosen.id);
     if (shown.size() > kShownStartupIds)

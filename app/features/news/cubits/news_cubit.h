@@ -33,13 +33,13 @@ struct NewsCubitOptions {
 class NewsCubit : public Cubit<NewsState> {
     Q_OBJECT
 public:
-    static constexpr Millis kRefreshPeriod { 1'800'000 };
+    static constexpr Millis kRefreshPeriod{1'800'000};
     static constexpr int kPageSize = NewsApi::kPageSize;
     // Ids of start-up posts remembered across starts.
     static constexpr int kShownStartupIds = 20;
 
     NewsCubit(NewsApi &api, StorageService &storage, LocalizationCubit &localization, Clock &clock = systemClock(),
-        NewsCubitOptions options = {}, QObject *parent = nullptr);
+              NewsCubitOptions options = {}, QObject *parent = nullptr);
     ~NewsCubit() override;
 
     QCoro::Task<> start();

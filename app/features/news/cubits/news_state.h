@@ -20,13 +20,13 @@ struct NewsState {
     std::optional<UtcTime> seenAt;
 
     struct Changes {
-        std::optional<QList<NewsPost>> posts {};
-        std::optional<bool> loaded {};
-        std::optional<bool> loading {};
-        std::optional<bool> loadingMore {};
-        std::optional<bool> failed {};
-        std::optional<bool> hasMore {};
-        std::optional<UtcTime> seenAt {};
+        std::optional<QList<NewsPost>> posts{};
+        std::optional<bool> loaded{};
+        std::optional<bool> loading{};
+        std::optional<bool> loadingMore{};
+        std::optional<bool> failed{};
+        std::optional<bool> hasMore{};
+        std::optional<UtcTime> seenAt{};
     };
     NewsState copyWith(Changes changes) const;
 

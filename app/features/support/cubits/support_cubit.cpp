@@ -10,13 +10,9 @@
 namespace bf {
 
 SupportCubit::SupportCubit(SupportApi &api, AuthService &auth, StorageService &storage, Clock &clock,
-    SupportCubitOptions options, QObject *parent)
-    : Cubit<SupportState>(SupportState {}, parent)
-    , m_api(api)
-    , m_auth(auth)
-    , m_storage(storage)
-    , m_clock(clock)
-    , m_options(std::move(options))
+                           SupportCubitOptions options, QObject *parent)
+    : Cubit<SupportState>(SupportState{}, parent), m_api(api), m_auth(auth), m_storage(storage), m_clock(clock),
+      m_options(std::move(options))
 {
 }
 
@@ -60,9 +56,8 @@ void SupportCubit::_schedule()
 {
     if (!m_poll) {
         m_poll = m_clock.createTimer(this);
-        connect(m_poll.get(), &Timer::timeout, this, [this] {
-            runDetached(refresh(), QStringLiteral("Поддержка: обновление не удалось: "), lcSupport);
-        });
+        connect(m_poll.get(), &Timer::timeout, this,
+                [this] { runDetached(refresh(), QStringLiteral("Поддержка: обновление не удалось: "), lcSupport); });
     }
     m_poll->stop();
     m_pollPeriod = m_visible ? kVisiblePoll : kHiddenPoll;
@@ -92,12 +87,12 @@ QCoro::Task<> SupportCubit::_pass()
     const std::optional<QString> t = token();
     if (isClosed())
         co_return;
-    emitState(state().copyWith({ .signedIn = t.has_value(), .loading = t.has_value() }));
+    emitState(state().copyWith({.signedIn = t.has_value(), .loading = t.has_value()}));
     const SupportContacts contacts = co_await m_api.contacts(base);
     if (!self || isClosed())
         co_return;
     if (!contacts.isEmpty())
-        emitState(state().copyWith({ .telegramUrl = contacts.telegramUrl, .maxUrl = contacts.maxUrl }));
+        emitState(state().copyWith({.telegramUrl = contacts.telegramUrl, .maxUrl = contacts.maxUrl}));
     if (!t)
         co_return;
     try {
@@ -105,19 +100,19 @@ QCoro::Task<> SupportCubit::_pass()
         if (!self || isClosed())
             co_return;
         if (token() != t) {
-            emitState(state().copyWith({ .loading = false }));
+            emitState(state().copyWith({.loading = false}));
             co_return;
         }
-        emitState(state().copyWith({ .tickets = std::move(list), .loaded = true, .loading = false, .clearError = true }));
+        emitState(state().copyWith({.tickets = std::move(list), .loaded = true, .loading = false, .clearError = true}));
     } catch (const SupportException &e) {
         if (!self || isClosed())
             co_return;
         // A failure of the previous user's request is not shown to the next.
         if (token() != t) {
-            emitState(state().copyWith({ .loading = false }));
+            emitState(state().copyWith({.loading = false}));
             co_return;
         }
-        emitState(state().copyWith({ .loading = false, .error = e.kind() }));
+        emitState(state().copyWith({.loading = false, .error = e.kind()}));
     }
 }
 
@@ -135,7 +130,7 @@ void SupportCubit::_upsert(const TicketSummary &summary)
     }
     if (!found)
         list.prepend(summary);
-    emitState(state().copyWith({ .tickets = std::move(list), .loaded = true }));
+    emitState(state().copyWith({.tickets = std::move(list), .loaded = true}));
 }
 
 std::optional<QString> SupportCubit::_requireToken() const
@@ -225,7 +220,7 @@ bool SupportCubit::_ownDrafts()
 TicketDraft SupportCubit::newTicketDraft() const
 {
     const std::optional<QString> current = account();
-    return current && m_draftsOwner == current ? m_newTicketDraft : TicketDraft {};
+    return current && m_draftsOwner == current ? m_newTicketDraft : TicketDraft{};
 }
 
 void SupportCubit::setNewTicketDraft(TicketDraft draft)

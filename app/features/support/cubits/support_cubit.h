@@ -45,11 +45,11 @@ struct SupportCubitOptions {
 class SupportCubit : public Cubit<SupportState> {
     Q_OBJECT
 public:
-    static constexpr Millis kVisiblePoll { 120'000 };
-    static constexpr Millis kHiddenPoll { 900'000 };
+    static constexpr Millis kVisiblePoll{120'000};
+    static constexpr Millis kHiddenPoll{900'000};
 
     SupportCubit(SupportApi &api, AuthService &auth, StorageService &storage, Clock &clock = systemClock(),
-        SupportCubitOptions options = {}, QObject *parent = nullptr);
+                 SupportCubitOptions options = {}, QObject *parent = nullptr);
     ~SupportCubit() override;
 
     void start();

@@ -22,13 +22,13 @@ struct SupportState {
     std::optional<SupportErrorKind> error;
 
     struct Changes {
-        std::optional<bool> signedIn {};
-        std::optional<QString> telegramUrl {};
-        std::optional<QString> maxUrl {};
-        std::optional<QList<TicketSummary>> tickets {};
-        std::optional<bool> loaded {};
-        std::optional<bool> loading {};
-        std::optional<SupportErrorKind> error {};
+        std::optional<bool> signedIn{};
+        std::optional<QString> telegramUrl{};
+        std::optional<QString> maxUrl{};
+        std::optional<QList<TicketSummary>> tickets{};
+        std::optional<bool> loaded{};
+        std::optional<bool> loading{};
+        std::optional<SupportErrorKind> error{};
         bool clearError = false;
     };
     SupportState copyWith(Changes changes) const;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/time/clock.h"
 #include "core/cubit.h"
+#include "core/time/clock.h"
+#include "features/tasks/cubits/tasks_config_state.h"
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_status.h"
-#include "features/tasks/cubits/tasks_config_state.h"
 
 #include <QStringList>
 
@@ -22,7 +22,8 @@ public:
     // One wait for every change sent meanwhile, 5 s from the last one.
     static constexpr Millis kConfirmTimeout{5000};
 
-    explicit TasksConfigCubit(std::unique_ptr<BotUseCase> useCase, Clock &clock = systemClock(), QObject *parent = nullptr);
+    explicit TasksConfigCubit(std::unique_ptr<BotUseCase> useCase, Clock &clock = systemClock(),
+                              QObject *parent = nullptr);
     ~TasksConfigCubit() override;
 
     // The sends; each gives whether the frame went out (false at once while

@@ -16,7 +16,8 @@ struct TasksConfigState {
 
     // An argument left out keeps the old value, so config and notice are only
     // ever replaced, never cleared.
-    TasksConfigState copyWith(std::optional<TasksConfig> config = std::nullopt, std::optional<bool> connected = std::nullopt,
+    TasksConfigState copyWith(std::optional<TasksConfig> config = std::nullopt,
+                              std::optional<bool> connected = std::nullopt,
                               std::optional<SaveNotice> notice = std::nullopt) const
     {
         TasksConfigState next = *this;

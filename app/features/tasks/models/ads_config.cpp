@@ -13,10 +13,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-AdsConfig AdsConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+AdsConfig AdsConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json AdsConfig::toJson() const { return writeFields(*this, kFields); }
 

@@ -16,10 +16,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-ColosseumConfig ColosseumConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+ColosseumConfig ColosseumConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json ColosseumConfig::toJson() const { return writeFields(*this, kFields); }
 

@@ -18,7 +18,10 @@ template <typename E>
 struct EnumWire;
 
 template <typename E>
-constexpr std::size_t enumMemberCount() { return EnumWire<E>::values.size(); }
+constexpr std::size_t enumMemberCount()
+{
+    return EnumWire<E>::values.size();
+}
 
 // The member whose wire value equals the text exactly; the first member for an
 // unknown text or none, so an older or newer bot never breaks reading.

@@ -29,11 +29,7 @@ bool readValue(const Json &value, bool fallback);
 qint64 readValue(const Json &value, qint64 fallback);
 double readValue(const Json &value, double fallback);
 template <typename E>
-    requires std::is_enum_v<E>
-E readValue(const Json &value, E)
-{
-    return fromJsonValue<E>(value);
-}
+requires std::is_enum_v<E> E readValue(const Json &value, E) { return fromJsonValue<E>(value); }
 
 inline Json writeValue(bool value) { return value; }
 inline Json writeValue(qint64 value) { return value; }
@@ -41,11 +37,7 @@ inline Json writeValue(qint64 value) { return value; }
 inline Json writeValue(double value) { return value; }
 inline Json writeValue(const QStringList &value) { return stringListToJson(value); }
 template <typename E>
-    requires std::is_enum_v<E>
-Json writeValue(E member)
-{
-    return wireName(member);
-}
+requires std::is_enum_v<E> Json writeValue(E member) { return wireName(member); }
 
 // One wire key of a settings record: how its value is read and written. A
 // record's table lists its keys once, in wire order, for both directions.

@@ -29,18 +29,15 @@ constexpr std::array kFields{
     field<&EmotionsConfig::walk>("walk"),
     RecordField<EmotionsConfig>{"walk_delay_min",
                                 [](EmotionsConfig &c, const Json &v) {
-                                    c.walkDelayMin = std::clamp(readValue(v, c.walkDelayMin), EmotionsConfig::kWalkDelayMin,
-                                                                EmotionsConfig::kWalkDelayMax);
+    c.walkDelayMin =
+        std::clamp(readValue(v, c.walkDelayMin), EmotionsConfig::kWalkDelayMin, EmotionsConfig::kWalkDelayMax);
                                 },
                                 [](const EmotionsConfig &c) { return writeValue(c.walkDelayMin); }},
-};
+    };
 
 } // namespace
 
-EmotionsConfig EmotionsConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+EmotionsConfig EmotionsConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json EmotionsConfig::toJson() const { return writeFields(*this, kFields); }
 

@@ -15,10 +15,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-GemBayConfig GemBayConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+GemBayConfig GemBayConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json GemBayConfig::toJson() const { return writeFields(*this, kFields); }
 

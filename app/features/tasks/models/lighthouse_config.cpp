@@ -17,10 +17,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-LighthouseConfig LighthouseConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+LighthouseConfig LighthouseConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json LighthouseConfig::toJson() const { return writeFields(*this, kFields); }
 

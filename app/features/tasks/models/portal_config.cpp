@@ -15,10 +15,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-PortalConfig PortalConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+PortalConfig PortalConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json PortalConfig::toJson() const { return writeFields(*this, kFields); }
 

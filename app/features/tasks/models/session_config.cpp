@@ -12,10 +12,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-SessionConfig SessionConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+SessionConfig SessionConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json SessionConfig::toJson() const { return writeFields(*this, kFields); }
 

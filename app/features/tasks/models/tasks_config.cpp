@@ -8,10 +8,18 @@ namespace bf {
 const QStringList &taskKeys()
 {
     static const QStringList keys{
-        QStringLiteral("arena"),      QStringLiteral("gem_bay"),       QStringLiteral("dungeon"),
-        QStringLiteral("cathedral"),  QStringLiteral("titanic_excavation"), QStringLiteral("portal"),
-        QStringLiteral("tower"),      QStringLiteral("colosseum"),     QStringLiteral("lighthouse"),
-        QStringLiteral("invasion"),   QStringLiteral("treasure_hunt"), QStringLiteral("travel"),
+        QStringLiteral("arena"),
+        QStringLiteral("gem_bay"),
+        QStringLiteral("dungeon"),
+        QStringLiteral("cathedral"),
+        QStringLiteral("titanic_excavation"),
+        QStringLiteral("portal"),
+        QStringLiteral("tower"),
+        QStringLiteral("colosseum"),
+        QStringLiteral("lighthouse"),
+        QStringLiteral("invasion"),
+        QStringLiteral("treasure_hunt"),
+        QStringLiteral("travel"),
     };
     return keys;
 }

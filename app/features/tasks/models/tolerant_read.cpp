@@ -35,8 +35,10 @@ bool numbersEqual(const Json &a, const Json &b)
     if (b.is_number_float())
         return integerEqualsDouble(a, b.get<double>());
     // Both integers: an unsigned value above the signed range equals only itself.
-    const bool aBig = a.is_number_unsigned() && a.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
-    const bool bBig = b.is_number_unsigned() && b.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    const bool aBig = a.is_number_unsigned()
+        && a.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    const bool bBig = b.is_number_unsigned()
+        && b.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
     if (aBig || bBig)
         return aBig && bBig && a.get<std::uint64_t>() == b.get<std::uint64_t>();
     return a.get<std::int64_t>() == b.get<std::int64_t>();

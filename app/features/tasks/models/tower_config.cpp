@@ -13,10 +13,7 @@ constexpr std::array kFields{
 
 } // namespace
 
-TowerConfig TowerConfig::fromJson(const Json &map)
-{
-    return readFields(map, kFields);
-}
+TowerConfig TowerConfig::fromJson(const Json &map) { return readFields(map, kFields); }
 
 Json TowerConfig::toJson() const { return writeFields(*this, kFields); }
 
