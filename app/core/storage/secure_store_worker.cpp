@@ -8,7 +8,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <list>
 #include <stdexcept>
 
 namespace bf {
@@ -53,23 +52,12 @@ struct Outcome<void> {
     }
 };
 
-// Lives on the thread the worker was made on: the resumptions are posted to it,
-// and it knows the coroutines that wait for one.
-class CallContext final : public QObject {
-public:
-    struct Awaited {
-        std::coroutine_handle<> coroutine;
-        std::exception_ptr *error; // where a closing puts its error
-    };
-    std::list<Awaited> awaited;
-};
-
 // Runs `call` on the store's thread and resumes the awaiting coroutine through
 // `context`'s event queue.
 template <typename T>
 class StoreCall {
 public:
-    StoreCall(CallContext *context, host::SecureStore *store, std::function<T(host::SecureStore &)> call)
+    StoreCall(QObject *context, host::SecureStore *store, std::function<T(host::SecureStore &)> call)
         : m_context(context), m_store(store), m_call(std::move(call)), m_outcome(std::make_shared<Outcome<T>>())
     {
     }
@@ -77,10 +65,8 @@ public:
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> awaiting)
     {
-        const auto entry =
-            m_context->awaited.insert(m_context->awaited.end(), CallContext::Awaited{awaiting, &m_outcome->error});
         // The worker waits for this job before it deletes the context.
-        storeThread().start([context = m_context, store = m_store, call = m_call, outcome = m_outcome, entry] {
+        storeThread().start([context = m_context, store = m_store, call = m_call, outcome = m_outcome, awaiting] {
             try {
                 if constexpr (std::is_void_v<T>)
                     call(*store);
@@ -90,19 +76,13 @@ public:
                 outcome->error = std::current_exception();
             }
             QMetaObject::invokeMethod(
-                context,
-                [context, entry] {
-                const std::coroutine_handle<> awaiting = entry->coroutine;
-                context->awaited.erase(entry);
-                awaiting.resume();
-                },
-                Qt::QueuedConnection);
+                context, [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
         });
     }
     T await_resume() { return m_outcome->take(); }
 
 private:
-    CallContext *m_context;
+    QObject *m_context;
     host::SecureStore *m_store;
     std::function<T(host::SecureStore &)> m_call;
     std::shared_ptr<Outcome<T>> m_outcome;
@@ -110,8 +90,7 @@ private:
 
 } // namespace
 
-SecureStoreWorker::SecureStoreWorker(host::SecureStore *store)
-    : m_store(store), m_context(std::make_unique<CallContext>())
+SecureStoreWorker::SecureStoreWorker(host::SecureStore *store) : m_store(store), m_context(std::make_unique<QObject>())
 {
 }
 
@@ -121,20 +100,6 @@ SecureStoreWorker::~SecureStoreWorker()
     // only runs when the program or a test ends.
     if (m_store)
         storeThread().waitForDone();
-    // The results not yet delivered are dropped with their posted resumptions.
-    // Each of their coroutines resumes here instead, with an error: left
-    // suspended, its frames and those of every caller awaiting it would never
-    // be freed. An error, not the result, so that no caller goes on with its
-    // work while this worker's owner goes; a call given meanwhile is refused.
-    std::unique_ptr<QObject> context = std::move(m_context);
-    auto &calls = static_cast<CallContext &>(*context);
-    QCoreApplication::removePostedEvents(&calls);
-    while (!calls.awaited.empty()) {
-        const CallContext::Awaited call = calls.awaited.front();
-        calls.awaited.pop_front();
-        *call.error = std::make_exception_ptr(std::runtime_error("secure store closed"));
-        call.coroutine.resume();
-    }
 }
 
 template <typename T>
@@ -142,12 +107,8 @@ QCoro::Task<T> SecureStoreWorker::onWorker(std::function<T(host::SecureStore &)>
 {
     if (!m_store)
         throw std::runtime_error("secure store is not available");
-    // Gone while the worker closes.
-    auto *context = static_cast<CallContext *>(m_context.get());
-    if (!context)
-        throw std::runtime_error("secure store closed");
     // A named awaiter: g++ 12 destroys the temporaries of a co_await operand twice.
-    StoreCall<T> awaiter(context, m_store, std::move(call));
+    StoreCall<T> awaiter(m_context.get(), m_store, std::move(call));
     if constexpr (std::is_void_v<T>)
         co_await awaiter;
     else

@@ -20,18 +20,18 @@ class SecureStore;
 // the process go to one worker thread, one at a time and in the order given,
 // since the keys share one store (and, without a Secret Service, one file).
 // The awaiting coroutine resumes on the thread this worker was made on, with
-// the value or the store's exception; one still waiting when the worker goes
-// resumes there with an error, so that it ends and only its error path runs.
+// the value or the store's exception; once the worker is gone, it is never
+// resumed, so that it cannot touch an owner that went with it.
 class SecureStoreWorker {
 public:
     explicit SecureStoreWorker(host::SecureStore *store);
-    // Waits for the calls already given (the store may be freed right after).
+    // Waits for the calls already given: the store may be freed right after.
     ~SecureStoreWorker();
 
     SecureStoreWorker(const SecureStoreWorker &) = delete;
     SecureStoreWorker &operator=(const SecureStoreWorker &) = delete;
 
-    // Each throws std::runtime_error when there is no store or it is closing.
+    // Each throws std::runtime_error when there is no store.
     QCoro::Task<std::optional<std::string>> read(std::string key);
     QCoro::Task<> write(std::string key, std::string value);
     QCoro::Task<> remove(std::string key);
@@ -41,7 +41,7 @@ private:
     QCoro::Task<T> onWorker(std::function<T(host::SecureStore &)> call);
 
     host::SecureStore *m_store;
-    // Receives the resumptions and knows the coroutines that wait for one.
+    // Receives the resumptions; posted ones die with it.
     std::unique_ptr<QObject> m_context;
 };
 

@@ -66,12 +66,9 @@ QCoro::Task<> AuthService::restore()
         stored = co_await m_tokens.read();
     } catch (...) {
         consoleLine(kReadTokenFailed, currentErrorTypeName());
-        if (self)
-            m_ready.set();
+        m_ready.set();
         co_return;
     }
-    if (!self)
-        co_return;
     if (!stored || stored->isEmpty()) {
         m_ready.set();
         co_return;

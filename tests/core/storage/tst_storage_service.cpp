@@ -1,5 +1,4 @@
 #include "core/storage/preferences_store.h"
-#include "core/storage/secure_store_worker.h"
 #include "core/storage/storage_service.h"
 #include "support/coro_test.h"
 #include "support/fake_host.h"
@@ -398,49 +397,6 @@ private Q_SLOTS:
         auto s = reopen();
         m_secure.failNext = true;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, await(s->getBotWsToken()));
-    }
-
-    void callsStillAwaitedEndWhenTheWorkerGoes_data()
-    {
-        QTest::addColumn<QString>("call");
-        QTest::newRow("read") << QStringLiteral("read");
-        QTest::newRow("write") << QStringLiteral("write");
-        QTest::newRow("remove") << QStringLiteral("remove");
-    }
-    // The worker goes before the event loop brings the result back (the bot
-    // ended just before the launcher closed): the waiting coroutine still ends,
-    // through its error path, and a call made there is refused at once.
-    void callsStillAwaitedEndWhenTheWorkerGoes()
-    {
-        QFETCH(QString, call);
-        auto worker = std::make_unique<SecureStoreWorker>(&m_secure);
-        SecureStoreWorker *closing = worker.get();
-        QString ended;
-        bool retryRefused = false;
-        auto caller = [&]() -> QCoro::Task<> {
-            try {
-                if (call == QLatin1String("read"))
-                    co_await closing->read("k");
-                else if (call == QLatin1String("write"))
-                    co_await closing->write("k", "v");
-                else
-                    co_await closing->remove("k");
-                ended = QStringLiteral("delivered");
-            } catch (const std::runtime_error &e) {
-                ended = QString::fromUtf8(e.what());
-            }
-            try {
-                co_await closing->write("k", "again");
-            } catch (const std::runtime_error &) {
-                retryRefused = true;
-            }
-        };
-        QCoro::Task<> task = caller();
-        QVERIFY(ended.isEmpty());
-        worker.reset();
-        QCOMPARE(ended, QStringLiteral("secure store closed"));
-        QVERIFY(retryRefused);
-        QVERIFY(task.isReady());
     }
 };
 

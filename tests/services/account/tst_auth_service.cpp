@@ -143,19 +143,6 @@ private Q_SLOTS:
         QVERIFY(g_console.contains(QStringLiteral("Не удалось прочитать bot_token: runtime_error")));
     }
 
-    // The launcher closes while the stored token is still being read: the
-    // service goes first, then the token store, whose ending of the read must
-    // not reach the service that went.
-    void closingDuringTheTokenRead()
-    {
-        r->storeToken(QStringLiteral("qv_stored"));
-        QCoro::Task<> restoring = r->service.restore();
-        r.reset();
-        QVERIFY(restoring.isReady());
-        QVERIFY(g_console.contains(QStringLiteral("Не удалось прочитать bot_token: runtime_error")));
-        r = std::make_unique<Rig>();
-    }
-
     void restoreOnlineWithRotatedToken()
     {
         const QString stored = r->validToken(FakeAccounts::kConfirmed);
