@@ -13,6 +13,9 @@ RowLayout {
     property bool taskEnabled: true
     property string objectPrefix
     signal step(int delta)
+    // The muted colour a step further towards the text: a thin glyph drawn in
+    // it falls under 3:1 where the page's glow lies behind it.
+    readonly property color offColor: Qt.tint(Theme.palette.textMuted, Theme.withAlpha(Theme.scheme.onSurface, 0.25))
 
     spacing: 0
 
@@ -24,7 +27,7 @@ RowLayout {
         iconName: "remove"
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canDecrease
-        iconColor: minus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        iconColor: minus.enabled ? Theme.scheme.onSurface : stepper.offColor
         disabledOpacity: 1
         onClicked: stepper.step(-1)
         ToolTip.visible: minus.hovered
@@ -46,7 +49,7 @@ RowLayout {
         iconName: "add"
         label: L10n.taskRepeatsTooltip
         enabled: stepper.canIncrease
-        iconColor: plus.enabled ? Theme.scheme.onSurface : Theme.palette.textMuted
+        iconColor: plus.enabled ? Theme.scheme.onSurface : stepper.offColor
         disabledOpacity: 1
         onClicked: stepper.step(1)
         ToolTip.visible: plus.hovered

@@ -3,3 +3,14 @@
 target_link_libraries(${name} PRIVATE Qt6::Qml Qt6::Quick fake_backend_lib "-Wl,--no-as-needed" app "-Wl,--as-needed")
 target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/features)
 add_dependencies(${name} fake_bot)
+
+# The X11 rasteriser draws thin glyphs lighter than the offscreen one: the
+# contrast of the row icons is held there too.
+find_program(BF_XVFB_RUN xvfb-run)
+if(BF_XVFB_RUN)
+  add_test(NAME ${name}_x11
+    COMMAND ${BF_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}> rowIconsAndTextsStandOutInEveryLook)
+  set_tests_properties(${name}_x11 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_FORCE_STDERR_LOGGING=1;BF_BUILD_DIR=${CMAKE_BINARY_DIR};BF_OUTPUT_DIR=${BF_OUTPUT_DIR};BF_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    TIMEOUT 300)
+endif()
