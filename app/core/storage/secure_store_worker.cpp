@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <atomic>
 #include <coroutine>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 
 namespace bf {
 
@@ -29,6 +32,25 @@ QThreadPool &storeThread()
     }();
     return *pool;
 }
+
+// The workers' resumption targets, for finishPending. UI thread only.
+std::vector<QObject *> &liveContexts()
+{
+    static std::vector<QObject *> contexts;
+    return contexts;
+}
+
+// Calls whose caller has been neither resumed nor dropped with its worker.
+std::atomic<int> unresumedCalls{0};
+
+// Held by a posted resumption: it counts until the resumption has run, or has
+// been discarded with its context.
+struct Unresumed {
+    Unresumed() { ++unresumedCalls; }
+    ~Unresumed() { --unresumedCalls; }
+    Unresumed(const Unresumed &) = delete;
+    Unresumed &operator=(const Unresumed &) = delete;
+};
 
 template <typename T>
 struct Outcome {
@@ -66,7 +88,8 @@ public:
     void await_suspend(std::coroutine_handle<> awaiting)
     {
         // The worker waits for this job before it deletes the context.
-        storeThread().start([context = m_context, store = m_store, call = m_call, outcome = m_outcome, awaiting] {
+        storeThread().start([context = m_context, store = m_store, call = m_call, outcome = m_outcome, awaiting,
+                             pending = std::make_shared<Unresumed>()]() mutable {
             try {
                 if constexpr (std::is_void_v<T>)
                     call(*store);
@@ -76,7 +99,8 @@ public:
                 outcome->error = std::current_exception();
             }
             QMetaObject::invokeMethod(
-                context, [awaiting] { awaiting.resume(); }, Qt::QueuedConnection);
+                context, [awaiting, pending = std::move(pending)] { awaiting.resume(); },
+                Qt::QueuedConnection);
         });
     }
     T await_resume() { return m_outcome->take(); }
@@ -92,14 +116,33 @@ private:
 
 SecureStoreWorker::SecureStoreWorker(host::SecureStore *store) : m_store(store), m_context(std::make_unique<QObject>())
 {
+    liveContexts().push_back(m_context.get());
 }
 
 SecureStoreWorker::~SecureStoreWorker()
 {
+    auto &contexts = liveContexts();
+    contexts.erase(std::remove(contexts.begin(), contexts.end(), m_context.get()), contexts.end());
     // Calls of other owners may be waited for too; they are short, and this
     // only runs when the program or a test ends.
     if (m_store)
         storeThread().waitForDone();
+}
+
+void SecureStoreWorker::finishPending()
+{
+    // A resumed caller may give further calls, to any worker: each round ends
+    // those the one before gave. The bound stops a caller that never ends.
+    constexpr int kMaxRounds = 64;
+    for (int round = 0; round < kMaxRounds && unresumedCalls > 0; ++round) {
+        storeThread().waitForDone();
+        const std::vector<QObject *> contexts = liveContexts();
+        for (QObject *context : contexts) {
+            const auto &now = liveContexts();
+            if (std::find(now.begin(), now.end(), context) != now.end())
+                QCoreApplication::sendPostedEvents(context, QEvent::MetaCall);
+        }
+    }
 }
 
 template <typename T>

@@ -1,3 +1,5 @@
+#include "core/async/detached.h"
+#include "core/service_locator.h"
 #include "core/storage/preferences_store.h"
 #include "core/storage/storage_service.h"
 #include "support/coro_test.h"
@@ -20,6 +22,27 @@ using namespace bf;
 using bf::test::await;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcTest, "quenvale.test")
+
+// Notes, in its frame, how far it got and that the frame went.
+struct Trail {
+    bool reachedEnd = false;
+    bool frameFreed = false;
+};
+struct FrameWatch {
+    Trail *trail;
+    ~FrameWatch() { trail->frameFreed = true; }
+};
+
+// Work nobody awaits that gives a second store call once the first ends.
+QCoro::Task<> clearTwice(StorageService *storage, Trail *trail)
+{
+    FrameWatch watch{trail};
+    co_await storage->clearBotWsToken();
+    co_await storage->setBotWsToken(QStringLiteral("again"));
+    trail->reachedEnd = true;
+}
 
 // While it lives, the calling thread checks file modes even when it runs as
 // root (the override capabilities leave its effective set).
@@ -390,6 +413,22 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("channel-token-XYZ"));
         QCOMPARE(m_secure.entries.at("bot_ws_token"), std::string("channel-token-XYZ"));
+    }
+
+    void workLeftWaitingEndsBeforeTheServicesGo()
+    {
+        Trail trail;
+        {
+            ServiceLocator l;
+            l.registerSingleton(std::make_unique<StorageService>(std::make_shared<PreferencesStore>(prefsPath()),
+                                                                 &m_secure));
+            runDetached(clearTwice(&l.get<StorageService>(), &trail), QStringLiteral("не удалось:"), lcTest);
+            // No turn of the loop before the teardown, as when a window closes.
+            l.reset();
+        }
+        QVERIFY(trail.reachedEnd);
+        QVERIFY(trail.frameFreed);
+        QCOMPARE(m_secure.entries.at("bot_ws_token"), std::string("again"));
     }
 
     void secureStoreFailureReachesTheCaller()
