@@ -23,9 +23,20 @@ Rectangle {
     border.width: 1
     border.color: Theme.palette.logBorder
 
+    // Lines leave only at the top and arrive at the end, so a list that follows
+    // the end moves down its content for good: a million pixels is about
+    // 48,000 lines. Past that the scene graph draws each line with a draw of
+    // its own (its guard for float precision), which stalls the frame that
+    // first needs such a draw and costs every frame after. Before the end gets
+    // there the list starts its content afresh; it shows the same end.
+    readonly property real restartContentAt: 500000
+
     function maybeScrollToBottom() {
-        if (panel.autoScroll && !panel.pointerDown && !panel.page.hasSelection && list.count > 0)
-            list.positionViewAtEnd();
+        if (!panel.autoScroll || panel.pointerDown || panel.page.hasSelection || list.count === 0)
+            return;
+        if (list.contentY > panel.restartContentAt)
+            panel.page.logModel.retell();
+        list.positionViewAtEnd();
     }
 
     // The line and offset under a point of the list; above or below it, the

@@ -103,6 +103,12 @@ void LogListModel::apply(const LogList &next)
     }
 }
 
+void LogListModel::retell()
+{
+    beginResetModel();
+    endResetModel();
+}
+
 QString LogListModel::lineText(int row) const
 {
     const LogEntry &e = entry(row);

@@ -329,6 +329,34 @@ private Q_SLOTS:
         QTRY_VERIFY(atEnd());
     }
 
+    // A log that follows the end for hours keeps its lines within a million
+    // pixels of the list's origin: past that the scene graph draws each line
+    // in a draw of its own (its float-precision guard), a new kind of draw that
+    // stalls the frame that first needs it and costs every frame after.
+    void aLongRunKeepsTheLinesNearTheOrigin()
+    {
+        show();
+        QQuickItem *l = list();
+        const auto lastShown = [l] {
+            const int row = l->property("count").toInt() - 1;
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(l, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            return item && item->isVisible() ? item->property("message").toString() : QString();
+        };
+        // Batches that leave most lines of the one before, as a busy bot's do:
+        // a batch that replaced the whole log would start it afresh.
+        qreal furthest = 0;
+        for (int round = 0; round < 110; ++round) {
+            busyLog(499);
+            const QString mark = QStringLiteral("round %1").arg(round);
+            log("INFO", mark);
+            QTRY_VERIFY(atEnd() && lastShown() == mark);
+            furthest = std::max(furthest, l->property("contentY").toDouble() + l->height());
+        }
+        QVERIFY2(furthest < 1e6, qPrintable(QString::number(furthest)));
+        QCOMPARE(l->property("count").toInt(), 1000);
+    }
+
     // A screen opened while the channel is already up (a new sign-in with the
     // bot still running) shows the connection and allows "Start task".
     void opensConnectedOnAnOpenChannel_data() { modes(); }
