@@ -99,8 +99,7 @@ public:
                 outcome->error = std::current_exception();
             }
             QMetaObject::invokeMethod(
-                context, [awaiting, pending = std::move(pending)] { awaiting.resume(); },
-                Qt::QueuedConnection);
+                context, [awaiting, pending = std::move(pending)] { awaiting.resume(); }, Qt::QueuedConnection);
         });
     }
     T await_resume() { return m_outcome->take(); }

@@ -420,8 +420,8 @@ private Q_SLOTS:
         Trail trail;
         {
             ServiceLocator l;
-            l.registerSingleton(std::make_unique<StorageService>(std::make_shared<PreferencesStore>(prefsPath()),
-                                                                 &m_secure));
+            l.registerSingleton(
+                std::make_unique<StorageService>(std::make_shared<PreferencesStore>(prefsPath()), &m_secure));
             runDetached(clearTwice(&l.get<StorageService>(), &trail), QStringLiteral("не удалось:"), lcTest);
             // No turn of the loop before the teardown, as when a window closes.
             l.reset();
