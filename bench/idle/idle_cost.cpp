@@ -16,6 +16,8 @@
 #include "../support/wait_until.h"
 #include "support/fake_bot_harness.h"
 
+#include "features/home/home_page_model.h"
+
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,6 +36,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 
@@ -318,10 +321,18 @@ int main(int argc, char **argv)
     std::printf("idle: the launcher signed in, the fake bot working at %d log lines a second, %d s per state\n", rate,
                 seconds);
     const Figures shown = measure(&view, model, seconds);
-    QMetaObject::invokeMethod(home, "select", Q_ARG(int, 5)); // Settings
+    // Named as the method's signature names it.
+    using Tab = HomePageModel::Tab;
+    const auto select = [home](Tab tab) {
+        if (!QMetaObject::invokeMethod(home, "select", Q_ARG(Tab, tab))) {
+            std::fprintf(stderr, "the home page did not take the tab\n");
+            std::exit(1);
+        }
+    };
+    select(HomePageModel::SettingsTab);
     waitUntil([] { return false; }, 2000);
     const Figures other = measure(&view, model, seconds);
-    QMetaObject::invokeMethod(home, "select", Q_ARG(int, 0));
+    select(HomePageModel::BotTab);
     waitUntil([] { return false; }, 1000);
     view.showMinimized();
     if (!iconify(&view)) {
