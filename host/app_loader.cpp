@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLibrary>
 
+#include <vector>
+
 #ifdef Q_OS_WIN
 #include "host/win32/process_setup.h"
 #include <windows.h>
@@ -35,7 +37,10 @@ BfAppEntry loadApplication(const QString &hostDir, QString *error)
     }
     auto entry = reinterpret_cast<BfAppEntry>(reinterpret_cast<void *>(::GetProcAddress(module, BF_APP_ENTRY_NAME)));
 #else
-    auto *library = new QLibrary(path); // intentionally never freed or unloaded
+    // Never freed or unloaded; a global holds it, so that a leak check at exit
+    // sees it held on purpose.
+    static auto *kept = new std::vector<QLibrary *>;
+    auto *library = kept->emplace_back(new QLibrary(path));
     library->setLoadHints(QLibrary::PreventUnloadHint);
     if (!library->load()) {
         *error = QStringLiteral("launcher_bf: cannot load %1: %2").arg(path, library->errorString());

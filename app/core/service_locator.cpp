@@ -1,14 +1,13 @@
 #include "service_locator.h"
 
-#include "core/storage/secure_store_worker.h"
+#include "core/async/pending_work.h"
 
 namespace bf {
 
 void ServiceLocator::reset()
 {
-    // Work nobody awaits, left waiting on the secure store, ends while all
-    // it may touch is still there.
-    SecureStoreWorker::finishPending();
+    // Work nobody awaits ends while all it may touch is still there.
+    endPendingWork();
     for (auto it = m_owned.rbegin(); it != m_owned.rend(); ++it) {
         auto entry = m_entries.find(*it);
         if (entry != m_entries.end() && entry->second.deleter)

@@ -37,7 +37,8 @@ struct LibSecret {
 const LibSecret &libSecret()
 {
     static const LibSecret *loaded = []() -> const LibSecret * {
-        auto *library = new QLibrary(QStringLiteral("secret-1"), 0); // never unloaded
+        // Never unloaded; a global holds it, so that a leak check sees it held.
+        static QLibrary *const library = new QLibrary(QStringLiteral("secret-1"), 0);
         if (!library->load())
             return nullptr;
         auto *lib = new LibSecret;
@@ -46,7 +47,10 @@ const LibSecret &libSecret()
             && resolve(lib->schemaUnref, "secret_schema_unref") && resolve(lib->lookup, "secret_password_lookup_sync")
             && resolve(lib->passwordFree, "secret_password_free") && resolve(lib->store, "secret_password_store_sync")
             && resolve(lib->clear, "secret_password_clear_sync") && resolve(lib->errorFree, "g_error_free");
-        return all ? lib : nullptr;
+        if (all)
+            return lib;
+        delete lib;
+        return nullptr;
     }();
     if (!loaded)
         throw std::runtime_error("secure store: libsecret-1.so.0 could not be loaded");

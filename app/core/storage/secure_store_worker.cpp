@@ -1,5 +1,7 @@
 #include "secure_store_worker.h"
 
+#include "core/async/pending_work.h"
+
 #include <quenvale/host_api.h>
 
 #include <QCoreApplication>
@@ -33,7 +35,7 @@ QThreadPool &storeThread()
     return *pool;
 }
 
-// The workers' resumption targets, for finishPending. UI thread only.
+// The workers' resumption targets, for endCalls. UI thread only.
 std::vector<QObject *> &liveContexts()
 {
     static std::vector<QObject *> contexts;
@@ -111,10 +113,26 @@ private:
     std::shared_ptr<Outcome<T>> m_outcome;
 };
 
+// Ends the calls given so far, of every worker, and resumes their callers.
+bool endCalls()
+{
+    if (unresumedCalls == 0)
+        return false;
+    storeThread().waitForDone();
+    const std::vector<QObject *> contexts = liveContexts();
+    for (QObject *context : contexts) {
+        const auto &now = liveContexts();
+        if (std::find(now.begin(), now.end(), context) != now.end())
+            QCoreApplication::sendPostedEvents(context, QEvent::MetaCall);
+    }
+    return true;
+}
+
 } // namespace
 
 SecureStoreWorker::SecureStoreWorker(host::SecureStore *store) : m_store(store), m_context(std::make_unique<QObject>())
 {
+    registerPendingWorkEnd(&endCalls);
     liveContexts().push_back(m_context.get());
 }
 
@@ -126,22 +144,6 @@ SecureStoreWorker::~SecureStoreWorker()
     // only runs when the program or a test ends.
     if (m_store)
         storeThread().waitForDone();
-}
-
-void SecureStoreWorker::finishPending()
-{
-    // A resumed caller may give further calls, to any worker: each round ends
-    // those the one before gave. The bound stops a caller that never ends.
-    constexpr int kMaxRounds = 64;
-    for (int round = 0; round < kMaxRounds && unresumedCalls > 0; ++round) {
-        storeThread().waitForDone();
-        const std::vector<QObject *> contexts = liveContexts();
-        for (QObject *context : contexts) {
-            const auto &now = liveContexts();
-            if (std::find(now.begin(), now.end(), context) != now.end())
-                QCoreApplication::sendPostedEvents(context, QEvent::MetaCall);
-        }
-    }
 }
 
 template <typename T>

@@ -28,12 +28,6 @@ public:
     // Waits for the calls already given: the store may be freed right after.
     ~SecureStoreWorker();
 
-    // Ends every call given so far, of every worker, and resumes its caller,
-    // as well as the calls those callers go on to give. For a teardown, before
-    // any owner goes: a caller nobody awaits would otherwise stay suspended
-    // for good, its frame never freed. UI thread only.
-    static void finishPending();
-
     SecureStoreWorker(const SecureStoreWorker &) = delete;
     SecureStoreWorker &operator=(const SecureStoreWorker &) = delete;
 

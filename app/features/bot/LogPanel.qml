@@ -35,7 +35,7 @@ Rectangle {
         if (!panel.autoScroll || panel.pointerDown || panel.page.hasSelection || list.count === 0)
             return;
         if (list.contentY > panel.restartContentAt)
-            panel.page.logModel.retell();
+            panel.page.retellLog();
         list.positionViewAtEnd();
     }
 

@@ -289,6 +289,8 @@ void BotPageModel::clearLogs()
         m_bot->clearLogs();
 }
 
+void BotPageModel::retellLog() { m_logs->retell(); }
+
 void BotPageModel::copyAll()
 {
     if (QClipboard *clipboard = QGuiApplication::clipboard())

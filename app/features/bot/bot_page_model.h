@@ -103,6 +103,8 @@ public:
     Q_INVOKABLE void startBot();
     Q_INVOKABLE void stopBot();
     Q_INVOKABLE void clearLogs();
+    // Tells the log's rows to the view afresh, as new (LogListModel::retell).
+    Q_INVOKABLE void retellLog();
     Q_INVOKABLE void copyAll();
     Q_INVOKABLE void copySelection();
     Q_INVOKABLE void selectFrom(qulonglong identity, int offset);

@@ -51,7 +51,7 @@ public:
     bool held() const { return m_held; }
     // Tells the view the same rows as new, so that it lays them out afresh
     // from its top (a reset).
-    Q_INVOKABLE void retell();
+    void retell();
 
     const LogEntry &entry(int row) const { return m_logs.at(m_offset + row); }
     // A row's line as a selection copies it, time and whole message ("10:00:01 started");

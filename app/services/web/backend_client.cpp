@@ -1,5 +1,8 @@
 #include "backend_client.h"
 
+#include "core/async/pending_work.h"
+
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,20 +12,50 @@
 
 #include <QCoroNetworkReply>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace bf {
 
 namespace {
 
+// The replies of every client that a request's frame still waits on.
+std::vector<QPointer<QNetworkReply>> &waitedOn()
+{
+    static std::vector<QPointer<QNetworkReply>> replies;
+    return replies;
+}
+
+// Aborts every reply waited on; each frame then goes on with its failure.
+bool abortWaits()
+{
+    const std::vector<QPointer<QNetworkReply>> replies = waitedOn();
+    bool any = false;
+    for (const QPointer<QNetworkReply> &reply : replies)
+        if (reply && !reply->isFinished()) {
+            reply->abort();
+            any = true;
+        }
+    if (any)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return any;
+}
+
 // Frees the reply once the request's frame is done with it.
 struct ReplyGuard {
     QPointer<QNetworkReply> reply;
+    explicit ReplyGuard(QNetworkReply *r) : reply(r) { waitedOn().emplace_back(r); }
     ~ReplyGuard()
     {
+        auto &all = waitedOn();
+        all.erase(std::remove_if(all.begin(), all.end(), [this](const auto &r) { return !r || r == reply; }),
+                  all.end());
         if (reply)
             reply->deleteLater();
     }
+    ReplyGuard(const ReplyGuard &) = delete;
+    ReplyGuard &operator=(const ReplyGuard &) = delete;
 };
 
 // Errors below the HTTP layer: the answer is missing or cut off, whatever
@@ -107,6 +140,7 @@ BackendClient::BackendClient(BackendClientOptions options)
     : m_options(options), m_nam(std::make_unique<QNetworkAccessManager>())
 {
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    registerPendingWorkEnd(&abortWaits);
 }
 
 BackendClient::~BackendClient() = default;
@@ -156,7 +190,7 @@ QCoro::Task<BackendResponse> BackendClient::exchange(BackendRequest request, con
         raw = m_nam->deleteResource(req);
     else
         raw = m_nam->sendCustomRequest(req, request.method, payload);
-    ReplyGuard guard{raw};
+    ReplyGuard guard(raw);
 
     // One timer: the connect time-out until the request is on the wire, then the
     // receive time-out, restarted by every sign of progress.

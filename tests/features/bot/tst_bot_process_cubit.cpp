@@ -1,6 +1,7 @@
 // The bot supervision against the real fake bot, with the long timers on the
 // manual clock: launches, crashes and restarts, the hang watch, the port probe,
 // the token renewal before a launch, and one run on real time.
+#include "core/async/pending_work.h"
 #include "features/bot/bot_notices.h"
 #include "features/bot/bot_process_cubit.h"
 #include "features/bot/bot_use_case.h"
@@ -82,6 +83,7 @@ struct Rig {
     {
         cubit->close();
         test::await(process.stop());
+        endPendingWork();
     }
 
     const BotProcessState &state() const { return cubit->state(); }

@@ -1,6 +1,8 @@
 // The shape every backend client shares: the URL rule, URL building, the
 // status rule, time-outs, content types and headers, against the loopback
 // fake backend.
+#include "core/async/detached.h"
+#include "core/async/pending_work.h"
 #include "services/web/backend_api.h"
 #include "services/web/backend_client.h"
 
@@ -16,6 +18,8 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(std::optional<BackendFailureKind>)
 
 namespace {
+Q_LOGGING_CATEGORY(lcTest, "quenvale.test")
+
 const QString kProbe = QStringLiteral("GET /api/v1/probe");
 const QString kEcho = QStringLiteral("POST /api/v1/echo");
 } // namespace
@@ -239,6 +243,42 @@ private Q_SLOTS:
             QCOMPARE(e.kind(), BackendFailureKind::connectionTimeout);
         }
         QVERIFY(elapsed.elapsed() < 5000);
+    }
+
+    // A request nobody awaits, still waiting at a teardown, ends with its
+    // failure while the client is there, and its frame goes.
+    void requestLeftWaitingEndsAtTheTeardown()
+    {
+        struct Trail {
+            std::optional<BackendFailureKind> failure;
+            bool frameFreed = false;
+        } trail;
+        struct FrameWatch {
+            Trail *trail;
+            ~FrameWatch() { trail->frameFreed = true; }
+        };
+        auto wait = [](BackendClient *client, QUrl url, Trail *trail) -> QCoro::Task<> {
+            FrameWatch watch{trail};
+            BackendRequest request;
+            request.url = url;
+            try {
+                co_await client->send(request);
+            } catch (const BackendFailure &e) {
+                trail->failure = e.kind();
+            }
+        };
+        {
+            // A TLS greeting the plain server never answers: it waits out its time-outs.
+            BackendClient client(BackendClientOptions{10000ms, 10000ms});
+            runDetached(wait(&client, QUrl(QStringLiteral("https://127.0.0.1:%1/api/v1/probe").arg(m_backend->port())),
+                             &trail),
+                        QStringLiteral("не удалось:"), lcTest);
+            QTest::qWait(100);
+            QVERIFY(!trail.failure);
+            endPendingWork();
+            QVERIFY(trail.failure.has_value());
+        }
+        QVERIFY(trail.frameFreed);
     }
 
     // A redirect is an answer like any other: the Location is not visited and
