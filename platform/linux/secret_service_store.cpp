@@ -42,7 +42,7 @@ const LibSecret &libSecret()
         if (!library->load())
             return nullptr;
         auto *lib = new LibSecret;
-        const auto resolve = [library](auto &fn, const char *name) { return resolveSymbol(*library, fn, name); };
+        const auto resolve = [](auto &fn, const char *name) { return resolveSymbol(*library, fn, name); };
         const bool all = resolve(lib->schemaNew, "secret_schema_new")
             && resolve(lib->schemaUnref, "secret_schema_unref") && resolve(lib->lookup, "secret_password_lookup_sync")
             && resolve(lib->passwordFree, "secret_password_free") && resolve(lib->store, "secret_password_store_sync")
