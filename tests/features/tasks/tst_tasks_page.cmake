@@ -13,4 +13,10 @@ if(BF_XVFB_RUN)
   set_tests_properties(${name}_x11 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_FORCE_STDERR_LOGGING=1;BF_BUILD_DIR=${CMAKE_BINARY_DIR};BF_OUTPUT_DIR=${BF_OUTPUT_DIR};BF_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)
+  # Under the sanitizers, software GL on X11 leaves allocations of a driver that
+  # is unloaded at exit, so the leak check cannot name them; the offscreen run of
+  # the same test keeps the leak check, and this one every other check.
+  if(CMAKE_CXX_FLAGS MATCHES "fsanitize=address")
+    set_property(TEST ${name}_x11 PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
 endif()
