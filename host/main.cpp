@@ -116,6 +116,9 @@ int main(int argc, char *argv[])
     }
     qCDebug(lcStartup, "host: entry returned");
     const int code = QGuiApplication::exec();
+    // Objects whose deletion was asked for as the loop ended (a stopped bot's
+    // process among them) go now; the loop would have freed them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete view;
     return code;
 }

@@ -4,6 +4,9 @@
 #include <QSocketNotifier>
 #include <QVariant>
 
+#include <algorithm>
+#include <vector>
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -32,7 +35,12 @@ void releaseKeeper(QProcess *keeper)
 // otherwise kill a keeper that is just leaving).
 QProcess *startKeeper(QObject *owner, pid_t group)
 {
-    auto *keeper = new QProcess;
+    // Held here while it lives: one that lives to the launcher's end is held on
+    // purpose, which a leak check at exit then sees.
+    static auto *live = new std::vector<QProcess *>;
+    auto *keeper = live->emplace_back(new QProcess);
+    QObject::connect(keeper, &QObject::destroyed,
+                     [keeper] { live->erase(std::find(live->begin(), live->end(), keeper)); });
     keeper->setProgram(QStringLiteral("/bin/sh"));
     keeper->setArguments({QStringLiteral("-c"), QStringLiteral("read -r line || kill -9 0")});
     keeper->setProcessEnvironment(QProcessEnvironment());

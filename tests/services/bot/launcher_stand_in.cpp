@@ -43,5 +43,8 @@ int main(int argc, char **argv)
         std::printf("bot %lld\n", static_cast<long long>(process.processId()));
         std::fflush(stdout);
     });
-    return app.exec();
+    const int code = app.exec();
+    // As the launcher does: what was to be deleted as the loop ended goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return code;
 }
