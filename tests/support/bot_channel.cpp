@@ -18,7 +18,13 @@ bool BotChannel::up()
     if (!bot.startBundled(process))
         return false;
     ws.connect();
-    return QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 10000);
+    // A bot slow to listen under load meets the channel's back-off (1, 2, 4,
+    // 8 s): 20 s covers a bot that listens up to 7 s late.
+    if (QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 20000))
+        return true;
+    qWarning("channel not up: running %d, listening %d, channel %d", process.running(),
+             int(!bot.report("listening").isEmpty()), int(ws.status()));
+    return false;
 }
 
 } // namespace bf::test

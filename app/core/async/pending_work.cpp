@@ -6,10 +6,11 @@
 namespace bf {
 
 namespace {
+// Never destroyed: a worker or client may go after the statics do.
 std::vector<bool (*)()> &ends()
 {
-    static std::vector<bool (*)()> registered;
-    return registered;
+    static auto *registered = new std::vector<bool (*)()>;
+    return *registered;
 }
 } // namespace
 

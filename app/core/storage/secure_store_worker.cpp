@@ -35,11 +35,12 @@ QThreadPool &storeThread()
     return *pool;
 }
 
-// The workers' resumption targets, for endCalls. UI thread only.
+// The workers' resumption targets, for endCalls. UI thread only. Never
+// destroyed: a worker may go after the statics do.
 std::vector<QObject *> &liveContexts()
 {
-    static std::vector<QObject *> contexts;
-    return contexts;
+    static auto *contexts = new std::vector<QObject *>;
+    return *contexts;
 }
 
 // Calls whose caller has been neither resumed nor dropped with its worker.

@@ -20,11 +20,12 @@ namespace bf {
 
 namespace {
 
-// The replies of every client that a request's frame still waits on.
+// The replies of every client that a request's frame still waits on. Never
+// destroyed: a request's frame may go after the statics do.
 std::vector<QPointer<QNetworkReply>> &waitedOn()
 {
-    static std::vector<QPointer<QNetworkReply>> replies;
-    return replies;
+    static auto *replies = new std::vector<QPointer<QNetworkReply>>;
+    return *replies;
 }
 
 // Aborts every reply waited on; each frame then goes on with its failure.
