@@ -57,7 +57,8 @@ class TestTasksPage : public QObject {
         const LaunchResult launched =
             test::await(process().launchExe(m_bot->installBundledBot(), m_bot->botDir(), m_bot->environment()));
         QVERIFY(std::holds_alternative<LaunchOk>(launched));
-        QVERIFY(m_bot->waitForReport("listening"));
+        // A bot slow to start (a loaded machine, a sanitized build) listens late.
+        QVERIFY(m_bot->waitForReport("listening", 20000));
         ws().connect();
         QTRY_VERIFY_WITH_TIMEOUT(ws().status() == WsStatus::connected, 10000);
         show(mode, size);
@@ -70,7 +71,12 @@ class TestTasksPage : public QObject {
         QVERIFY(m_view);
     }
 
-    QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
+    // Null before the screen shows: a test whose start failed ends at its
+    // next check instead of reading through a view that is not there.
+    QQuickItem *find(const QString &name) const
+    {
+        return m_view ? test::findItem(m_view->contentItem(), name) : nullptr;
+    }
     bool shown(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -78,6 +84,8 @@ class TestTasksPage : public QObject {
     }
     QObject *pageModel() const
     {
+        if (!m_view)
+            return nullptr;
         for (QObject *o : m_view->rootObject()->findChildren<QObject *>())
             if (QByteArray(o->metaObject()->className()) == "TasksPageModel")
                 return o;
@@ -238,6 +246,8 @@ private Q_SLOTS:
         start(J(R"({"tasks":{"arena":{"enabled":true,"repeats":0},"tower":{"enabled":true},"gem_bay":{"enabled":false},
                    "dungeon":{"enabled":false},"cathedral":{"repeats":5000,"enabled":true},"portal":{"repeats":0}},
                    "task_order":["arena","gem_bay","cathedral","tower"]})"));
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(text(QStringLiteral("runNumber_arena")), QStringLiteral("1"));
         QCOMPARE(text(QStringLiteral("runNumber_gem_bay")), QString());
         QCOMPARE(text(QStringLiteral("runNumber_cathedral")), QStringLiteral("2"));
@@ -282,6 +292,8 @@ private Q_SLOTS:
     void quickChangesBuildOnWhatWasSent()
     {
         start();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(silent(true));
         for (int i = 0; i < 3; ++i)
             click(QStringLiteral("repeats_portalPlus"));
@@ -375,6 +387,8 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(QString, frame);
         start();
+        if (QTest::currentTestFailed())
+            return;
         openRow(task);
         const QStringList parts = action.split(QLatin1Char(':'));
         if (parts[0] == QLatin1String("click"))
@@ -393,6 +407,8 @@ private Q_SLOTS:
     {
         start(J(R"({"tasks":{"arena":{"power_ceiling_enabled":true}}})"),
               J(R"({"omit_fields":{"cathedral":["payment_fallback"],"invasion":["min_apples"]}})"));
+        if (QTest::currentTestFailed())
+            return;
         // The already chosen member sends nothing; the older bot's fallback is on and fixed.
         openRow(QStringLiteral("arena"));
         choose(QStringLiteral("dropdown_arena_participation"), 0);
@@ -423,6 +439,8 @@ private Q_SLOTS:
     void autoFieldAgainstTheBot()
     {
         start();
+        if (QTest::currentTestFailed())
+            return;
         openRow(QStringLiteral("arena"));
         const QString apples = QStringLiteral("field_arena_min_apples");
         // The bot's own value sends nothing; 15 goes once after 1 s; leaving sends nothing more.
@@ -472,6 +490,8 @@ private Q_SLOTS:
     void reorderByDrag()
     {
         start(J(R"({"task_order":["arena","gem_bay","dungeon","cathedral","titanic_excavation","travel","portal"]})"));
+        if (QTest::currentTestFailed())
+            return;
         openRow(QStringLiteral("dungeon"));
         QQuickItem *handle = find(QStringLiteral("handle_dungeon"));
         QQuickItem *top = find(QStringLiteral("task_arena"));
@@ -520,6 +540,8 @@ private Q_SLOTS:
     void dropDownEntriesReadInEveryLook()
     {
         start();
+        if (QTest::currentTestFailed())
+            return;
         for (const char *task : {"arena", "dungeon", "cathedral", "titanic_excavation"})
             openRow(QString::fromLatin1(task));
         openCard(QStringLiteral("travel"));
@@ -557,6 +579,8 @@ private Q_SLOTS:
         start(J(R"({"task_order":["arena","tower","dungeon"],"tasks":{"arena":{"enabled":true,"repeats":1},
                    "tower":{"enabled":true,"cyclic":false},"dungeon":{"enabled":false,"repeats":2}}})"),
               Json::object(), QStringLiteral("dark"), QSize(800, 560));
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseMove(m_view.get(), QPoint(2, 2));
         QTRY_VERIFY(shown(QStringLiteral("repeats_arenaMinus")));
         QVERIFY(!find(QStringLiteral("repeats_arenaMinus"))->isEnabled());
@@ -596,6 +620,8 @@ private Q_SLOTS:
     {
         start(J(R"({"task_order":["lighthouse"],"tasks":{"arena":{"watch_ad":true},"lighthouse":{"watch_ad":true},
                    "travel":{"enabled":true,"mode":"asap","send_times":["08:00","23:30"]}}})"));
+        if (QTest::currentTestFailed())
+            return;
         // One panel at most.
         openCard(QStringLiteral("ads"));
         QTRY_VERIFY(shown(QStringLiteral("adsPanel")));
@@ -670,6 +696,8 @@ private Q_SLOTS:
     {
         start(J(R"({"tasks":{"travel":{"send_times":["00:00","01:00","02:00","03:00","04:00","05:00","06:00","07:00",
                    "08:00","09:00","10:00","11:00"]}}})"));
+        if (QTest::currentTestFailed())
+            return;
         openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         // Asap with twelve times: scheduling sends the mode alone and the add button is off.
@@ -683,6 +711,8 @@ private Q_SLOTS:
     void travelScheduleWithoutTimesWaitsForOne()
     {
         start(J(R"({"tasks":{"travel":{"send_times":[]}}})"));
+        if (QTest::currentTestFailed())
+            return;
         openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         click(QStringLiteral("travelMode1"));
@@ -717,6 +747,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, scenario);
         QFETCH(QByteArray, whilePicking);
         start(J(R"({"tasks":{"travel":{"enabled":true,"send_times":[]}}})"), J(scenario.constData()));
+        if (QTest::currentTestFailed())
+            return;
         openCard(QStringLiteral("travel"));
         QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
         click(QStringLiteral("travelMode1"));
@@ -746,6 +778,8 @@ private Q_SLOTS:
     void disconnectWhileAwaitedShowsNotConfirmed()
     {
         start();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(silent(true));
         click(QStringLiteral("enabled_tower"));
         QVERIFY(waitForFrames(1));
@@ -782,6 +816,8 @@ private Q_SLOTS:
                    "send_times":["08:00","20:30"]},"portal":{"repeats":"x"}},
                    "emotions":{"walk":true,"walk_delay_min":15,"skip_icons":["smile_ghost"]}})"),
               Json::object(), mode, QSize(812, 620));
+        if (QTest::currentTestFailed())
+            return;
         const QString prefix = QStringLiteral("tasks-%1-%2-").arg(mode, language);
         save(prefix + QStringLiteral("top"));
         openRow(QStringLiteral("arena"));
