@@ -16,8 +16,9 @@ namespace {
 // Linked as usual: the DLL's search rules are the application's own.
 const LibCrypto *load()
 {
-    static const LibCrypto linked{&EVP_MD_CTX_new,   &EVP_MD_CTX_free,    &EVP_sha256, &EVP_DigestInit_ex,
-                                  &EVP_DigestUpdate, &EVP_DigestFinal_ex, &RAND_bytes, &OPENSSL_cleanse};
+    static const LibCrypto linked{&EVP_MD_CTX_new,    &EVP_MD_CTX_free,  &EVP_sha256,
+                                  &EVP_DigestInit_ex, &EVP_DigestUpdate, &EVP_DigestFinal_ex,
+                                  &RAND_bytes,        &OPENSSL_cleanse,  &OPENSSL_thread_stop};
     return &linked;
 }
 #else
@@ -34,7 +35,8 @@ const LibCrypto *load()
     const bool all = resolve(lib->mdCtxNew, "EVP_MD_CTX_new") && resolve(lib->mdCtxFree, "EVP_MD_CTX_free")
         && resolve(lib->sha256, "EVP_sha256") && resolve(lib->digestInit, "EVP_DigestInit_ex")
         && resolve(lib->digestUpdate, "EVP_DigestUpdate") && resolve(lib->digestFinal, "EVP_DigestFinal_ex")
-        && resolve(lib->randBytes, "RAND_bytes") && resolve(lib->cleanse, "OPENSSL_cleanse");
+        && resolve(lib->randBytes, "RAND_bytes") && resolve(lib->cleanse, "OPENSSL_cleanse")
+        && resolve(lib->threadStop, "OPENSSL_thread_stop");
     return all ? lib : nullptr;
 }
 #endif

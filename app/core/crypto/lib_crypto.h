@@ -18,6 +18,7 @@ struct LibCrypto {
     decltype(&EVP_DigestFinal_ex) digestFinal = nullptr;
     decltype(&RAND_bytes) randBytes = nullptr;
     decltype(&OPENSSL_cleanse) cleanse = nullptr;
+    decltype(&OPENSSL_thread_stop) threadStop = nullptr;
 };
 
 // Thread-safe. Throws std::runtime_error when the library or one of its

@@ -21,7 +21,14 @@ namespace {
 struct DigestContext {
     const LibCrypto &crypto = libCrypto();
     EVP_MD_CTX *ctx = crypto.mdCtxNew();
-    ~DigestContext() { crypto.mdCtxFree(ctx); }
+    ~DigestContext()
+    {
+        crypto.mdCtxFree(ctx);
+        // Hashes run on pool threads, which may outlive libcrypto's own clean-up
+        // at exit; after it nothing frees a thread's state (its error queue), so
+        // each hash hands it back.
+        crypto.threadStop();
+    }
 };
 
 std::runtime_error readError(const std::filesystem::path &file)
