@@ -4,6 +4,7 @@
 #include "host_platform.h"
 #include "host_plugins.h"
 #include "module_preload.h"
+#include "scene_graph.h"
 #include "single_instance.h"
 #include "window_control.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char *argv[])
         return 0;
     const std::shared_ptr<void> session = bf::hostos::startSession();
 
+    bf::hostos::chooseSceneGraph();
     // Hidden until the application has put its root element in and the first
     // frame is drawn, so nobody sees an empty window.
     auto *view = new QQuickView;

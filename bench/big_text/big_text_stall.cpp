@@ -15,6 +15,7 @@
 #include "shared/ui/shown_text.h"
 
 #include "../support/stall_probe.h"
+#include "scene_graph.h"
 #include "support/fake_bot_harness.h"
 
 #include <QGuiApplication>
@@ -151,6 +152,7 @@ int main(int argc, char **argv)
     // Rendering on the UI thread, so that its stalls are the UI thread's.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
+    bf::hostos::chooseSceneGraph(); // as the launcher draws
 
     TestStorage store;
     auto &l = serviceLocator();

@@ -24,6 +24,7 @@
 
 #include "../support/process_memory.h"
 #include "../support/wait_until.h"
+#include "scene_graph.h"
 #include "support/fake_bot_harness.h"
 
 #include <QElapsedTimer>
@@ -73,6 +74,7 @@ int main(int argc, char **argv)
     // Rendering on the UI thread, so that its stalls are the UI thread's.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
+    bf::hostos::chooseSceneGraph(); // as the launcher draws
     const QStringList args = app.arguments();
     const auto option = [&](const QString &name, int fallback) {
         const qsizetype i = args.indexOf(name);

@@ -12,6 +12,7 @@
 //   xvfb-run -a build/rwd/bench/idle_cost [--rate N] [--seconds S]
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "app_rig.h"
+#include "scene_graph.h"
 
 #include "../support/wait_until.h"
 #include "support/fake_bot_harness.h"
@@ -253,6 +254,9 @@ int main(int argc, char **argv)
                                       : QRect(0, 0, 400, 300));
     }
 
+    // The launcher draws as the launcher_bf host has it draw; the floor as any
+    // bare Qt Quick program would.
+    bf::hostos::chooseSceneGraph();
     FakeBotHarness bot;
     if (bot.installBundledBot().isEmpty()) {
         std::fprintf(stderr, "fake bot not found at %s\n", qPrintable(FakeBotHarness::fakeBotProgram()));

@@ -1,0 +1,13 @@
+target_sources(tst_scene_graph PRIVATE ${CMAKE_SOURCE_DIR}/host/linux/scene_graph_linux.cpp)
+target_include_directories(tst_scene_graph PRIVATE ${CMAKE_SOURCE_DIR}/host)
+target_link_libraries(tst_scene_graph PRIVATE Qt6::Quick xcb)
+
+# An X server without direct rendering, as the launcher meets it under Xvfb; the
+# offscreen run above has no X server to ask.
+find_program(BF_XVFB_RUN xvfb-run)
+if(BF_XVFB_RUN)
+  add_test(NAME tst_scene_graph_x11
+    COMMAND ${BF_XVFB_RUN} -a -s "-screen 0 800x600x24" $<TARGET_FILE:tst_scene_graph>)
+  set_tests_properties(tst_scene_graph_x11 PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_FORCE_STDERR_LOGGING=1" TIMEOUT 120)
+endif()
