@@ -1,6 +1,4 @@
-target_sources(tst_scene_graph PRIVATE ${CMAKE_SOURCE_DIR}/host/linux/scene_graph_linux.cpp)
-target_include_directories(tst_scene_graph PRIVATE ${CMAKE_SOURCE_DIR}/host)
-target_link_libraries(tst_scene_graph PRIVATE Qt6::Quick xcb)
+target_link_libraries(tst_scene_graph PRIVATE bf_scene_graph)
 
 # An X server without direct rendering, as the launcher meets it under Xvfb; the
 # offscreen run above has no X server to ask.

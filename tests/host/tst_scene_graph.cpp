@@ -8,8 +8,6 @@
 #include <QSGRendererInterface>
 #include <QTest>
 
-#include <optional>
-
 namespace {
 bool onX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 bool raster() { return QQuickWindow::sceneGraphBackend() == QLatin1String("software"); }
