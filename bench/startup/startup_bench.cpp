@@ -8,7 +8,11 @@
 //
 // --marks adds, for the launcher, the median time at which each of its
 // "quenvale.startup" lines arrived: the break-down of its start-up.
+//
+// Last, offscreen, the launcher's first frame with a preferences file of 1 MB
+// in 8,700 keys (none of them its own) against one without keys.
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +24,9 @@
 #include <vector>
 
 namespace {
+
+// The preferences file that runOnce puts into each fresh data folder; none for a null text.
+QByteArray g_preferences;
 
 struct Program {
     const char *label;
@@ -51,6 +58,12 @@ double rssMb(qint64 pid)
 bool runOnce(const Program &program, const QString &platform, Sample *out)
 {
     QTemporaryDir home;
+    if (!g_preferences.isNull()) {
+        QDir(home.path()).mkpath(QStringLiteral(BF_BENCH_DATA_FOLDER));
+        QFile file(home.filePath(QStringLiteral(BF_BENCH_DATA_FOLDER "/preferences.json")));
+        if (!file.open(QIODevice::WriteOnly) || file.write(g_preferences) != g_preferences.size())
+            return false;
+    }
     auto env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
     env.insert(QStringLiteral("HOME"), home.path());
@@ -135,6 +148,42 @@ bool measure(const Program (&programs)[3], const QString &platform, int runs, Re
     return true;
 }
 
+// --- The preferences file's cost ---------------------------------------------
+
+// A file of `keys` text values, `bytes` long in all.
+QByteArray preferencesOf(int keys, int bytes)
+{
+    QByteArray text = "{";
+    const int pad = keys ? std::max(1, (bytes - 2) / keys - 14) : 0;
+    for (int i = 0; i < keys; ++i)
+        text += (i ? ",\n\"" : "\n\"") + QByteArray::number(100000 + i) + "\": \"" + QByteArray(pad, 'x') + "\"";
+    return text + "\n}\n";
+}
+
+// The launcher's median first frame offscreen with each file, interleaved: the
+// cost of reading a large file before the first frame.
+bool preferencesCost(const Program &launcher, int runs)
+{
+    const QByteArray files[2] = {preferencesOf(0, 0), preferencesOf(8700, 1'000'000)};
+    std::vector<double> ms[2];
+    for (int i = -1; i < runs; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            g_preferences = files[k];
+            Sample s;
+            if (!runOnce(launcher, QStringLiteral("offscreen"), &s))
+                return false;
+            if (i >= 0) // the first round warms the file cache
+                ms[k].push_back(s.ms);
+        }
+    }
+    g_preferences = QByteArray();
+    std::printf("startup_bench: first frame offscreen, preferences of %lld bytes in 8700 keys against none: "
+                "%.1f ms against %.1f ms, +%.1f ms (median of %d)\n",
+                static_cast<long long>(files[1].size()), median(ms[1]), median(ms[0]), median(ms[1]) - median(ms[0]),
+                runs);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -202,5 +251,8 @@ int main(int argc, char *argv[])
             }
         }
     }
+    std::printf("\n");
+    if (!preferencesCost(programs[2], runs))
+        return 1;
     return ok ? 0 : 2;
 }

@@ -11,8 +11,114 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace bf {
+
+namespace {
+
+// Builds a document as the JSON library's own parser does, the last of
+// repeated keys winning in the place of the first, except that each object
+// finds its members through a hash: the library's ordered objects look every
+// new key up in their member list, which is quadratic in the number of keys.
+class LinearJsonBuilder {
+public:
+    using number_integer_t = Json::number_integer_t;
+    using number_unsigned_t = Json::number_unsigned_t;
+    using number_float_t = Json::number_float_t;
+    using string_t = Json::string_t;
+    using binary_t = Json::binary_t;
+
+    bool null() { return put(Json(nullptr)); }
+    bool boolean(bool value) { return put(Json(value)); }
+    bool number_integer(number_integer_t value) { return put(Json(value)); }
+    bool number_unsigned(number_unsigned_t value) { return put(Json(value)); }
+    bool number_float(number_float_t value, const string_t &) { return put(Json(value)); }
+    bool string(string_t &value) { return put(Json(std::move(value))); }
+    bool binary(binary_t &) { return false; }
+    bool start_object(std::size_t) { return open(Json::object()); }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(Json::array()); }
+    bool end_array() { return close(); }
+    bool key(string_t &name)
+    {
+        Frame &frame = m_stack.back();
+        auto &members = frame.value->get_ref<Json::object_t &>();
+        const auto [at, fresh] = frame.index.try_emplace(name, members.size());
+        if (fresh)
+            members.Json::object_t::Container::emplace_back(std::move(name), Json());
+        m_member = &members.Json::object_t::Container::operator[](at->second).second;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) { return false; }
+
+    Json take() { return std::move(m_root); }
+
+private:
+    struct Frame {
+        Json *value;
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    // Where the next value goes: the root, the open array's end or the member
+    // whose key came last. An open container's place stays valid: nothing is
+    // added to its parent until it is closed.
+    Json *place(Json value)
+    {
+        if (m_stack.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Json *parent = m_stack.back().value;
+        if (parent->is_array()) {
+            parent->get_ref<Json::array_t &>().push_back(std::move(value));
+            return &parent->get_ref<Json::array_t &>().back();
+        }
+        *m_member = std::move(value);
+        return m_member;
+    }
+    bool put(Json value)
+    {
+        place(std::move(value));
+        return true;
+    }
+    bool open(Json container)
+    {
+        if (static_cast<int>(m_stack.size()) >= kMaxJsonDepth)
+            return false;
+        m_stack.push_back({place(std::move(container)), {}});
+        return true;
+    }
+    bool close()
+    {
+        m_stack.pop_back();
+        return true;
+    }
+
+    Json m_root;
+    Json *m_member = nullptr;
+    std::vector<Frame> m_stack;
+};
+
+// The file's object, or none when it is no JSON object or nests past kMaxJsonDepth.
+std::optional<Json> parseFileObject(const QByteArray &raw)
+{
+    LinearJsonBuilder builder;
+    try {
+        if (!Json::sax_parse(raw.constBegin(), raw.constEnd(), &builder))
+            return std::nullopt;
+    } catch (const std::exception &) {
+        return std::nullopt;
+    }
+    Json doc = builder.take();
+    if (!doc.is_object())
+        return std::nullopt;
+    return doc;
+}
+
+} // namespace
 
 PreferencesStore::PreferencesStore(QString filePath) : m_path(std::move(filePath)) {}
 
@@ -55,6 +161,7 @@ bool PreferencesStore::load()
     QFile file(m_path);
     if (!file.exists()) {
         m_values.clear();
+        m_foreign.clear();
         m_order.clear();
         return true;
     }
@@ -63,9 +170,13 @@ bool PreferencesStore::load()
               + file.errorString());
         return false;
     }
-    const QByteArray raw = file.readAll();
+    // One byte past the bound tells a file that is too large, also one that grew since.
+    const bool tooLarge = file.size() > kMaxPreferencesFileBytes;
+    const QByteArray raw = tooLarge ? QByteArray() : file.read(kMaxPreferencesFileBytes + 1);
     file.close();
-    auto doc = parseJsonObject(raw);
+    std::optional<Json> doc;
+    if (!tooLarge && raw.size() <= kMaxPreferencesFileBytes)
+        doc = parseFileObject(raw);
     if (!doc) {
         // Keep the unreadable file for the user instead of overwriting it.
         const QString aside = m_path + QStringLiteral(".unreadable-")
@@ -76,16 +187,24 @@ bool PreferencesStore::load()
                   + file.errorString());
             return false;
         }
-        qCWarning(lcStorage).noquote() << "Настройки: файл повреждён, сохранён как" << QFileInfo(aside).fileName();
+        if (tooLarge || raw.size() > kMaxPreferencesFileBytes)
+            qCWarning(lcStorage).noquote() << "Настройки: файл больше" << kMaxPreferencesFileBytes
+                                           << "байт и не прочитан, сохранён как" << QFileInfo(aside).fileName();
+        else
+            qCWarning(lcStorage).noquote() << "Настройки: файл повреждён, сохранён как" << QFileInfo(aside).fileName();
         m_values.clear();
+        m_foreign.clear();
         m_order.clear();
         return true;
     }
     QHash<QString, QVariant> values;
+    QHash<QString, Json> foreign;
     QStringList order;
-    for (auto it = doc->begin(); it != doc->end(); ++it) {
-        const QString key = QString::fromStdString(it.key());
-        const Json &v = it.value();
+    auto &members = doc->get_ref<Json::object_t &>();
+    values.reserve(static_cast<qsizetype>(members.size()));
+    order.reserve(static_cast<qsizetype>(members.size()));
+    for (auto &[name, v] : members) {
+        const QString key = QString::fromStdString(name);
         QVariant value;
         if (v.is_string()) {
             value = QString::fromStdString(v.get<std::string>());
@@ -104,14 +223,14 @@ bool PreferencesStore::load()
             if (allStrings)
                 value = list;
         }
-        if (!value.isValid()) {
-            // A foreign value: kept out of every typed read and written back unchanged.
-            value = QVariant::fromValue(QByteArray(dumpJson(v)));
-        }
+        // A foreign value: kept out of every typed read and written back unchanged.
+        if (!value.isValid())
+            foreign.insert(key, std::move(v));
         values.insert(key, value);
         order << key;
     }
     m_values = std::move(values);
+    m_foreign = std::move(foreign);
     m_order = std::move(order);
     return true;
 }
@@ -137,11 +256,13 @@ void PreferencesStore::putValue(const QString &key, QVariant value)
 {
     if (!m_values.contains(key))
         m_order << key;
+    m_foreign.remove(key);
     m_values.insert(key, std::move(value));
 }
 
 void PreferencesStore::eraseValue(const QString &key)
 {
+    m_foreign.remove(key);
     if (m_values.remove(key))
         m_order.removeAll(key);
 }
@@ -149,36 +270,49 @@ void PreferencesStore::eraseValue(const QString &key)
 void PreferencesStore::persist()
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
+    // Members are appended in order: the keys are unique, and a lookup per key
+    // would make the write quadratic.
     Json doc = Json::object();
+    auto &members = doc.get_ref<Json::object_t &>();
+    members.reserve(static_cast<std::size_t>(m_order.size()));
     for (const QString &key : std::as_const(m_order)) {
         const QVariant &v = m_values.value(key);
-        const std::string k = key.toStdString();
+        Json value;
         switch (v.typeId()) {
         case QMetaType::QString:
-            doc[k] = v.toString().toStdString();
+            value = v.toString().toStdString();
             break;
         case QMetaType::Bool:
-            doc[k] = v.toBool();
+            value = v.toBool();
             break;
-        case QMetaType::QStringList: {
-            Json arr = Json::array();
+        case QMetaType::QStringList:
+            value = Json::array();
             for (const QString &s : v.toStringList())
-                arr.push_back(s.toStdString());
-            doc[k] = arr;
+                value.push_back(s.toStdString());
+            break;
+        default: {
+            const auto foreign = m_foreign.constFind(key);
+            if (foreign == m_foreign.constEnd())
+                continue;
+            value = *foreign;
             break;
         }
-        case QMetaType::QByteArray:
-            if (auto parsed = parseJson(v.toByteArray()))
-                doc[k] = *parsed;
-            break;
-        default:
-            break;
         }
+        members.Json::object_t::Container::emplace_back(key.toStdString(), std::move(value));
     }
+    // Indented where that stays within the bound that reading sets, else compact;
+    // a document that passes it even so is not written, so that the next start
+    // does not set it aside.
+    std::string text = doc.dump(2);
+    if (static_cast<qint64>(text.size()) + 1 > kMaxPreferencesFileBytes)
+        text = doc.dump();
+    if (static_cast<qint64>(text.size()) + 1 > kMaxPreferencesFileBytes)
+        throw std::runtime_error("preferences: the file would pass " + std::to_string(kMaxPreferencesFileBytes)
+                                 + " bytes");
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("preferences: cannot open for writing: " + file.errorString().toStdString());
-    file.write(QByteArray::fromStdString(doc.dump(2)));
+    file.write(text.data(), static_cast<qint64>(text.size()));
     file.write("\n");
     if (!file.commit())
         throw std::runtime_error("preferences: cannot write: " + file.errorString().toStdString());
@@ -256,6 +390,7 @@ void PreferencesStore::put(const QString &key, QVariant value)
         }
         throw;
     }
+    m_foreign.remove(key);
 }
 
 void PreferencesStore::setString(const QString &key, const QString &value) { put(key, value); }
@@ -284,6 +419,7 @@ void PreferencesStore::remove(const QString &key)
         m_order.insert(index, key);
         throw;
     }
+    m_foreign.remove(key);
 }
 
 } // namespace bf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/json.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -12,11 +14,17 @@
 
 namespace bf {
 
+// The largest preferences file that is read. The launcher's own keys take a
+// few kilobytes; a larger file is not one it wrote, and it is set aside as a
+// damaged one is, so that no start waits on it.
+inline constexpr qint64 kMaxPreferencesFileBytes = 1 << 20;
+
 // Typed values (text, boolean, list of texts) under keys, kept in one JSON file
 // that is read into memory on first use and rewritten atomically on every change.
 // A file that exists but cannot be read (or is damaged and cannot be set aside)
 // is never replaced: until it can be read, changes stay in memory for this run,
 // each with a console line, and are written over the file's values once it can.
+// Values of other JSON types in the file are kept as they are and written back.
 class PreferencesStore {
 public:
     explicit PreferencesStore(QString filePath);
@@ -55,7 +63,10 @@ private:
     QString m_path;
     bool m_loaded = false;
     bool m_blockReported = false;
+    // A key's typed value; a foreign value's entry is an invalid QVariant, with
+    // the value itself in m_foreign.
     QHash<QString, QVariant> m_values;
+    QHash<QString, Json> m_foreign;
     QStringList m_order;
     // The changes made while the file could not be read, in order; a removal is none.
     QList<std::pair<QString, std::optional<QVariant>>> m_unwritten;

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -315,6 +317,86 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), QByteArray("{\"theme_mode\": \"light\", trunc"));
         QCOMPARE(await(reopen()->getThemeMode()), std::optional<QString>(QStringLiteral("dark")));
         QFile::remove(m_dir.filePath(aside.first()));
+    }
+
+    // A file far larger than any the launcher writes is set aside unread, as a
+    // damaged one is, and the start goes on with the defaults.
+    void oversizeFileIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("read");
+        const auto padded = [](qint64 size) {
+            const QByteArray head = "{\"theme_mode\":\"light\",\"x\":\"";
+            const QByteArray tail = "\"}";
+            return head + QByteArray(size - head.size() - tail.size(), 'a') + tail;
+        };
+        QByteArray keys = R"({"theme_mode":"light")";
+        for (int i = 0; keys.size() < 2000000; ++i)
+            keys += ",\"key" + QByteArray::number(i) + "\":\"value\"";
+        keys += "}";
+        QTest::newRow("within the bound") << padded(kMaxPreferencesFileBytes - 64) << true;
+        QTest::newRow("one byte past it") << padded(kMaxPreferencesFileBytes + 1) << false;
+        QTest::newRow("2 MB of keys") << keys << false;
+    }
+    void oversizeFileIsSetAside()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, read);
+        writeRaw(text);
+        auto s = reopen();
+        if (!read)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("не прочитан.*preferences.json.unreadable-")));
+        QCOMPARE(await(s->getThemeMode()), read ? std::optional<QString>(QStringLiteral("light")) : std::nullopt);
+        await(s->setPaletteId(QStringLiteral("ruby")));
+        QCOMPARE(await(reopen()->getPaletteId()), std::optional<QString>(QStringLiteral("ruby")));
+        const QStringList aside = QDir(m_dir.path()).entryList({QStringLiteral("preferences.json.unreadable-*")});
+        QCOMPARE(aside.size(), read ? 0 : 1);
+        if (!read) {
+            QCOMPARE(contentsOf(m_dir.filePath(aside.first())), text);
+            QFile::remove(m_dir.filePath(aside.first()));
+        }
+    }
+
+    // A change that would make the file too large to be read at the next start
+    // is refused, and the file stays as it was.
+    void aWriteThatWouldPassTheBoundChangesNothing()
+    {
+        const QByteArray head = "{\"theme_mode\":\"light\",\"x\":\"";
+        const QByteArray text = head + QByteArray(kMaxPreferencesFileBytes - head.size() - 8, 'a') + "\"}";
+        writeRaw(text);
+        auto s = reopen();
+        QVERIFY_THROWS_EXCEPTION(std::exception, await(s->setPaletteId(QStringLiteral("ruby"))));
+        QCOMPARE(await(s->getPaletteId()), std::optional<QString>());
+        QCOMPARE(contentsOf(prefsPath()), text);
+        QCOMPARE(await(reopen()->getThemeMode()), std::optional<QString>(QStringLiteral("light")));
+    }
+
+    // Many keys come only from a file the launcher did not write. Reading and
+    // writing cost the same per key however many there are; a write keeps them
+    // in their order, foreign values as they were, and a repeated key's last
+    // value in the place of its first.
+    void manyKeysAreReadAndWrittenInOrder()
+    {
+        QByteArray members = R"("theme_mode":"light","twice":"first")";
+        for (int i = 0; i < 45000; ++i)
+            members += ",\"k" + QByteArray::number(i) + "\":\"v" + QByteArray::number(i) + "\"";
+        QByteArray foreign = "{";
+        for (int i = 0; i < 15000; ++i)
+            foreign += (i ? ",\"m" : "\"m") + QByteArray::number(i) + "\":" + QByteArray::number(i);
+        foreign += "}";
+        writeRaw("{" + members + ",\"foreign\":" + foreign + ",\"twice\":\"last\"}");
+        QVERIFY(QFileInfo(prefsPath()).size() < kMaxPreferencesFileBytes);
+        auto s = reopen();
+        QCOMPARE(await(s->getThemeMode()), std::optional<QString>(QStringLiteral("light")));
+        await(s->setPaletteId(QStringLiteral("ruby")));
+        QByteArray expected = "{" + members + ",\"foreign\":" + foreign + ",\"theme_palette\":\"ruby\"}\n";
+        expected.replace("\"twice\":\"first\"", "\"twice\":\"last\"");
+        // Past the bound when indented, so written compact.
+        QCOMPARE(contentsOf(prefsPath()), expected);
+        auto again = reopen();
+        QCOMPARE(await(again->getPaletteId()), std::optional<QString>(QStringLiteral("ruby")));
+        QCOMPARE(await(again->getThemeMode()), std::optional<QString>(QStringLiteral("light")));
     }
 
     void fileThatCannotBeOpenedIsNeverReplaced()
