@@ -10,17 +10,19 @@ ColumnLayout {
     signal fixRequested(string anchor)
 
     objectName: "botNotices"
-    visible: bar.page.notices.length > 0
+    visible: bar.page.notices.count > 0
     spacing: 6
 
+    // A change of one notice changes its line only; the others keep their state.
     Repeater {
         model: bar.page.notices
         delegate: NoticeLine {
-            required property var modelData
+            id: noticeLine
+            required property var notice
             Layout.fillWidth: true
-            level: modelData.level
-            text: modelData.text
-            fixAnchor: modelData.fixAnchor
+            level: noticeLine.notice.level
+            text: noticeLine.notice.text
+            fixAnchor: noticeLine.notice.fixAnchor
             onFixRequested: (anchor) => bar.fixRequested(anchor)
         }
     }

@@ -66,7 +66,8 @@ enum Change : unsigned {
 BotPageModel::BotPageModel(QObject *parent)
     : QObject(parent), m_bot(createFromRegistry<BotCubit>("BotCubit")),
       m_process(createFromRegistry<BotProcessCubit>("BotProcessCubit")), m_logs(std::make_unique<LogListModel>()),
-      m_selection(std::make_unique<LogSelection>(*m_logs)), m_last(std::make_unique<BotState>())
+      m_selection(std::make_unique<LogSelection>(*m_logs)), m_last(std::make_unique<BotState>()),
+      m_notices("notice", {"level", "text", "fixAnchor"})
 {
     m_logs->setCatalogue(&l());
     if (m_bot) {
@@ -91,6 +92,7 @@ BotPageModel::BotPageModel(QObject *parent)
     connect(m_logs.get(), &LogListModel::batchEnded, this, &BotPageModel::tellHeld);
     connect(m_selection.get(), &LogSelection::changed, this, &BotPageModel::selectionChanged);
     connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &BotPageModel::onLocale);
+    tellNotices();
 }
 
 BotPageModel::~BotPageModel()
@@ -128,7 +130,7 @@ void BotPageModel::tellHeld()
     if (held & ConnChange)
         Q_EMIT connChanged();
     if (held & NoticesChange)
-        Q_EMIT noticesChanged();
+        tellNotices();
     if (held & StatusChange)
         Q_EMIT statusChanged();
     if (held & ProcessChange)
@@ -195,7 +197,7 @@ void BotPageModel::onLocale()
     Q_EMIT connChanged();
     Q_EMIT restartChanged();
     Q_EMIT statusChanged();
-    Q_EMIT noticesChanged();
+    tellNotices();
     Q_EMIT textsChanged();
 }
 
@@ -233,15 +235,24 @@ QString BotPageModel::errorsColorRole() const { return botScreen::errorsColorRol
 bool BotPageModel::startEnabled() const { return botScreen::startEnabled(bot()); }
 bool BotPageModel::stopEnabled() const { return botScreen::stopEnabled(bot()); }
 
-QVariantList BotPageModel::notices() const
+void BotPageModel::tellNotices()
 {
-    QVariantList out;
     const BotState &s = bot();
-    for (const BotNotice &n : botStatusNotices(l(), s.configProblem, s.hostTrouble, s.stopReason))
-        out << QVariantMap{{QStringLiteral("level"), int(NoticeLevel(n.level))},
-                           {QStringLiteral("text"), shownText(n.text)},
-                           {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}};
-    return out;
+    const auto config = configProblemNotice(l(), s.configProblem);
+    const auto host = hostTroubleNotice(l(), s.hostTrouble);
+    QList<KeyedListModel::Row> rows;
+    for (const BotNotice &n : botStatusNotices(l(), s.configProblem, s.hostTrouble, s.stopReason)) {
+        // Each source gives at most one notice: the source is its identity, so
+        // that a changed text is the same notice changed.
+        const QString source = config && n == *config ? QStringLiteral("config")
+            : host && n == *host                      ? QStringLiteral("host")
+                                                      : QStringLiteral("stop");
+        rows.append({source,
+                     QVariantMap{{QStringLiteral("level"), int(NoticeLevel(n.level))},
+                                 {QStringLiteral("text"), shownText(n.text)},
+                                 {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}}});
+    }
+    m_notices.setRows(std::move(rows));
 }
 
 QAbstractItemModel *BotPageModel::logModel() const { return m_logs.get(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/state/keyed_list_model.h"
+
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QPoint>
@@ -51,8 +53,9 @@ class BotPageModel : public QObject {
     Q_PROPERTY(QString errorsColorRole READ errorsColorRole NOTIFY statusChanged)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY statusChanged)
     Q_PROPERTY(bool stopEnabled READ stopEnabled NOTIFY statusChanged)
-    // Notice bar: a list of { level, text, fixAnchor }
-    Q_PROPERTY(QVariantList notices READ notices NOTIFY noticesChanged)
+    // Notice bar: a list keyed by the notice's source (configuration problem,
+    // stop reason, host trouble) whose role `notice` is { level, text, fixAnchor }
+    Q_PROPERTY(KeyedListModel *notices READ notices CONSTANT)
     // Log panel
     Q_PROPERTY(QAbstractItemModel *logModel READ logModel CONSTANT)
     Q_PROPERTY(bool logEmpty READ logEmpty NOTIFY logEmptyChanged)
@@ -90,7 +93,7 @@ public:
     QString errorsColorRole() const;
     bool startEnabled() const;
     bool stopEnabled() const;
-    QVariantList notices() const;
+    KeyedListModel *notices() { return &m_notices; }
     QAbstractItemModel *logModel() const;
     bool logEmpty() const;
     bool hasSelection() const;
@@ -123,7 +126,6 @@ Q_SIGNALS:
     void processChanged();
     void restartChanged();
     void statusChanged();
-    void noticesChanged();
     void logEmptyChanged();
     void selectionChanged();
     void textsChanged();
@@ -140,12 +142,14 @@ private:
     // Notes changes (Change bits) for the next batch.
     void tell(unsigned changes);
     void tellHeld();
+    void tellNotices();
 
     std::unique_ptr<bf::BotCubit> m_bot;
     std::unique_ptr<bf::BotProcessCubit> m_process;
     std::unique_ptr<bf::LogListModel> m_logs;
     std::unique_ptr<bf::LogSelection> m_selection;
     std::unique_ptr<bf::BotState> m_last;
+    KeyedListModel m_notices;
     quint64 m_restartIdentity = 0;
     bool m_errorScheduled = false;
     bool m_logEmpty = true;

@@ -66,20 +66,19 @@ Flickable {
         AppText {
             objectName: "newsEmpty"
             Layout.fillWidth: true
-            visible: !page.firstLoad && News.posts.length === 0 && !News.failed
+            visible: !page.firstLoad && News.posts.count === 0 && !News.failed
             text: L10n.newsEmpty
             color: Theme.palette.textMuted
             wrapMode: Text.Wrap
         }
 
+        // A refresh tells only the posts that changed: the other cards stay as
+        // they are, laid out, and the page keeps its place.
         Repeater {
             objectName: "newsCards"
-            model: page.firstLoad ? [] : News.posts
+            model: page.firstLoad ? null : News.posts
 
-            delegate: NewsCard {
-                required property var modelData
-                post: modelData
-            }
+            delegate: NewsCard {}
         }
 
         AppButton {

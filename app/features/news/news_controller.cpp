@@ -14,7 +14,9 @@
 
 using namespace bf;
 
-NewsController::NewsController(NewsCubit *cubit, QObject *parent) : QObject(parent), m_cubit(cubit)
+NewsController::NewsController(NewsCubit *cubit, QObject *parent)
+    : QObject(parent), m_cubit(cubit),
+      m_posts("post", {"id", "title", "body", "imageUrl", "pinned", "kindLabel", "warning", "dateText"})
 {
     if (!m_cubit)
         return;
@@ -22,10 +24,7 @@ NewsController::NewsController(NewsCubit *cubit, QObject *parent) : QObject(pare
         Q_EMIT stateChanged();
         rebuildPosts();
     });
-    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, [this] {
-        m_posts.clear();
-        rebuildPosts();
-    });
+    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &NewsController::rebuildPosts);
     rebuildPosts();
 }
 
@@ -61,13 +60,11 @@ void NewsController::rebuildPosts()
 {
     if (!m_cubit)
         return;
-    QVariantList posts;
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(m_cubit->state().posts.size());
     for (const NewsPost &post : m_cubit->state().posts)
-        posts.append(postMap(post));
-    if (posts == m_posts)
-        return;
-    m_posts = posts;
-    Q_EMIT postsChanged();
+        rows.append({post.id, postMap(post)});
+    m_posts.setRows(std::move(rows));
 }
 
 void NewsController::refresh()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "shared/state/keyed_list_model.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -14,8 +16,9 @@ struct NewsPost;
 } // namespace bf
 
 // The registry's NewsCubit for views: the feed's flags, the unread count and
-// the posts as maps (id, title, body, imageUrl, pinned, kindLabel, warning,
-// dateText; the texts in the current language), and the tab's actions.
+// the posts, a list keyed by post id whose role `post` is a map (id, title,
+// body, imageUrl, pinned, kindLabel, warning, dateText; the texts in the
+// current language), and the tab's actions.
 class NewsController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(News)
@@ -26,7 +29,7 @@ class NewsController : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY stateChanged)
     Q_PROPERTY(bool hasMore READ hasMore NOTIFY stateChanged)
     Q_PROPERTY(int unread READ unread NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList posts READ posts NOTIFY postsChanged)
+    Q_PROPERTY(KeyedListModel *posts READ posts CONSTANT)
 public:
     explicit NewsController(bf::NewsCubit *cubit, QObject *parent = nullptr);
     static NewsController *create(QQmlEngine *qmlEngine, QJSEngine *jsEngine);
@@ -37,7 +40,7 @@ public:
     bool failed() const;
     bool hasMore() const;
     int unread() const;
-    QVariantList posts() const { return m_posts; }
+    KeyedListModel *posts() { return &m_posts; }
 
     // One post as a card shows it.
     static QVariantMap postMap(const bf::NewsPost &post);
@@ -47,11 +50,10 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
-    void postsChanged();
 
 private:
     void rebuildPosts();
 
     QPointer<bf::NewsCubit> m_cubit;
-    QVariantList m_posts;
+    KeyedListModel m_posts;
 };

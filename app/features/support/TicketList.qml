@@ -143,20 +143,21 @@ Flickable {
             AppText {
                 objectName: "supportEmpty"
                 Layout.fillWidth: true
-                visible: !(Support.loading && !Support.loaded) && Support.tickets.length === 0
+                visible: !(Support.loading && !Support.loaded) && Support.tickets.count === 0
                 text: L10n.supEmpty
                 color: Theme.palette.textMuted
                 wrapMode: Text.Wrap
             }
 
+            // A poll tells only the tickets that changed; the other rows stay.
             Repeater {
-                model: Support.loading && !Support.loaded ? [] : Support.tickets
+                objectName: "ticketRows"
+                model: Support.loading && !Support.loaded ? null : Support.tickets
 
                 delegate: TicketRow {
-                    required property var modelData
+                    id: ticketRow
                     objectName: "ticketRow"
-                    ticket: modelData
-                    onActivated: list.openTicket(modelData.id)
+                    onActivated: list.openTicket(ticketRow.ticket.id)
                 }
             }
         }

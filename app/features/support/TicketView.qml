@@ -81,13 +81,12 @@ Flickable {
             role: ticket.statusRole
         }
 
+        // A poll tells only the messages that came: the others stay as laid out.
         Repeater {
+            objectName: "ticketMessages"
             model: ticket.messages
 
-            delegate: MessageBubble {
-                required property var modelData
-                message: modelData
-            }
+            delegate: MessageBubble {}
         }
 
         AppText {

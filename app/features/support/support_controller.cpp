@@ -15,7 +15,10 @@
 
 using namespace bf;
 
-SupportController::SupportController(SupportCubit *cubit, QObject *parent) : QObject(parent), m_cubit(cubit)
+SupportController::SupportController(SupportCubit *cubit, QObject *parent)
+    : QObject(parent), m_cubit(cubit),
+      m_tickets("ticket",
+                {"id", "numberText", "subject", "hasReply", "statusLabel", "statusRole", "categoryLabel", "dateText"})
 {
     if (!m_cubit)
         return;
@@ -79,13 +82,11 @@ void SupportController::rebuild()
 {
     if (!m_cubit)
         return;
-    QVariantList tickets;
+    QList<KeyedListModel::Row> rows;
+    rows.reserve(m_cubit->state().tickets.size());
     for (const TicketSummary &ticket : m_cubit->state().tickets)
-        tickets.append(ticketMap(ticket));
-    if (tickets == m_tickets)
-        return;
-    m_tickets = tickets;
-    Q_EMIT ticketsChanged();
+        rows.append({ticket.id, ticketMap(ticket)});
+    m_tickets.setRows(std::move(rows));
 }
 
 void SupportController::refresh()

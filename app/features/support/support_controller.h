@@ -1,8 +1,10 @@
 #pragma once
 
+#include "shared/state/keyed_list_model.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -14,9 +16,10 @@ struct TicketSummary;
 } // namespace bf
 
 // The registry's SupportCubit for views: the session flag, the contact
-// links, the list's flags and error text, the unread count, the tickets as
-// maps (id, numberText, subject, hasReply, statusLabel, statusRole,
-// categoryLabel, dateText; texts in the current language), and the actions.
+// links, the list's flags and error text, the unread count, the tickets (a
+// list keyed by ticket id whose role `ticket` is a map: id, numberText,
+// subject, hasReply, statusLabel, statusRole, categoryLabel, dateText; texts in
+// the current language), and the actions.
 class SupportController : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(Support)
@@ -28,7 +31,7 @@ class SupportController : public QObject {
     Q_PROPERTY(bool loaded READ loaded NOTIFY stateChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY textsChanged)
     Q_PROPERTY(int unread READ unread NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList tickets READ tickets NOTIFY ticketsChanged)
+    Q_PROPERTY(KeyedListModel *tickets READ tickets CONSTANT)
     // A new ticket was being written when the account signed out.
     Q_PROPERTY(bool hasNewTicketDraft READ hasNewTicketDraft CONSTANT)
 public:
@@ -42,7 +45,7 @@ public:
     bool loaded() const;
     QString errorText() const;
     int unread() const;
-    QVariantList tickets() const { return m_tickets; }
+    KeyedListModel *tickets() { return &m_tickets; }
     bool hasNewTicketDraft() const;
 
     static QVariantMap ticketMap(const bf::TicketSummary &ticket);
@@ -55,12 +58,11 @@ Q_SIGNALS:
     void signedInChanged();
     void stateChanged();
     void textsChanged();
-    void ticketsChanged();
 
 private:
     void rebuild();
 
     QPointer<bf::SupportCubit> m_cubit;
     bool m_signedIn = false;
-    QVariantList m_tickets;
+    KeyedListModel m_tickets;
 };

@@ -33,7 +33,8 @@ QString statusName(TicketStatus status)
 }
 } // namespace
 
-TicketViewModel::TicketViewModel(QObject *parent) : QObject(parent)
+TicketViewModel::TicketViewModel(QObject *parent)
+    : QObject(parent), m_messages("message", {"fromSupport", "header", "body"})
 {
     if (serviceLocator().isRegistered<SupportCubit>())
         m_cubit = &serviceLocator().get<SupportCubit>();
@@ -42,7 +43,10 @@ TicketViewModel::TicketViewModel(QObject *parent) : QObject(parent)
         if (m_active)
             load(true);
     });
-    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, &TicketViewModel::textsChanged);
+    connect(&LocalizationScope::instance(), &LocalizationScope::localeChanged, this, [this] {
+        tellMessages();
+        Q_EMIT textsChanged();
+    });
 }
 
 TicketViewModel::~TicketViewModel() = default;
@@ -54,6 +58,7 @@ void TicketViewModel::setTicketId(const QString &id)
     m_ticketId = id;
     m_detail.reset();
     m_failure.reset();
+    tellMessages();
     m_replyText = m_cubit ? m_cubit->replyDraft(id) : QString();
     Q_EMIT ticketIdChanged();
     Q_EMIT detailChanged();
@@ -108,14 +113,15 @@ QString TicketViewModel::errorText() const
     return m_failure ? supportErrorText(AppLocalizations::of(), *m_failure) : QString();
 }
 
-QVariantList TicketViewModel::messages() const
+void TicketViewModel::tellMessages()
 {
-    QVariantList list;
-    if (!m_detail)
-        return list;
-    for (const TicketMessage &m : m_detail->messages)
-        list.append(messageMap(m));
-    return list;
+    QList<KeyedListModel::Row> rows;
+    if (m_detail) {
+        rows.reserve(m_detail->messages.size());
+        for (const TicketMessage &m : m_detail->messages)
+            rows.append({QString::number(m.createdAt.micros) + (m.fromSupport ? u'S' : u'U') + m.body, messageMap(m)});
+    }
+    m_messages.setRows(std::move(rows));
 }
 
 QVariantMap TicketViewModel::messageMap(const TicketMessage &m)
@@ -142,6 +148,7 @@ void TicketViewModel::setReplyText(const QString &text)
 void TicketViewModel::show(TicketDetail detail)
 {
     m_detail = std::move(detail);
+    tellMessages();
     Q_EMIT detailChanged();
     Q_EMIT textsChanged();
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "services/support/support_records.h"
+#include "shared/state/keyed_list_model.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
-#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <QCoroTask>
@@ -34,7 +35,9 @@ class TicketViewModel : public QObject {
     Q_PROPERTY(QString status READ status NOTIFY detailChanged)
     Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY textsChanged)
     Q_PROPERTY(QString statusRole READ statusRole NOTIFY detailChanged)
-    Q_PROPERTY(QVariantList messages READ messages NOTIFY textsChanged)
+    // Keyed by each message's time, author and text: a message is never edited,
+    // so a poll that brings one more inserts one bubble.
+    Q_PROPERTY(KeyedListModel *messages READ messages CONSTANT)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY textsChanged)
     Q_PROPERTY(QString replyText READ replyText WRITE setReplyText NOTIFY replyTextChanged)
@@ -54,7 +57,7 @@ public:
     QString status() const;
     QString statusLabel() const;
     QString statusRole() const;
-    QVariantList messages() const;
+    KeyedListModel *messages() { return &m_messages; }
     // One message as a bubble shows it.
     static QVariantMap messageMap(const bf::TicketMessage &message);
     bool busy() const { return m_busy; }
@@ -82,6 +85,7 @@ Q_SIGNALS:
 
 private:
     void show(bf::TicketDetail detail);
+    void tellMessages();
     void showFailure(std::optional<bf::SupportErrorKind> kind);
     void run(std::optional<QString> reply);
 
@@ -90,6 +94,7 @@ private:
     bool m_active = true;
     QTimer m_poll;
     std::optional<bf::TicketDetail> m_detail;
+    KeyedListModel m_messages;
     std::optional<bf::SupportErrorKind> m_failure;
     bool m_busy = false;
     QString m_replyText;

@@ -475,6 +475,53 @@ private Q_SLOTS:
         QVERIFY(m_rig->host.urls.opened.first().endsWith(QStringLiteral("#memory")));
     }
 
+    // A notice whose text changes is the same notice changed: its line alone
+    // is told, and the other lines stay the same items; one that ends goes alone.
+    void aChangedNoticeChangesItsLineAlone()
+    {
+        show();
+        connect();
+        const Json base{{"state", "IDLE"}, {"running", false}, {"stop_reason", "error_limit"}};
+        Json all = base;
+        all["config_problem"] = "arena: no team";
+        all["host_trouble"] = "memory";
+        state(all);
+        const auto noticeLines = [this] {
+            QList<QQuickItem *> found;
+            for (QQuickItem *line : find(QStringLiteral("botNotices"))->childItems())
+                if (test::findItem(line, QStringLiteral("noticeText")))
+                    found << line;
+            return found;
+        };
+        QTRY_COMPARE(noticeLines().size(), 3);
+        const QList<QQuickItem *> before = noticeLines();
+        auto *model = pageModel()->property("notices").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+        all["config_problem"] = "arena: no deck";
+        state(all);
+        QTRY_COMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toModelIndex().row(), 0);
+        QVERIFY(test::findItem(before.at(0), QStringLiteral("noticeText"))
+                    ->property("text")
+                    .toString()
+                    .contains(QStringLiteral("no deck")));
+        QCOMPARE(noticeLines(), before);
+
+        Json noHost = all;
+        noHost.erase("host_trouble");
+        state(noHost);
+        QTRY_COMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().at(1).toInt(), 2);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(reset.size() + inserted.size(), 0);
+        QTRY_COMPARE(noticeLines(), before.mid(0, 2));
+    }
+
     // A page shorter than its bars (the smallest window under the offline
     // banner, every notice at once): the bars scroll, the log keeps its room
     // and the buttons stay inside the page.

@@ -193,6 +193,44 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown(QStringLiteral("newsMore")));
     }
 
+    // A refresh that changes one post tells that card alone: the list is not
+    // reset, every other card stays the same item as laid out, and the page
+    // keeps its place.
+    void aRefreshKeepsTheOtherCardsAndThePlace()
+    {
+        const std::string body =
+            QStringLiteral("A paragraph of news that wraps over a few lines of the card. ").repeated(6).toStdString();
+        for (int i = 0; i < 10; ++i)
+            news().add(QStringLiteral("en"), QStringLiteral("p%1").arg(i), hoursAgo(1 + i), false,
+                       Json{{"title", QStringLiteral("Post %1").arg(i).toStdString()}, {"body", body}});
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("newsTitle")).size(), 10);
+        QQuickItem *page = find(QStringLiteral("newsPage"));
+        QTRY_VERIFY(page->property("contentHeight").toReal() > page->height() + 700);
+        page->setProperty("contentY", 600.0);
+        const QList<QQuickItem *> titles = all(QStringLiteral("newsTitle"));
+        auto *model = find(QStringLiteral("newsCards"))->property("model").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+
+        news().posts()[3].json["title"] = "Post 3, corrected";
+        test::await(cubit().refresh());
+        QTRY_COMPARE(titles[3]->property("text").toString(), QStringLiteral("Post 3, corrected"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toModelIndex().row(), 3);
+        QCOMPARE(reset.size() + inserted.size() + removed.size(), 0);
+        QCOMPARE(all(QStringLiteral("newsTitle")), titles);
+        QCOMPARE(page->property("contentY").toReal(), 600.0);
+
+        // A refresh that changes nothing tells nothing.
+        test::await(cubit().refresh());
+        QCOMPARE(changed.size(), 1);
+    }
+
     void markdownIsParsedOnceAndLinksOpenTheCurrentAddress_data()
     {
         QTest::addColumn<QString>("text");

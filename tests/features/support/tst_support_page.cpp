@@ -47,6 +47,20 @@ class TestSupportPage : public QObject {
         return item && item->isVisible();
     }
     QObject *object(const QString &name) const { return test::findObject(m_view->contentItem(), name); }
+    // Every visible item of that name in the visual tree, in its order.
+    QList<QQuickItem *> all(const QString &name) const
+    {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (child->objectName() == name && child->isVisible())
+                    found << child;
+                collect(child);
+            }
+        };
+        collect(m_view->contentItem());
+        return found;
+    }
     QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
     void signIn(const QString &email = FakeAccounts::kConfirmed)
     {
@@ -313,6 +327,66 @@ private Q_SLOTS:
         QTRY_VERIFY(object(QStringLiteral("ticketViewModel")));
         QVERIFY(object(QStringLiteral("ticketViewModel"))->property("replyText").toString().isEmpty());
         QCOMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), sendFirst ? 1 : 0);
+    }
+
+    // A poll of the list that changes one request tells its row alone, and a
+    // poll of the open request that brings a message adds its bubble alone:
+    // the other rows and bubbles stay the same items, the page keeps its place.
+    void pollsKeepTheOtherRowsAndThePlace()
+    {
+        QStringList ids;
+        for (int i = 0; i < 12; ++i)
+            ids << desk().create(FakeAccounts::kConfirmed, "bot", QStringLiteral("Request %1").arg(i), "It stops.").id;
+        for (int i = 0; i < 12; ++i)
+            desk().replyFromSupport(
+                ids.first(),
+                QStringLiteral("Answer %1 of the support team, with the steps to try next. ").arg(i).repeated(4));
+        signIn();
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("ticketRow")).size(), 12);
+        QQuickItem *list = find(QStringLiteral("ticketList"));
+        QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 400);
+        list->setProperty("contentY", 400.0);
+        const QList<QQuickItem *> rows = all(QStringLiteral("ticketRow"));
+        auto *rowModel = find(QStringLiteral("ticketRows"))->property("model").value<QAbstractItemModel *>();
+        QVERIFY(rowModel);
+        QSignalSpy rowChanged(rowModel, &QAbstractItemModel::dataChanged);
+        QSignalSpy rowReset(rowModel, &QAbstractItemModel::modelReset);
+        QSignalSpy rowsIn(rowModel, &QAbstractItemModel::rowsInserted);
+        QSignalSpy rowsOut(rowModel, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy rowsMoved(rowModel, &QAbstractItemModel::rowsMoved);
+        const int changedRow = 5;
+        const QString changedId = cubit().state().tickets.at(changedRow).id;
+        desk().find(changedId)->status = QStringLiteral("resolved");
+        test::await(cubit().refresh());
+        QTRY_COMPARE(rowChanged.size(), 1);
+        QCOMPARE(rowChanged.first().first().toModelIndex().row(), changedRow);
+        QCOMPARE(rowReset.size() + rowsIn.size() + rowsOut.size() + rowsMoved.size(), 0);
+        QCOMPARE(all(QStringLiteral("ticketRow")), rows);
+        QCOMPARE(list->property("contentY").toReal(), 400.0);
+
+        // The request with the long conversation, scrolled, polled.
+        QVERIFY(QMetaObject::invokeMethod(list, "openTicket", Q_ARG(QString, ids.first())));
+        QTRY_COMPARE(all(QStringLiteral("messageBody")).size(), 13);
+        QQuickItem *view = find(QStringLiteral("ticketView"));
+        QTRY_VERIFY(view->property("contentHeight").toReal() > view->height() + 400);
+        view->setProperty("contentY", 400.0);
+        const QList<QQuickItem *> bubbles = all(QStringLiteral("messageBody"));
+        auto *messages = find(QStringLiteral("ticketMessages"))->property("model").value<QAbstractItemModel *>();
+        QVERIFY(messages);
+        QSignalSpy messageChanged(messages, &QAbstractItemModel::dataChanged);
+        QSignalSpy messageReset(messages, &QAbstractItemModel::modelReset);
+        QSignalSpy messagesIn(messages, &QAbstractItemModel::rowsInserted);
+        QSignalSpy messagesOut(messages, &QAbstractItemModel::rowsRemoved);
+        desk().replyFromSupport(ids.first(), QStringLiteral("And one more."));
+        object(QStringLiteral("ticketViewModel"))->setProperty("pollInterval", 100);
+        QTRY_COMPARE_WITH_TIMEOUT(messagesIn.size(), 1, 20000);
+        QCOMPARE(messagesIn.first().at(1).toInt(), 13);
+        QCOMPARE(messageChanged.size() + messageReset.size() + messagesOut.size(), 0);
+        QTRY_COMPARE(all(QStringLiteral("messageBody")).size(), 14);
+        QCOMPARE(all(QStringLiteral("messageBody")).mid(0, 13), bubbles);
+        QCOMPARE(view->property("contentY").toReal(), 400.0);
     }
 
     // A request far longer than any real one is laid out cut (the bubble
