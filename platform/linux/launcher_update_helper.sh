@@ -487,6 +487,8 @@ start_launcher() {
 clean_up() {
     if [ -n "${work:-}" ]; then rm -rf -- "$work"; fi
     if [ -e "$BF_UPD_EXTRACT" ] || [ -L "$BF_UPD_EXTRACT" ]; then
+        # A folder that unzip left unlistable would keep its files.
+        [ -L "$BF_UPD_EXTRACT" ] || chmod -R u+rwX -- "$BF_UPD_EXTRACT" 2>/dev/null
         err=$(rm -rf -- "$BF_UPD_EXTRACT" 2>&1) || log "extract folder not removed: $err"
     fi
     if [ -e "$BF_UPD_ZIP" ] || [ -L "$BF_UPD_ZIP" ]; then

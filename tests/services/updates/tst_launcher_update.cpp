@@ -32,6 +32,14 @@ namespace {
 const QString kCategory = QStringLiteral("quenvale.update");
 const QDateTime kNow = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
 
+QString valueOf(const platform::HelperEnvironment &env, const QString &name)
+{
+    for (const auto &[key, v] : env)
+        if (key == name)
+            return v;
+    return "<unset>";
+}
+
 // The service over a launcher installed in a temporary folder, the fake
 // backend's launcher release, and a helper start that can be replaced.
 struct Rig {
@@ -88,12 +96,27 @@ struct Rig {
     }
     bool apply(const UpdateInfo &release) { return await(service->applyLauncherUpdate(release), 20000); }
     std::optional<QString> storedRecord() const { return store.stored("pending_launcher_update"); }
-    QString value(const platform::HelperEnvironment &env, const QString &name) const
+    QString value(const platform::HelperEnvironment &env, const QString &name) const { return valueOf(env, name); }
+    // The real helper's settings for launcherZip() over the installation,
+    // ending itself before its `stopAtStep`th disk change.
+    QProcessEnvironment realHelperEnvironment(int stopAtStep)
     {
-        for (const auto &[key, v] : env)
-            if (key == name)
-                return v;
-        return "<unset>";
+        const QByteArray zip = launcherZip();
+        QDir().mkpath(temp.filePath("tmp/x"));
+        const QString archive = temp.filePath("tmp/quenvale_launcher_1.2.0-a.zip");
+        QFile file(archive);
+        file.open(QIODevice::WriteOnly);
+        file.write(zip);
+        file.close();
+        const LauncherUpdatePaths paths = service->launcherUpdatePaths();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] :
+             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", temp.filePath("tmp/x"), install, 999999999,
+                                       paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
+            env.insert(name, value);
+        env.insert("BF_UPD_STOP_AT_STEP", QString::number(stopAtStep));
+        env.insert("BF_TEST_STARTED", temp.filePath("started.txt"));
+        return env;
     }
     // The old launcher in the installation folder; gives the file its
     // successor writes at its start.
@@ -481,12 +504,7 @@ private Q_SLOTS:
                                       "C:/Users/u/AppData/Local/Programs/Quenvale", 42, paths.logFile, paths.resultFile,
                                       "1.2.0", "C:/Users/u/AppData/Local/Temp/quenvale_launcher_1.2.0-x1.zip",
                                       QString(64, QLatin1Char('a')), QLatin1Char('\\'));
-        const auto value = [&env](const char *name) {
-            for (const auto &[key, v] : env)
-                if (key == QLatin1String(name))
-                    return v;
-            return QStringLiteral("<unset>");
-        };
+        const auto value = [&env](const char *name) { return valueOf(env, QLatin1String(name)); };
         for (const char *name :
              {"BF_UPD_ZIP", "BF_UPD_EXTRACT", "BF_UPD_INSTALL", "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT"})
             QVERIFY2(!value(name).contains(QLatin1Char('/')) && value(name).startsWith("C:\\Users\\u\\"),
@@ -522,21 +540,8 @@ private Q_SLOTS:
         fresh["launcher_bf"] = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\n";
         fresh["data/app.so"] = "new app";
         writeTree(r.install, old);
-        const QByteArray zip = launcherZip();
-        QDir().mkpath(r.temp.filePath("tmp/x"));
-        const QString archive = r.temp.filePath("tmp/quenvale_launcher_1.2.0-a.zip");
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
         const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] :
-             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", r.temp.filePath("tmp/x"), r.install,
-                                       999999999, paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
-            env.insert(name, value);
-        env.insert("BF_UPD_STOP_AT_STEP", QString::number(step));
-        env.insert("BF_TEST_STARTED", r.temp.filePath("started.txt"));
+        const QProcessEnvironment env = r.realHelperEnvironment(step);
         QProcess helper;
         helper.setProcessEnvironment(env);
         helper.start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
@@ -572,21 +577,8 @@ private Q_SLOTS:
         writeTree(r.install, old);
         QVERIFY(!await(r.service->recoverLauncherInstall()));
 
-        const QByteArray zip = launcherZip();
-        const QString archive = r.temp.filePath("tmp/a.zip");
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
-        QDir().mkpath(r.temp.filePath("tmp/x"));
-        const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] :
-             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", r.temp.filePath("tmp/x"), r.install,
-                                       999999999, paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
-            env.insert(name, value);
         // Ended after the first file is replaced.
-        env.insert("BF_UPD_STOP_AT_STEP", "5");
+        const QProcessEnvironment env = r.realHelperEnvironment(5);
         QProcess helper;
         helper.setProcessEnvironment(env);
         helper.start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
