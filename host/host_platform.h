@@ -39,6 +39,13 @@ DataFolderNames dataFolderNames();
 // apartment. Linux: nothing.
 std::shared_ptr<void> startSession();
 
+// Runs `executable` anew with this process's arguments, in place of this
+// process where the system can: after an update the files on disk are the new
+// release, and this process may have loaded the old one. Linux: exec, which
+// returns only when it fails; Windows: a detached start. True when the new
+// process runs and this one must end.
+bool startAnew(const QString &executable, int argc, char **argv);
+
 // The arguments after the program path, UTF-8. Windows: the system's own
 // splitting of the command line.
 std::vector<std::string> entryArguments(int argc, char **argv);

@@ -55,8 +55,21 @@ int main(int argc, char *argv[])
     qCDebug(lcStartup, "host: application object");
 
     // An update helper replacing this installation holds its lock: a launcher
-    // started meanwhile waits instead of running half-copied files.
-    bf::platform::waitForLauncherUpdateLock(QCoreApplication::applicationDirPath(), 120000);
+    // started meanwhile waits instead of running half-copied files, and then
+    // runs the installed release anew, never its own, perhaps old, self.
+    const QString installFolder = QCoreApplication::applicationDirPath();
+    if (bf::platform::launcherUpdateLockHeld(installFolder)) {
+        const QString executable = QCoreApplication::applicationFilePath();
+        if (!bf::platform::waitForLauncherUpdateLock(installFolder, 120000)) {
+            // The helper starts the launcher when it is done.
+            std::fprintf(stderr, "launcher_bf: an update is still being installed; it starts the launcher\n");
+            return 0;
+        }
+        if (bf::hostos::startAnew(executable, argc, argv))
+            return 0;
+        std::fprintf(stderr, "launcher_bf: not started anew after the update: %s\n", qPrintable(executable));
+        return 1;
+    }
 
     SingleInstance instance(QCoreApplication::applicationFilePath());
     if (instance.claim() == SingleInstance::Claim::HandedOver)

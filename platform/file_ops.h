@@ -7,6 +7,7 @@
 // Each primitive is virtual and the composite operations are built on them, so
 // a recording layer sees (and can fail or crash at) every single step.
 
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -87,5 +88,15 @@ public:
 
 // The operating system's file operations.
 FileOps &systemFileOps();
+
+// Reads of a file by a path of any length, as the file operations take it
+// (on Windows in its \\?\ form, so past 260 characters whatever the system's
+// long-path setting): the size of a file (a folder is a failure), and a C
+// runtime descriptor open for reading, binary, which the caller closes.
+// Both throw FileOpError.
+std::uintmax_t fileSizeOf(const fs::path &path);
+int openForReading(const fs::path &path);
+// The path as these functions and the file operations hand it to the system.
+fs::path systemFilePath(const fs::path &path);
 
 } // namespace bf::platform

@@ -51,6 +51,12 @@ QString launcherUpdateLockPath(const QString &installFolder)
     return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
 }
 
+bool launcherUpdateLockHeld(const QString &installFolder)
+{
+    const qint64 pid = lockHolder(installFolder);
+    return pid > 0 && launcherUpdateHelperAlive(pid);
+}
+
 bool waitForLauncherUpdateLock(const QString &installFolder, int limitMs)
 {
     QDeadlineTimer deadline(limitMs);

@@ -26,6 +26,10 @@ void stopLauncherUpdateHelper(qint64 pid);
 // interrupted copy (with BF_UPD_INSTALL, BF_UPD_BACKUP, BF_UPD_LOG, BF_UPD_RESULT).
 inline const QString kHelperModeVariable = QStringLiteral("BF_UPD_MODE");
 inline const QString kHelperRecoverMode = QStringLiteral("recover");
+// The recovery's exit codes beside a failure: no installed file had to change
+// (nothing to undo, or the copy was complete), or files were restored.
+inline constexpr int kHelperRecoverUnchangedExit = 0;
+inline constexpr int kHelperRecoverRestoredExit = 3;
 
 // The helper's program and arguments on this system (the script text inside).
 QString launcherUpdateHelperProgram();
@@ -34,6 +38,8 @@ QStringList launcherUpdateHelperArguments();
 // The lock a helper holds in the installation folder while it installs: a
 // folder holding the helper's process id in the file "pid".
 QString launcherUpdateLockPath(const QString &installFolder);
+// Whether a live helper holds the lock of `installFolder` now.
+bool launcherUpdateLockHeld(const QString &installFolder);
 // Whether the process `pid` is a running launcher update helper.
 bool launcherUpdateHelperAlive(qint64 pid);
 // Blocks while a live helper holds the lock of `installFolder`, at most

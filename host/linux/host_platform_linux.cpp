@@ -1,5 +1,6 @@
 #include "host_platform.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -8,6 +9,8 @@
 #include <future>
 #include <mutex>
 #include <thread>
+
+#include <unistd.h>
 
 namespace bf::hostos {
 
@@ -109,5 +112,12 @@ std::vector<std::string> entryArguments(int argc, char **argv)
 }
 
 void decorateWindow(QWindow *) {}
+
+bool startAnew(const QString &executable, int, char **argv)
+{
+    const QByteArray path = QFile::encodeName(executable);
+    ::execv(path.constData(), argv);
+    return false;
+}
 
 } // namespace bf::hostos

@@ -11,6 +11,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QWindow>
 
 #include <windows.h>
@@ -39,6 +42,15 @@ std::shared_ptr<void> startSession()
 }
 
 std::vector<std::string> entryArguments(int, char **) { return win32::entrypointArguments(); }
+
+bool startAnew(const QString &executable, int, char **)
+{
+    QStringList arguments = QCoreApplication::arguments();
+    if (!arguments.isEmpty())
+        arguments.removeFirst();
+    QDir folder = QFileInfo(executable).absoluteDir();
+    return QProcess::startDetached(executable, arguments, folder.path());
+}
 
 namespace {
 class TitleBarThemeFilter final : public QAbstractNativeEventFilter {

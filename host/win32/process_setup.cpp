@@ -47,10 +47,27 @@ bool openDebugConsole()
     return true;
 }
 
+namespace {
+// A stream the parent redirected (to a file or a pipe) has its handle already.
+bool connected(DWORD which)
+{
+    const HANDLE h = ::GetStdHandle(which);
+    return h && h != INVALID_HANDLE_VALUE;
+}
+} // namespace
+
 void attachConsole()
 {
-    if (!::AttachConsole(ATTACH_PARENT_PROCESS) && ::IsDebuggerPresent())
+    const bool output = connected(STD_OUTPUT_HANDLE);
+    const bool error = connected(STD_ERROR_HANDLE);
+    if (::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (!output)
+            reopenStream(stdout, 1);
+        if (!error)
+            reopenStream(stderr, 2);
+    } else if (::IsDebuggerPresent()) {
         openDebugConsole();
+    }
 }
 
 ComApartment::ComApartment()

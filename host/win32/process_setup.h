@@ -16,7 +16,8 @@ bool restrictDllSearch();
 HMODULE loadLibraryBesideExecutable(const std::wstring &relativePath, std::wstring *absolutePath = nullptr);
 
 // The parent's console when there is one; a console of its own under a
-// debugger. Standard output and error are reopened on it.
+// debugger. Standard output and error are reopened on it, each unless the
+// parent redirected it (to a file or a pipe), which it keeps.
 void attachConsole();
 bool openDebugConsole();
 

@@ -212,6 +212,26 @@ public:
 
 } // namespace
 
+fs::path systemFilePath(const fs::path &path) { return path; }
+
+std::uintmax_t fileSizeOf(const fs::path &path)
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        throw FileOpError("stat", path, lastError());
+    if (S_ISDIR(st.st_mode))
+        throw FileOpError("stat", path, std::make_error_code(std::errc::is_a_directory));
+    return std::uintmax_t(st.st_size);
+}
+
+int openForReading(const fs::path &path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileOpError("open", path, lastError());
+    return fd;
+}
+
 FileOps &systemFileOps()
 {
     static PosixFileOps ops;

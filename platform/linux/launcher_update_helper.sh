@@ -4,7 +4,9 @@
 #   BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP
 #   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
 # BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
-# LOG and RESULT are needed then). Every path is quoted, never a pattern, and
+# LOG and RESULT are needed then); it exits 0 when no installed file had to
+# change, 3 when files were restored, 1 when the rollback is incomplete and 2
+# when its settings are refused. Every path is quoted, never a pattern, and
 # nothing is deleted through a link. For tests only: BF_UPD_RETRY_PAUSE (0.5),
 # BF_UPD_STOP_AT_STEP (the helper ends itself before its Nth disk change, as a
 # crash would) and BF_UPD_PAUSE_AT_STEP (it stops itself there until SIGCONT).
@@ -90,6 +92,16 @@ same_content() { # a b
     cmp -s -- "$1" "$2"
 }
 
+# Errors that no wait mends: retrying them only delays the rollback.
+permanent_error() {
+    case $1 in
+    *"Permission denied"* | *"Operation not permitted"* | *"No space left"* | *"Disk quota exceeded"* \
+        | *"Read-only file system"* | *"File name too long"* | *"Not a directory"* | *"Is a directory"* \
+        | *"No such file or directory"*) return 0 ;;
+    esac
+    return 1
+}
+
 # A copy that replaces the target by a rename: a reader of the old file (a
 # running program) keeps it, and no file is ever half written.
 copy_retry() { # from to [mode-reference]
@@ -102,7 +114,7 @@ copy_retry() { # from to [mode-reference]
             return 0
         fi
         rm -f -- "$tmp"
-        if [ "$attempt" -ge 20 ]; then
+        if [ "$attempt" -ge 20 ] || permanent_error "$err"; then
             copy_error="$err"
             return 1
         fi
@@ -117,9 +129,11 @@ journal_add() {
 }
 
 # Undoes the copy that the journal records, newest change first. Sets
-# restore_errors; keeps the backup and the journal when any remain.
+# restore_errors and restored (the installed files it changed back); keeps
+# the backup and the journal when errors remain.
 roll_back() {
     restore_errors=0
+    restored=0
     j=$J
     tac -- "$j" | while IFS= read -r line; do
         kind=${line%% *}
@@ -131,6 +145,7 @@ roll_back() {
                 log "unchanged $rel"
             elif copy_retry "$BF_UPD_BACKUP/$rel" "$BF_UPD_INSTALL/$rel"; then
                 log "restored $rel"
+                echo r
             else
                 log "NOT restored $rel: $copy_error"
                 echo x
@@ -140,6 +155,7 @@ roll_back() {
             if [ -e "$BF_UPD_INSTALL/$rel" ] || [ -L "$BF_UPD_INSTALL/$rel" ]; then
                 if err=$(rm -f -- "$BF_UPD_INSTALL/$rel" 2>&1); then
                     log "removed new file $rel"
+                    echo r
                 else
                     log "new file not removed $rel: $err"
                     echo x
@@ -153,7 +169,8 @@ roll_back() {
             ;;
         esac
     done >"$j.errors"
-    restore_errors=$(wc -l <"$j.errors" | tr -d ' ')
+    restore_errors=$(grep -c x -- "$j.errors")
+    restored=$(grep -c r -- "$j.errors")
     rm -f -- "$j.errors"
     sync -f -- "$BF_UPD_INSTALL" 2>/dev/null
     if [ "$restore_errors" -gt 0 ]; then
@@ -173,8 +190,9 @@ drop_backup() {
 }
 
 # A journal left by a helper that was ended mid-copy: finish what it committed,
-# undo what it did not. 0 when nothing is left to undo.
+# undo what it did not. 0 when nothing is left to undo; sets restored.
 recover_journal() {
+    restored=0
     j=$J
     if [ ! -f "$j" ]; then
         # A backup without its journal holds nothing to restore: the journal
@@ -298,16 +316,61 @@ extract() {
         rm -rf -- "$BF_UPD_EXTRACT" || { failure="extract folder not cleared"; return 1; }
     fi
     mkdir -- "$BF_UPD_EXTRACT" || { failure="extract folder not created"; return 1; }
-    if ! err=$(cd -- "$work" && unzip -qq update.zip -d "$BF_UPD_EXTRACT" 2>&1); then
+    # Never asks (a name twice in the archive is caught by the count below).
+    if ! err=$(cd -- "$work" && unzip -qq -n update.zip -d "$BF_UPD_EXTRACT" 2>&1 </dev/null); then
         failure="unzip failed: $err"
         return 1
     fi
-    if [ -n "$(cd -- "$BF_UPD_EXTRACT" && find . ! -type f ! -type d | head -n 1)" ]; then
+    # unzip gives folders the modes the archive stores: one that this user
+    # cannot list or enter would hide its files from the copy.
+    if ! err=$(chmod -R u+rwX -- "$BF_UPD_EXTRACT" 2>&1); then
+        failure="extract folder not made readable: $err"
+        return 1
+    fi
+    # The archive's own listing, less folders and what the launcher skips, is
+    # what the copy must install.
+    if ! entries=$(unzip -Z1 "$work/update.zip" 2>&1); then
+        failure="archive not listed: $entries"
+        return 1
+    fi
+    expected_files=0
+    while IFS= read -r entry; do
+        case $entry in '' | */) continue ;; esac
+        top_is_bot "$entry" && continue
+        expected_files=$((expected_files + 1))
+    done <<EOF
+$entries
+EOF
+    if ! found=$(cd -- "$BF_UPD_EXTRACT" && find . ! -type f ! -type d 2>&1); then
+        failure="extract folder not listed: $found"
+        return 1
+    fi
+    if [ -n "$found" ]; then
         failure="the archive holds links or special files"
         return 1
     fi
-    if [ -n "$(cd -- "$BF_UPD_EXTRACT" && find . -name "*$nl*" | head -n 1)" ]; then
+    if ! found=$(cd -- "$BF_UPD_EXTRACT" && find . -name "*$nl*" 2>&1); then
+        failure="extract folder not listed: $found"
+        return 1
+    fi
+    if [ -n "$found" ]; then
         failure="the archive holds a name with a line break"
+        return 1
+    fi
+    if ! found=$(cd -- "$BF_UPD_EXTRACT" && find . -type f 2>&1); then
+        failure="extract folder not listed: $found"
+        return 1
+    fi
+    extracted=0
+    while IFS= read -r entry; do
+        [ -n "$entry" ] || continue
+        top_is_bot "${entry#./}" && continue
+        extracted=$((extracted + 1))
+    done <<EOF
+$found
+EOF
+    if [ "$extracted" -ne "$expected_files" ]; then
+        failure="extracted $extracted files of the archive's $expected_files"
         return 1
     fi
     return 0
@@ -324,14 +387,24 @@ copy_files() {
     printf 'V %s\n' "$BF_UPD_VERSION" >"$J" && sync -- "$J" || { failure="journal not written"; return 1; }
     list="$work/files"
     folders=
-    (cd -- "$BF_UPD_EXTRACT" && find . -type f | sed 's|^\./||' | sort) >"$list"
+    if ! err=$(cd -- "$BF_UPD_EXTRACT" 2>&1 && find . -type f 2>&1 >"$work/found"); then
+        failure="extract folder not listed: $err"
+        return 1
+    fi
+    if ! err=$(sed 's|^\./||' -- "$work/found" 2>&1 >"$work/found.rel") \
+        || ! err=$(sort -o "$list" -- "$work/found.rel" 2>&1); then
+        failure="file list not written: $err"
+        return 1
+    fi
     count=$(wc -l <"$list" | tr -d ' ')
     log "copying $count files to $BF_UPD_INSTALL"
+    copied=0
     while IFS= read -r rel; do
         if top_is_bot "$rel"; then
             log "skipped $rel"
             continue
         fi
+        copied=$((copied + 1))
         target="$BF_UPD_INSTALL/$rel"
         folder=${target%/*}
         case $nl$folders$nl in *"$nl$folder$nl"*) ;; *) folders="$folders$nl$folder" ;; esac
@@ -370,6 +443,10 @@ copy_files() {
             copy_retry "$BF_UPD_EXTRACT/$rel" "$target" || { failure="copy of $rel: $copy_error"; return 1; }
         fi
     done <"$list"
+    if [ "$copied" -ne "$expected_files" ]; then
+        failure="copied $copied files of the archive's $expected_files"
+        return 1
+    fi
     [ -f "$BF_UPD_INSTALL/$BF_UPD_EXE" ] && chmod u+x -- "$BF_UPD_INSTALL/$BF_UPD_EXE"
     # Every copied file and its backup are on the disk (each was synced before
     # its rename) and so are the renames, before the result says so.
@@ -410,6 +487,8 @@ start_launcher() {
 clean_up() {
     if [ -n "${work:-}" ]; then rm -rf -- "$work"; fi
     if [ -e "$BF_UPD_EXTRACT" ] || [ -L "$BF_UPD_EXTRACT" ]; then
+        # A folder that unzip left unlistable would keep its files.
+        [ -L "$BF_UPD_EXTRACT" ] || chmod -R u+rwX -- "$BF_UPD_EXTRACT" 2>/dev/null
         err=$(rm -rf -- "$BF_UPD_EXTRACT" 2>&1) || log "extract folder not removed: $err"
     fi
     if [ -e "$BF_UPD_ZIP" ] || [ -L "$BF_UPD_ZIP" ]; then
@@ -445,8 +524,13 @@ if [ "${BF_UPD_MODE:-}" = recover ]; then
         exit 2
     fi
     log "update helper started"
-    recover_journal
-    exit $?
+    if ! recover_journal; then
+        exit 1
+    fi
+    if [ "$restored" -gt 0 ]; then
+        exit 3
+    fi
+    exit 0
 fi
 check_path BF_UPD_ZIP "${BF_UPD_ZIP:-}"
 check_path BF_UPD_EXTRACT "${BF_UPD_EXTRACT:-}"

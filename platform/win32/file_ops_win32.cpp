@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdint>
 #include <vector>
 
 namespace bf::platform {
@@ -204,6 +208,38 @@ public:
 };
 
 } // namespace
+
+fs::path systemFilePath(const fs::path &path) { return systemPath(path); }
+
+std::uintmax_t fileSizeOf(const fs::path &path)
+{
+    // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
+    Handle h(::CreateFileW(systemPath(path).c_str(), FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h.valid())
+        throw FileOpError("stat", path, lastError());
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(h.get(), &size))
+        throw FileOpError("stat", path, lastError());
+    return std::uintmax_t(size.QuadPart);
+}
+
+int openForReading(const fs::path &path)
+{
+    HANDLE h = ::CreateFileW(systemPath(path).c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                             FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        throw FileOpError("open", path, lastError());
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        const std::error_code code = lastError();
+        ::CloseHandle(h);
+        throw FileOpError("open", path, code);
+    }
+    return fd;
+}
 
 FileOps &systemFileOps()
 {

@@ -69,7 +69,7 @@ function Copy-Retry($from, $to) {
 function Journal-Add($line) { [System.IO.File]::AppendAllText($journal, $line + "`n", $utf8); Sync-File $journal }
 function Is-Bot($rel) { $top = ($rel -split '[\\/]')[0].ToLowerInvariant(); return @('bot', 'bot.staging', 'bot.backup') -contains $top }
 function Roll-Back {
-  $errors = 0
+  $errors = 0; $script:restored = 0
   $lines = @(); if (Test-Path -LiteralPath $journal) { $lines = @([System.IO.File]::ReadAllLines($journal, $utf8)) }
   [array]::Reverse($lines)
   foreach ($line in $lines) {
@@ -78,10 +78,10 @@ function Roll-Back {
     if ($kind -eq 'B') {
       $src = [System.IO.Path]::Combine($backup, $rel); $dst = [System.IO.Path]::Combine($install, $rel)
       if (Same-Content $src $dst) { Log "unchanged $rel" }
-      else { try { Copy-Retry $src $dst; Log "restored $rel" } catch { $errors++; Log ("NOT restored $rel" + ': ' + (Inner $_)) } }
+      else { try { Copy-Retry $src $dst; $script:restored++; Log "restored $rel" } catch { $errors++; Log ("NOT restored $rel" + ': ' + (Inner $_)) } }
     } elseif ($kind -eq 'N') {
       $dst = [System.IO.Path]::Combine($install, $rel)
-      if (Test-Path -LiteralPath $dst) { try { Remove-Item -LiteralPath $dst -Force; Log "removed new file $rel" } catch { $errors++; Log ("new file not removed $rel" + ': ' + (Inner $_)) } }
+      if (Test-Path -LiteralPath $dst) { try { Remove-Item -LiteralPath $dst -Force; $script:restored++; Log "removed new file $rel" } catch { $errors++; Log ("new file not removed $rel" + ': ' + (Inner $_)) } }
     } elseif ($kind -eq 'D') {
       if ((Test-Path -LiteralPath $rel -PathType Container) -and @(Get-ChildItem -LiteralPath $rel -Force).Count -eq 0) {
         try { Remove-Item -LiteralPath $rel -Force } catch { Log ("new folder not removed $rel" + ': ' + (Inner $_)) }
@@ -91,6 +91,7 @@ function Roll-Back {
   return $errors
 }
 function Recover-Journal {
+  $script:restored = 0
   if (-not (Test-Path -LiteralPath $journal)) { return $true }
   $lines = @([System.IO.File]::ReadAllLines($journal, $utf8))
   $given = $script:version
@@ -112,6 +113,12 @@ function Recover-Journal {
   $script:version = $given
   return $true
 }
+# One spelling of a path (separators, case of nothing, . and ..), so that it
+# combines and compares with what the system reports.
+function Full-Name($p) { $f = [System.IO.Path]::GetFullPath($p); if ($f.Length -gt 3) { $f = $f.TrimEnd('\') }; return $f }
+# .NET here takes no path past 260 characters without the system's long-path
+# setting: such a path stops the run before any installed file changes.
+function Check-Length($p, $max) { if ($p.Length -gt $max) { throw "path too long for the update helper ($($p.Length) characters): $p" } }
 function Check-Settings {
   foreach ($p in @($zip, $extract, $install, $backup, $logFile, $resultFile)) {
     if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p) -or $p.StartsWith('\\?\')) { throw "path refused: '$p'" }
@@ -119,16 +126,26 @@ function Check-Settings {
   if ([string]::IsNullOrEmpty($exeName) -or $exeName.IndexOfAny([char[]]'\/:') -ge 0) { throw 'BF_UPD_EXE is not a file name' }
   if ($version -notmatch '^[0-9]+\.[0-9]+\.[0-9]+$') { throw 'BF_UPD_VERSION is not a version' }
   if ($expected -notmatch '^[0-9a-fA-F]{64}$') { throw 'BF_UPD_SHA256 is not a digest' }
-  $full = @($extract, $install, $backup) | ForEach-Object { [System.IO.Path]::GetFullPath($_).TrimEnd('\') + '\' }
+  $script:zip = Full-Name $zip; $script:extract = Full-Name $extract; $script:install = Full-Name $install
+  $script:backup = Full-Name $backup; $script:logFile = Full-Name $logFile; $script:resultFile = Full-Name $resultFile
+  $script:journal = "$($script:backup).journal"
+  $script:target = [System.IO.Path]::Combine($script:install, $exeName)
+  $script:lock = [System.IO.Path]::Combine($script:install, '.quenvale-update.lock')
+  Check-Length "$($script:target).upd-tmp" 259; Check-Length ([System.IO.Path]::Combine($script:lock, 'pid.tmp')) 259
+  $full = @($script:extract, $script:install, $script:backup) | ForEach-Object { $_.TrimEnd('\') + '\' }
   for ($i = 0; $i -lt 3; $i++) { for ($j = 0; $j -lt 3; $j++) {
     if ($i -ne $j -and $full[$i].StartsWith($full[$j], [System.StringComparison]::OrdinalIgnoreCase)) { throw 'overlapping folders' }
   } }
 }
 
 Log 'update helper started'
+# Exits 0 when no installed file had to change, 3 when files were restored,
+# 1 when the rollback is incomplete, 2 when the settings are refused.
 if ($env:BF_UPD_MODE -eq 'recover') {
   foreach ($p in @($install, $backup, $logFile, $resultFile)) { if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p)) { exit 2 } }
-  if (Recover-Journal) { exit 0 } else { exit 1 }
+  try { $install = Full-Name $install; $backup = Full-Name $backup; $journal = "$backup.journal" } catch { exit 2 }
+  if (-not (Recover-Journal)) { exit 1 }
+  if ($script:restored -gt 0) { exit 3 } else { exit 0 }
 }
 $stage = 'extract'; $failure = $null
 $target = [System.IO.Path]::Combine($install, $exeName)
@@ -144,7 +161,7 @@ try {
   if ($p) {
     try {
       [void]$p.Handle
-      if ($p.Path -and [string]::Equals($p.Path, $target, [System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }
+      if ($p.Path -and [string]::Equals((Full-Name $p.Path), $target, [System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }
     } catch { Log ("launcher pid $launcherPid not checked" + ': ' + (Inner $_)) }
   }
   Log 'launcher exited, extracting'
@@ -156,7 +173,7 @@ try {
   $others = @()
   foreach ($q in @([System.Diagnostics.Process]::GetProcessesByName([System.IO.Path]::GetFileNameWithoutExtension($exeName)))) {
     if ($q.Id -eq [int]$launcherPid) { continue }
-    try { if ([string]::Equals($q.Path, $target, [System.StringComparison]::OrdinalIgnoreCase)) { $others += $q } }
+    try { if ($q.Path -and [string]::Equals((Full-Name $q.Path), $target, [System.StringComparison]::OrdinalIgnoreCase)) { $others += $q } }
     catch { Log ("process not checked " + $q.Id + ': ' + (Inner $_)) }
   }
   foreach ($q in $others) {
@@ -179,12 +196,22 @@ try {
   foreach ($e in @(Get-ChildItem -LiteralPath $extract -Recurse -Force)) {
     if ($e.Attributes -band [System.IO.FileAttributes]::ReparsePoint) { throw 'the archive holds links' }
   }
+  $root = [System.IO.Path]::GetFullPath($extract).TrimEnd('\') + '\'
+  $files = @(Get-ChildItem -LiteralPath $root -Recurse -File -Force | Sort-Object FullName)
+  # Every name the copy and a rollback use, with the temporary suffix; folders
+  # leave room for a file name of 12 characters, as the system asks.
+  Check-Length "$journal.upd-tmp" 259
+  foreach ($f in $files) {
+    $rel = $f.FullName.Substring($root.Length)
+    foreach ($base in @($install, $backup)) {
+      $dst = [System.IO.Path]::Combine($base, $rel)
+      Check-Length "$dst.upd-tmp" 259; Check-Length ([System.IO.Path]::GetDirectoryName($dst)) 247
+    }
+  }
   $stage = 'copy'
   Remove-Tree $backup
   [void][System.IO.Directory]::CreateDirectory($backup)
   [System.IO.File]::WriteAllText($journal, "V $version`n", $utf8); Sync-File $journal
-  $root = [System.IO.Path]::GetFullPath($extract).TrimEnd('\') + '\'
-  $files = @(Get-ChildItem -LiteralPath $root -Recurse -File -Force | Sort-Object FullName)
   Log ('copying ' + $files.Count + ' files to ' + $install)
   foreach ($f in $files) {
     $rel = $f.FullName.Substring($root.Length)
@@ -207,8 +234,9 @@ try {
   Journal-Add 'C'
   Log 'files copied'
   Write-Result $true '' ''
-  Remove-Item -LiteralPath $journal -Force
-  try { Remove-Tree $backup } catch { Log ('backup not removed: ' + (Inner $_)) }
+  # The copy is complete whatever happens to its journal now: one left behind
+  # says so ('C') to the next start.
+  try { Remove-Item -LiteralPath $journal -Force; Remove-Tree $backup } catch { Log ('journal or backup not removed: ' + (Inner $_)) }
 } catch {
   $failure = Inner $_
   Log "FAILED at $stage`: $failure"
@@ -239,7 +267,8 @@ try { if (Test-Path -LiteralPath $zip) { Remove-Item -LiteralPath $zip -Force } 
 
 std::wstring botProcessKillCommand()
 {
-    return L"$d = $env:BF_BOT_DIR; "
+    // The folder in one spelling, as the system reports executable paths.
+    return L"$d = [System.IO.Path]::GetFullPath($env:BF_BOT_DIR); "
            L"$p = @(Get-CimInstance -ClassName Win32_Process | Where-Object { $_.ExecutablePath -and "
            L"$_.ExecutablePath.StartsWith($d, [System.StringComparison]::OrdinalIgnoreCase) }); "
            L"$b = @($p | Where-Object { [string]::Equals($_.ExecutablePath, $d + 'bot.exe', "

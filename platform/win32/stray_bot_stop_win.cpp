@@ -1,13 +1,13 @@
 // Windows: the stray-process stop is PowerShell, started by its System32 path,
 // with a fixed command that reads the bot folder from BF_BOT_DIR.
+#include "platform/process_within.h"
 #include "platform/stray_bot_stop.h"
 #include "platform/win32/powershell_text.h"
 #include "platform/win32/system_program.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
-
-#include <QCoroProcess>
 
 #include <stdexcept>
 
@@ -30,19 +30,13 @@ QCoro::Task<bool> stopStrayBotProcesses(QString botFolder, std::chrono::millisec
     process.setArguments(arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromWCharArray(win32::kBotDirVariable),
-               QString::fromStdWString(
-                   win32::botDirVariableValue(botFolder.replace(QLatin1Char('/'), QLatin1Char('\\')).toStdWString())));
+               QString::fromStdWString(win32::botDirVariableValue(QDir::toNativeSeparators(botFolder).toStdWString())));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!co_await qCoro(process).waitForStarted(static_cast<int>(limit.count())))
-        throw std::runtime_error("PowerShell не запущен: " + process.errorString().toStdString());
-    if (!co_await qCoro(process).waitForFinished(static_cast<int>(limit.count()))) {
-        process.kill();
-        throw std::runtime_error("PowerShell не ответил за " + std::to_string(limit.count() / 1000) + " с");
-    }
-    co_return process.readAllStandardOutput().contains("BF_BOT_RUNNING");
+    // The start and the end share the one limit.
+    const QByteArray output = co_await runProcessWithin(process, limit);
+    co_return output.contains("BF_BOT_RUNNING");
 }
 
 } // namespace bf::platform

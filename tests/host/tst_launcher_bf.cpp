@@ -1,5 +1,9 @@
+#include "platform/launcher_update_helper.h"
+
+#include "support/bot_release_fixture.h"
 #include "support/launcher_environment.h"
 #include "support/left_over_bot.h"
+#include "support/zip_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <QtTest>
 
 #include <signal.h>
 
@@ -61,6 +67,96 @@ private Q_SLOTS:
         QCOMPARE(ours.size(), 1);
         QVERIFY2(ours.first().contains(named), qPrintable(ours.first()));
         QVERIFY(ours.first().contains(dir.filePath(QStringLiteral("data/app.so"))));
+    }
+
+    // A launcher started while an update helper copies waits for it, then runs
+    // the installed release anew: never its old self over the new library.
+    void aLauncherThatWaitedForAnUpdateRunsTheNewRelease()
+    {
+        QTemporaryDir dir;
+        const QString install = dir.filePath(QStringLiteral("install"));
+        const QString exe = install + QStringLiteral("/launcher_bf");
+        const QString started = dir.filePath(QStringLiteral("started.txt"));
+        QVERIFY(QDir().mkpath(install + QStringLiteral("/data")));
+        QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
+        bf::test::writeTree(install, {{"data/app.so", "old app"}});
+        // The release's launcher names the process it runs in.
+        const QByteArray zip = bf::test::buildZip(
+            {bf::test::zipFile("launcher_bf", "#!/bin/sh\necho \"$$ new\" >> \"$BF_TEST_STARTED\"\n"),
+             bf::test::zipFile("data/app.so", "new app")});
+        const QString archive = dir.filePath(QStringLiteral("update.zip"));
+        QFile file(archive);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(zip);
+        file.close();
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("extract"))));
+
+        QProcessEnvironment helperEnv = QProcessEnvironment::systemEnvironment();
+        const QString data = dir.filePath(QStringLiteral("data/Quenvale"));
+        for (const auto &[name, value] :
+             QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
+                                            {"BF_UPD_ZIP", archive},
+                                            {"BF_UPD_EXTRACT", dir.filePath(QStringLiteral("extract"))},
+                                            {"BF_UPD_INSTALL", install},
+                                            {"BF_UPD_EXE", "launcher_bf"},
+                                            {"BF_UPD_BACKUP", data + QStringLiteral("/updates/launcher-backup")},
+                                            {"BF_UPD_LOG", data + QStringLiteral("/logs/launcher-update.log")},
+                                            {"BF_UPD_RESULT",
+                                             data + QStringLiteral("/updates/launcher-update-result.json")},
+                                            {"BF_UPD_VERSION", "1.2.0"},
+                                            {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
+                                            {"BF_TEST_STARTED", started},
+                                            // Stopped after data/app.so is replaced, before launcher_bf.
+                                            {"BF_UPD_PAUSE_AT_STEP", "5"},
+                                            {"TMPDIR", dir.path()}})
+            helperEnv.insert(name, value);
+        QProcess helper;
+        helper.setProcessEnvironment(helperEnv);
+        helper.start(bf::platform::launcherUpdateHelperProgram(), bf::platform::launcherUpdateHelperArguments());
+        QVERIFY(helper.waitForStarted());
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(helper.processId()));
+        const auto stopped = [&stat] {
+            if (!stat.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray text = stat.readAll();
+            stat.close();
+            return text.mid(text.lastIndexOf(')') + 2, 1) == "T";
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stopped(), 20000);
+        QCOMPARE(bf::test::readTree(install + QStringLiteral("/data")), bf::test::FileTree({{"app.so", "new app"}}));
+
+        QTemporaryDir home;
+        QProcessEnvironment launcherEnv = env(home.path());
+        launcherEnv.insert(QStringLiteral("BF_TEST_STARTED"), started);
+        launcherEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quenvale.startup.debug=true"));
+        QProcess launcher;
+        launcher.setProcessEnvironment(launcherEnv);
+        launcher.start(exe, {});
+        QVERIFY(launcher.waitForStarted());
+        const qint64 pid = launcher.processId();
+        // Past the application object, at the lock.
+        QByteArray errors;
+        QTRY_VERIFY_WITH_TIMEOUT((errors += launcher.readAllStandardError()).contains("host: application object"),
+                                 20000);
+        QCOMPARE(launcher.state(), QProcess::Running);
+        ::kill(pid_t(helper.processId()), SIGCONT);
+        QVERIFY(helper.waitForFinished(60000));
+        QCOMPARE(helper.exitCode(), 0);
+        QVERIFY2(launcher.waitForFinished(60000), errors.constData());
+        errors += launcher.readAllStandardError();
+        QVERIFY2(launcher.exitStatus() == QProcess::NormalExit && launcher.exitCode() == 0, errors.constData());
+        // Both the helper's launcher and the one that waited are the new release.
+        const QString waited = QStringLiteral("%1 new").arg(pid);
+        const auto runs = [&started] {
+            QFile lines(started);
+            return lines.open(QIODevice::ReadOnly)
+                ? QString::fromUtf8(lines.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                : QStringList();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 20000);
+        QVERIFY2(runs().contains(waited), qPrintable(runs().join(QLatin1Char('|')) + QLatin1Char(' ') + errors));
+        for (const QString &run : runs())
+            QVERIFY(run.endsWith(QLatin1String(" new")));
     }
 
     void startsAndKeepsRunning()

@@ -13,6 +13,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,6 +50,8 @@ struct Install {
     QString started;
     QString sha256;
     QMap<QString, QString> overrides;
+    // A program and its arguments that run the helper (as another user).
+    QStringList runAs;
 
     explicit Install(const QString &oddName = QStringLiteral("plain"))
     {
@@ -110,7 +113,12 @@ struct Install {
         auto helper = std::make_unique<QProcess>();
         helper->setProcessEnvironment(env);
         helper->setWorkingDirectory(root.path());
-        helper->start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        if (runAs.isEmpty())
+            helper->start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        else
+            helper->start(runAs.first(),
+                          runAs.mid(1) + QStringList{platform::launcherUpdateHelperProgram()}
+                              + platform::launcherUpdateHelperArguments());
         return helper;
     }
     static HelperRun finish(QProcess &helper)
@@ -228,6 +236,35 @@ bool noTemporaryFiles(const QString &folder)
         if (it.next().endsWith(QLatin1String(".upd-tmp")))
             return false;
     return true;
+}
+
+// Makes the helpers of `t` run without root's rights, as the launcher runs
+// them: as root, as the user nobody, who is given the fixture. Empty when it
+// can, else why not.
+QString withoutRootsRights(Install &t)
+{
+    if (::geteuid() != 0)
+        return {};
+    const QStringList drop{QStringLiteral("setpriv"), QStringLiteral("--reuid=nobody"),
+                           QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"), QStringLiteral("--")};
+    if (QProcess::execute(drop.first(), drop.mid(1) + QStringList{QStringLiteral("/bin/true")}) != 0)
+        return QStringLiteral("running as root, and setpriv cannot run a program as nobody:nogroup");
+    if (QProcess::execute(QStringLiteral("chown"),
+                          {QStringLiteral("-R"), QStringLiteral("nobody:nogroup"), t.root.path()})
+        != 0)
+        return QStringLiteral("the fixture cannot be given to nobody");
+    if (QProcess::execute(drop.first(), drop.mid(1) + QStringList{QStringLiteral("test"), QStringLiteral("-w"), t.base})
+        != 0)
+        return QStringLiteral("nobody cannot reach the fixture below ") + t.root.path();
+    t.runAs = drop;
+    return {};
+}
+
+ZipEntry zipEntryWithMode(const QByteArray &name, quint16 mode)
+{
+    ZipEntry entry = name.endsWith('/') ? zipFolder(name) : zipFile(name, "new " + name);
+    entry.unixMode = mode;
+    return entry;
 }
 
 // Whether the process of a /proc/PID/stat file is stopped by a signal.
@@ -544,7 +581,12 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < steps; ++i) {
             const Install &t = *installs[size_t(i)];
             QVERIFY(killed[i].killed);
-            QCOMPARE(recovered[i].code, 0);
+            // 3 says that installed files were restored, 0 that none had to be.
+            const QStringList lines = t.logMessages();
+            const bool restored = std::any_of(lines.begin(), lines.end(), [](const QString &line) {
+                return line.startsWith("restored ") || line.startsWith("removed new file ");
+            });
+            QCOMPARE(recovered[i].code, restored ? 3 : 0);
             const FileTree now = t.installed();
             QVERIFY2(now == oldInstall() || now == newInstall(), qPrintable(QStringLiteral("step %1").arg(i + 1)));
             if (now == oldInstall()) {
@@ -571,6 +613,99 @@ private Q_SLOTS:
         QVERIFY(t.logMessages().contains("interrupted update 1.2.0 found, rolling back"));
         QCOMPARE(t.installed(), newInstall());
         QCOMPARE(t.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+    }
+
+    // unzip gives folders the modes the archive stores; one that the helper's
+    // user cannot list (0311) or enter (0644) still installs every file.
+    void foldersStoredUnreadableInstallWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0311, not listable") << 0311;
+        QTest::newRow("0644, not enterable") << 0644;
+    }
+    void foldersStoredUnreadableInstallWhole()
+    {
+        QFETCH(int, mode);
+        Install t;
+        const FileTree old{{"launcher_bf", kOldLauncher}, {"lib/", {}}, {"lib/core.so", "old lib/core.so"}};
+        t.installFiles(old);
+        t.archive(buildZip({zipFile("launcher_bf", kNewLauncher), zipEntryWithMode("lib/", quint16(040000 | mode)),
+                            zipEntryWithMode("lib/core.so", 0100644), zipEntryWithMode("lib/extra.so", 0100644)}));
+        if (const QString why = withoutRootsRights(t); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(t.run().code, 0);
+        qInfo("helper run: %lld ms", took.elapsed());
+        QVERIFY2(t.resultBytes() == R"({"ok":true,"version":"1.2.0"})", qPrintable(t.logMessages().join('\n')));
+        QCOMPARE(t.installed(),
+                 FileTree({{"launcher_bf", kNewLauncher},
+                           {"lib/", {}},
+                           {"lib/core.so", "new lib/core.so"},
+                           {"lib/extra.so", "new lib/extra.so"}}));
+        QVERIFY(!QFile::exists(t.extract));
+        QCOMPARE(t.launcherStart(), QStringList({t.install, "new"}));
+    }
+
+    // What no wait mends ends the copy at once, and the rollback restores
+    // every byte; a name twice in the archive installs nothing.
+    void anIncompleteInstallIsRefused_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("folder not writable") << 0 << "copy"
+                                             << "copy of lib/core.so: cp: cannot create regular file";
+        QTest::newRow("a name twice") << 1 << "extract"
+                                      << "extracted 3 files of the archive's 4";
+    }
+    void anIncompleteInstallIsRefused()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, stage);
+        QFETCH(QString, error);
+        Install t;
+        const FileTree old{{"launcher_bf", kOldLauncher},
+                           {"data/", {}},
+                           {"data/app.so", "old app"},
+                           {"lib/", {}},
+                           {"lib/core.so", "old core"}};
+        t.installFiles(old);
+        QList<ZipEntry> entries{zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
+                                zipFile("lib/core.so", "new core")};
+        if (kind == 1)
+            entries.append(zipFile("data/app.so", "the same name again"));
+        t.archive(buildZip(entries));
+        if (const QString why = withoutRootsRights(t); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        // Installed by someone else, or read-only: the helper cannot write there.
+        const QString lib = t.install + QStringLiteral("/lib");
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+            | QFile::ReadOther | QFile::ExeOther;
+        if (kind == 0) {
+            if (::geteuid() == 0)
+                QCOMPARE(QProcess::execute(QStringLiteral("chown"), {QStringLiteral("root:root"), lib}), 0);
+            QVERIFY(QFile::setPermissions(lib, readOnly));
+        }
+        // The fixture's folder goes whatever the outcome.
+        const auto writable = qScopeGuard([&] { QFile::setPermissions(lib, readOnly | QFile::WriteOwner); });
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(t.run().code, 0);
+        qInfo("helper run: %lld ms", took.elapsed());
+        const auto parsed = parseJson(t.resultBytes());
+        QVERIFY2(parsed && parsed->is_object(), qPrintable(t.logMessages().join('\n')));
+        const Json result = *parsed;
+        QCOMPARE(result["ok"], false);
+        QCOMPARE(result["stage"], stage.toStdString());
+        QVERIFY2(QString::fromStdString(result["error"]).contains(error), result.dump().c_str());
+        QCOMPARE(t.installed(), old);
+        const QStringList lines = t.logMessages();
+        QVERIFY2(lines.filter(QRegularExpression(QStringLiteral("^retry "))).isEmpty(), qPrintable(lines.join('\n')));
+        QVERIFY(!QFile::exists(t.backup));
+        QVERIFY(!QFile::exists(t.backup + ".journal"));
+        QVERIFY(noTemporaryFiles(t.install));
+        QCOMPARE(t.launcherStart(), QStringList({t.install, "old"}));
     }
 };
 

@@ -18,7 +18,8 @@ private Q_SLOTS:
     void strayStopReadsTheFolderFromItsEnvironment()
     {
         const QString command = q(botProcessKillCommand());
-        QVERIFY(command.startsWith("$d = $env:BF_BOT_DIR; "));
+        // The folder in the spelling the system reports executables in.
+        QVERIFY(command.startsWith("$d = [System.IO.Path]::GetFullPath($env:BF_BOT_DIR); "));
         QCOMPARE(command.split("; ").size(), 4);
         QVERIFY(command.contains("Get-CimInstance -ClassName Win32_Process"));
         QVERIFY(command.contains("$_.ExecutablePath.StartsWith($d, [System.StringComparison]::OrdinalIgnoreCase)"));
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(!script.contains(QRegularExpression(QStringLiteral(R"(\$p\.WaitForExit\(\d)"))));
         const qsizetype handle = script.indexOf("[void]$p.Handle");
         const qsizetype compared =
-            script.indexOf("[string]::Equals($p.Path, $target, "
+            script.indexOf("[string]::Equals((Full-Name $p.Path), $target, "
                            "[System.StringComparison]::OrdinalIgnoreCase)) { $p.WaitForExit() }");
         QVERIFY(handle > 0 && compared > handle);
         QVERIFY(compared < script.indexOf("Log 'launcher exited, extracting'"));
@@ -145,6 +146,72 @@ private Q_SLOTS:
         // Of the version the journal names; the recovery is given none.
         QVERIFY(body.contains("if ($l.StartsWith('V ')) { $script:version = $l.Substring(2); break }"));
         QVERIFY(script.contains("foreach ($p in @($install, $backup, $logFile, $resultFile))"));
+    }
+
+    // Both sides of every path comparison in one spelling: the folder the
+    // launcher hands over and the path the system reports for a process.
+    void helperComparesFullPaths()
+    {
+        const QString script = q(launcherUpdateScript());
+        QVERIFY(script.contains("function Full-Name($p) { $f = [System.IO.Path]::GetFullPath($p); "));
+        const qsizetype settings = script.indexOf("function Check-Settings");
+        const qsizetype full = script.indexOf("$script:install = Full-Name $install", settings);
+        const qsizetype combined =
+            script.indexOf("$script:target = [System.IO.Path]::Combine($script:install, $exeName)");
+        QVERIFY(settings > 0 && full > settings && combined > full);
+        QVERIFY(script.contains("$script:backup = Full-Name $backup"));
+        QVERIFY(script.contains("$script:extract = Full-Name $extract"));
+        QVERIFY(script.indexOf("  Check-Settings\n") < script.indexOf("waiting for launcher pid"));
+        QVERIFY(script.contains("if ($q.Path -and [string]::Equals((Full-Name $q.Path), $target, "
+                                "[System.StringComparison]::OrdinalIgnoreCase)) { $others += $q }"));
+        // The recovery combines normalised folders as well.
+        QVERIFY(script.contains(
+            "$install = Full-Name $install; $backup = Full-Name $backup; $journal = \"$backup.journal\""));
+    }
+
+    // A complete copy stays a success when its journal cannot be removed: the
+    // removal has its own catch, outside the copy's.
+    void aFinishedCopyIsASuccessWhateverItsJournal()
+    {
+        const QString script = q(launcherUpdateScript());
+        const qsizetype ok = script.indexOf("Write-Result $true '' ''");
+        const qsizetype copyCatch = script.indexOf("} catch {\n  $failure = Inner $_", ok);
+        QVERIFY(ok > 0 && copyCatch > ok);
+        const QString after = script.mid(ok, copyCatch - ok);
+        const qsizetype removal = after.indexOf("Remove-Item -LiteralPath $journal -Force");
+        QVERIFY(removal > 0);
+        const QString line = after.mid(after.lastIndexOf('\n', removal) + 1);
+        QVERIFY2(line.startsWith(
+                     "  try { Remove-Item -LiteralPath $journal -Force; Remove-Tree $backup } catch { Log ("),
+                 qPrintable(after));
+    }
+
+    // .NET here takes no path past 260 characters without the system's
+    // long-path setting: every name the copy would use is checked first.
+    void longPathsStopTheHelperBeforeTheCopy()
+    {
+        const QString script = q(launcherUpdateScript());
+        QVERIFY(script.contains("throw \"path too long for the update helper ($($p.Length) characters): $p\""));
+        const qsizetype check = script.indexOf("Check-Length \"$dst.upd-tmp\" 259");
+        const qsizetype copy = script.indexOf("$stage = 'copy'");
+        QVERIFY(check > 0 && copy > check);
+        QVERIFY(script.indexOf("Check-Length ([System.IO.Path]::GetDirectoryName($dst)) 247") < copy);
+        QVERIFY(script.contains("foreach ($base in @($install, $backup))"));
+        QVERIFY(script.contains("Check-Length \"$($script:target).upd-tmp\" 259"));
+    }
+
+    // The start-up recovery says whether installed files were restored: only
+    // then is the running launcher restarted.
+    void recoveryTellsRestoredFromUnchanged()
+    {
+        const QString script = q(launcherUpdateScript());
+        QVERIFY(script.contains("if (-not (Recover-Journal)) { exit 1 }\n"
+                                "  if ($script:restored -gt 0) { exit 3 } else { exit 0 }"));
+        QVERIFY(script.contains("Copy-Retry $src $dst; $script:restored++; Log \"restored $rel\""));
+        QVERIFY(
+            script.contains("Remove-Item -LiteralPath $dst -Force; $script:restored++; Log \"removed new file $rel\""));
+        const qsizetype recover = script.indexOf("function Recover-Journal {\n  $script:restored = 0");
+        QVERIFY(recover > 0);
     }
 };
 

@@ -10,6 +10,8 @@
 #include <ws2tcpip.h>
 #include <windows.h>
 
+#include <io.h>
+
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -316,6 +318,48 @@ void processFacts()
     }
 }
 
+// The verification of a staged release reads each file's size and bytes by
+// the same long-path form as the extraction wrote them, also past 260
+// characters (Wine takes plain long paths too: the form is checked as well).
+void verificationReadsAtEveryDepth()
+{
+    fs::path deep = g_root / L"staged";
+    while (deep.native().size() < 300)
+        deep /= L"a-folder-of-a-long-staged-release";
+    auto &ops = systemFileOps();
+    ops.makeFolders(deep / L"lib");
+    const fs::path file = deep / L"lib" / L"core.dll";
+    CHECK(file.native().size() > 300);
+    ops.writeNew(file, std::string(70000, 'x') + "end");
+    CHECK(systemFilePath(file).native().rfind(L"\\\\?\\", 0) == 0);
+    CHECK_EQ(fileSizeOf(file), std::uintmax_t(70003));
+    const int fd = openForReading(file);
+    CHECK(fd >= 0);
+    std::string bytes;
+    char buffer[4096];
+    for (int n; (n = ::_read(fd, buffer, sizeof buffer)) > 0;)
+        bytes.append(buffer, std::size_t(n));
+    ::_close(fd);
+    CHECK_EQ(bytes.size(), std::size_t(70003));
+    CHECK_EQ(bytes.substr(bytes.size() - 3), std::string("end"));
+    // A folder has no size, and a missing file is a failure with its name.
+    bool threw = false;
+    try {
+        fileSizeOf(deep / L"lib");
+    } catch (const FileOpError &) {
+        threw = true;
+    }
+    CHECK(threw);
+    threw = false;
+    try {
+        openForReading(deep / L"missing.dll");
+    } catch (const FileOpError &error) {
+        threw = std::string(error.what()).find("missing.dll") != std::string::npos;
+    }
+    CHECK(threw);
+    ops.removeTree(g_root / L"staged");
+}
+
 } // namespace
 
 int main()
@@ -329,6 +373,7 @@ int main()
     const int code = bf::check::run({
         {"pathsInTheirLongForm", pathsInTheirLongForm},
         {"fileOpsAtEveryDepth", fileOpsAtEveryDepth},
+        {"verificationReadsAtEveryDepth", verificationReadsAtEveryDepth},
         {"renameNeverReplaces", renameNeverReplaces},
         {"linksAreNeverFollowed", linksAreNeverFollowed},
         {"writeNewRefusesAnExistingName", writeNewRefusesAnExistingName},

@@ -74,10 +74,8 @@ std::vector<Checked> measure(const fs::path &folder, const std::vector<Listed> &
         for (size_t i = next++; i < listed.size(); i = next++) {
             try {
                 const fs::path file = join(folder, listed[i].path);
-                std::error_code ec;
-                const auto size = fs::file_size(file, ec);
-                if (ec)
-                    throw std::runtime_error("cannot read " + file.string() + ": " + ec.message());
+                // The extraction's long-path form, which the plain calls lack on Windows.
+                const std::uintmax_t size = platform::fileSizeOf(file);
                 results[i].size = qint64(size);
                 if (qint64(size) == listed[i].size)
                     results[i].sha256 = _sha256File(file);

@@ -40,15 +40,32 @@ const QStringList kLauncherLeftovers{QStringLiteral("quenvale_launcher_*.zip"),
                                      QStringLiteral("quenvale_launcher_extract-*"),
                                      QStringLiteral("quenvale-update.*")};
 
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseSensitive;
+#endif
+
 // Records what an archive holds without writing anything.
 class EntryCheck final : public ZipSink {
 public:
+    explicit EntryCheck(QString exeName) : m_exeName(std::move(exeName)) {}
+
     void makeFolder(const QStringList &segments) override { check(segments); }
-    void openFile(const QStringList &segments, qint64) override { check(segments); }
+    void openFile(const QStringList &segments, qint64) override
+    {
+        check(segments);
+        if (segments.size() == 1 && segments.first().compare(m_exeName, kFileNameCase) == 0)
+            m_hasExe = true;
+    }
     void write(const char *, qsizetype) override {}
     void closeFile() override {}
+    bool hasExe() const { return m_hasExe; }
 
 private:
+    QString m_exeName;
+    bool m_hasExe = false;
+
     static void check(const QStringList &segments)
     {
         if (segments.isEmpty())
@@ -66,26 +83,35 @@ platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolde
                                                       const QString &extractFolder, const QString &installFolder,
                                                       qint64 processId, const QString &logFile,
                                                       const QString &resultFile, const QString &version,
-                                                      const QString &archive, const QString &sha256)
+                                                      const QString &archive, const QString &sha256, QChar separator)
 {
+    const auto path = [separator](QString text) {
+        if (separator != QLatin1Char('/'))
+            text.replace(QLatin1Char('/'), separator);
+        return text;
+    };
     return {
         {QStringLiteral("BF_UPD_PID"), QString::number(processId)},
-        {QStringLiteral("BF_UPD_ZIP"), archive},
-        {QStringLiteral("BF_UPD_EXTRACT"), extractFolder},
-        {QStringLiteral("BF_UPD_INSTALL"), installFolder},
+        {QStringLiteral("BF_UPD_ZIP"), path(archive)},
+        {QStringLiteral("BF_UPD_EXTRACT"), path(extractFolder)},
+        {QStringLiteral("BF_UPD_INSTALL"), path(installFolder)},
         {QStringLiteral("BF_UPD_EXE"), exeName},
-        {QStringLiteral("BF_UPD_BACKUP"), backupFolder},
-        {QStringLiteral("BF_UPD_LOG"), logFile},
-        {QStringLiteral("BF_UPD_RESULT"), resultFile},
+        {QStringLiteral("BF_UPD_BACKUP"), path(backupFolder)},
+        {QStringLiteral("BF_UPD_LOG"), path(logFile)},
+        {QStringLiteral("BF_UPD_RESULT"), path(resultFile)},
         {QStringLiteral("BF_UPD_VERSION"), version},
         {QStringLiteral("BF_UPD_SHA256"), sha256.toLower()},
     };
 }
 
-void checkLauncherArchive(const fs::path &archive)
+void checkLauncherArchive(const fs::path &archive, const QString &exeName)
 {
-    EntryCheck sink;
+    EntryCheck sink(exeName);
     extractZip(archive, sink);
+    // The helper restarts whatever executable stands in the folder: without a
+    // new one the old launcher would run over the new libraries.
+    if (!sink.hasExe())
+        throw BotUpdateException(QStringLiteral("в архиве лаунчера нет ") + exeName);
 }
 
 LauncherUpdater::LauncherUpdater(UpdateApi &api, StorageService &storage, LauncherUpdaterOptions options)
@@ -255,14 +281,20 @@ QCoro::Task<bool> LauncherUpdater::recoverLauncherInstall()
     if (!platform::waitForLauncherUpdateLock(installFolder, 0))
         co_return false;
     removeLeftovers();
-    if (!QFileInfo::exists(journal))
+    // What a dead helper leaves: its lock, and a backup without a journal,
+    // which holds nothing to restore (the journal comes before the first
+    // change and goes only after a complete copy).
+    removeQuietly(fileOps(), toPath(platform::launcherUpdateLockPath(installFolder)));
+    if (!QFileInfo::exists(journal)) {
+        removeQuietly(fileOps(), toPath(paths.backupFolder));
         co_return false;
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(platform::kHelperModeVariable, platform::kHelperRecoverMode);
-    env.insert(QStringLiteral("BF_UPD_INSTALL"), installFolder);
-    env.insert(QStringLiteral("BF_UPD_BACKUP"), paths.backupFolder);
-    env.insert(QStringLiteral("BF_UPD_LOG"), paths.logFile);
-    env.insert(QStringLiteral("BF_UPD_RESULT"), paths.resultFile);
+    env.insert(QStringLiteral("BF_UPD_INSTALL"), QDir::toNativeSeparators(installFolder));
+    env.insert(QStringLiteral("BF_UPD_BACKUP"), QDir::toNativeSeparators(paths.backupFolder));
+    env.insert(QStringLiteral("BF_UPD_LOG"), QDir::toNativeSeparators(paths.logFile));
+    env.insert(QStringLiteral("BF_UPD_RESULT"), QDir::toNativeSeparators(paths.resultFile));
     QProcess helper;
     helper.setProgram(platform::launcherUpdateHelperProgram());
     helper.setArguments(platform::launcherUpdateHelperArguments());
@@ -281,11 +313,17 @@ QCoro::Task<bool> LauncherUpdater::recoverLauncherInstall()
         updateConsole(QStringLiteral("[update] прерванное обновление лаунчера не откачено: ") + helper.errorString());
         co_return false;
     }
-    const bool repaired = helper.exitStatus() == QProcess::NormalExit && helper.exitCode() == 0
-        && !QFileInfo::exists(journal);
-    updateConsole(repaired ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
+    const bool normal = helper.exitStatus() == QProcess::NormalExit && !QFileInfo::exists(journal);
+    // A complete copy, or one cut short before it changed a file, leaves the
+    // running files as they are: only restored files call for a restart.
+    if (normal && helper.exitCode() == platform::kHelperRecoverUnchangedExit) {
+        updateConsole(QStringLiteral("[update] прерванное обновление лаунчера: откатывать нечего"));
+        co_return false;
+    }
+    const bool restored = normal && helper.exitCode() == platform::kHelperRecoverRestoredExit;
+    updateConsole(restored ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
                            : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
-    co_return repaired;
+    co_return restored;
 }
 
 QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progress progress)
@@ -330,12 +368,12 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
             removeQuietly(ops, extract);
             co_return false;
         }
-        auto entries = [archive] { checkLauncherArchive(archive); };
-        co_await runOffThread(std::move(entries));
-
         const QFileInfo exe(m_options.executablePath);
         const QString installFolder = exe.absolutePath();
         const QString exeName = exe.fileName();
+        auto entries = [archive, exeName] { checkLauncherArchive(archive, exeName); };
+        co_await runOffThread(std::move(entries));
+
         const LauncherUpdatePaths paths = launcherUpdatePaths();
         for (const QString &file : {paths.logFile, paths.resultFile})
             if (!QDir().mkpath(QFileInfo(file).absolutePath()))

@@ -9,6 +9,7 @@
 #include "platform/file_ops.h"
 #include "platform/launcher_update_helper.h"
 
+#include <QDir>
 #include <QString>
 
 #include <QCoroTask>
@@ -24,17 +25,21 @@ class StorageService;
 // The launcher release that the user postponed, observable.
 using LauncherReleaseNotifier = ValueNotifier<std::optional<UpdateInfo>>;
 
-// The helper's nine settings plus the archive's expected SHA-256.
+// The helper's nine settings plus the archive's expected SHA-256. Every path
+// is given with `separator` (the system's own by default): the Windows helper
+// compares its paths with the ones the system reports, which use backslashes.
 platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolder, const QString &exeName,
                                                       const QString &extractFolder, const QString &installFolder,
                                                       qint64 processId, const QString &logFile,
                                                       const QString &resultFile, const QString &version,
-                                                      const QString &archive, const QString &sha256);
+                                                      const QString &archive, const QString &sha256,
+                                                      QChar separator = QDir::separator());
 
 // Every entry of a launcher archive passes safeArchivePath and lies outside
-// the bot's folders (bot, bot.staging, bot.backup in any case); throws
+// the bot's folders (bot, bot.staging, bot.backup in any case), and the
+// archive holds the launcher's executable `exeName` at its top; throws
 // BotUpdateException otherwise.
-void checkLauncherArchive(const std::filesystem::path &archive);
+void checkLauncherArchive(const std::filesystem::path &archive, const QString &exeName);
 
 struct LauncherUpdaterOptions {
     using Folder = std::function<QString()>;
@@ -88,9 +93,10 @@ public:
     std::optional<UpdateInfo> deferLauncherUpdate(std::optional<UpdateInfo> release);
     LauncherReleaseNotifier &deferredLauncherUpdate() { return m_deferredLauncherUpdate; }
     // At start-up: rolls back a launcher update whose helper was ended
-    // mid-copy (its journal is still there and no helper runs). True when the
-    // installation was rolled back; the running launcher should then restart.
-    // Never throws.
+    // mid-copy (its journal is still there and no helper runs), and clears the
+    // dead helper's lock and an orphaned backup. True only when installed
+    // files were restored; the running launcher should then restart. Never
+    // throws.
     QCoro::Task<bool> recoverLauncherInstall();
     LauncherUpdatePaths launcherUpdatePaths() const;
 

@@ -1,6 +1,7 @@
 #include "sha256_file.h"
 
 #include "core/crypto/lib_crypto.h"
+#include "platform/file_ops.h"
 
 #include <cerrno>
 #include <cstring>
@@ -39,13 +40,13 @@ std::runtime_error readError(const std::filesystem::path &file)
 
 QString _sha256File(const std::filesystem::path &file)
 {
-#ifdef _WIN32
-    const int fd = ::_wopen(file.c_str(), _O_RDONLY | _O_BINARY | _O_SEQUENTIAL);
-#else
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-#endif
-    if (fd < 0)
-        throw readError(file);
+    // By the file operations' own path form: on Windows, past 260 characters too.
+    int fd = -1;
+    try {
+        fd = platform::openForReading(file);
+    } catch (const platform::FileOpError &error) {
+        throw std::runtime_error(std::string("sha256: ") + error.what());
+    }
     const auto closer = std::unique_ptr<const int, void (*)(const int *)>(&fd, [](const int *f) {
 #ifdef _WIN32
         ::_close(*f);

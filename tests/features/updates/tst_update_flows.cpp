@@ -422,26 +422,45 @@ private Q_SLOTS:
 
     // A launcher install rolled back at start means the running files were
     // replaced: the launcher restarts, and nothing else of the flow runs.
+    // Only restored files call for a restart: a copy cut short before it
+    // changed a file, or one that was complete, leaves the running files be.
+    void rolledBackInstallRestarts_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("a file replaced") << QByteArray("V 1.2.0\nB launcher_bf\n") << true;
+        QTest::newRow("nothing changed yet") << QByteArray("V 1.2.0\n") << false;
+        QTest::newRow("complete") << QByteArray("V 1.2.0\nB launcher_bf\nC\n") << false;
+    }
     void rolledBackInstallRestarts()
     {
+        QFETCH(QByteArray, journal);
+        QFETCH(bool, restarts);
         Rig rig;
-        writeTree(rig.install, {{"launcher_bf", "#!/bin/sh\nexit 0\n"}});
+        const QByteArray oldLauncher = "#!/bin/sh\nexit 0\n";
+        const QByteArray newLauncher = "#!/bin/sh\nexit 1\n";
+        writeTree(rig.install, {{"launcher_bf", newLauncher}});
         rig.offerLauncher("1.2.0");
         const LauncherUpdatePaths paths = rig.service->launcherUpdatePaths();
-        QDir().mkpath(paths.backupFolder);
-        QFile journal(paths.backupFolder + ".journal");
-        QVERIFY(journal.open(QIODevice::WriteOnly));
-        journal.write("V 1.2.0\n");
-        journal.close();
+        writeTree(paths.backupFolder, {{"launcher_bf", oldLauncher}});
+        QFile file(paths.backupFolder + ".journal");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(journal);
+        file.close();
         UpdateFlowHooks hooks = rig.hooks();
         hooks.restartLauncher = [&rig]() -> QCoro::Task<> { return rig.restarted(); };
 
         await(runStartupUpdateFlow(rig.screen, rig.service.get(), startupPostOf, {}, hooks), 30000);
 
-        QCOMPARE(rig.outside, QStringList{"restart"});
-        QCOMPARE(rig.screen->events, QStringList{});
-        QCOMPARE(rig.backend.requests().size(), 0);
+        QCOMPARE(rig.outside.contains("restart"), restarts);
+        QCOMPARE(readTree(rig.install), FileTree({{"launcher_bf", restarts ? oldLauncher : newLauncher}}));
+        if (restarts) {
+            QCOMPARE(rig.outside, QStringList{"restart"});
+            QCOMPARE(rig.screen->events, QStringList{});
+            QCOMPARE(rig.backend.requests().size(), 0);
+        }
         QVERIFY(!QFileInfo::exists(paths.backupFolder + ".journal"));
+        QVERIFY(!QFileInfo::exists(paths.backupFolder));
     }
 
     // Without the server nothing is shown but the news post.

@@ -114,6 +114,8 @@ private Q_SLOTS:
         options.localDataFolder = [folder] { return folder + QStringLiteral("/data"); };
         options.tempFolder = folder;
         options.runningVersion = QStringLiteral("1.1.17");
+        // The launcher that the releases hold.
+        options.executablePath = folder + QStringLiteral("/install/launcher_bf");
         // A stand-in helper that logs its start at once.
         m_helperStarts = 0;
         options.helperStart = [this](const platform::HelperEnvironment &) -> qint64 {

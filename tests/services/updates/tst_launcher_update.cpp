@@ -4,8 +4,11 @@
 // was) and once with the real helper, end to end.
 #include "services/updates/update_service.h"
 
+#include "services/updates/bot_update_exception.h"
+
 #include "core/storage/storage_service.h"
 #include "core/time/manual_clock.h"
+#include "platform/path_text.h"
 #include "services/bot/bot_process_service.h"
 
 #include "support/bot_release_fixture.h"
@@ -28,6 +31,14 @@ namespace {
 
 const QString kCategory = QStringLiteral("quenvale.update");
 const QDateTime kNow = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
+
+QString valueOf(const platform::HelperEnvironment &env, const QString &name)
+{
+    for (const auto &[key, v] : env)
+        if (key == name)
+            return v;
+    return "<unset>";
+}
 
 // The service over a launcher installed in a temporary folder, the fake
 // backend's launcher release, and a helper start that can be replaced.
@@ -85,12 +96,27 @@ struct Rig {
     }
     bool apply(const UpdateInfo &release) { return await(service->applyLauncherUpdate(release), 20000); }
     std::optional<QString> storedRecord() const { return store.stored("pending_launcher_update"); }
-    QString value(const platform::HelperEnvironment &env, const QString &name) const
+    QString value(const platform::HelperEnvironment &env, const QString &name) const { return valueOf(env, name); }
+    // The real helper's settings for launcherZip() over the installation,
+    // ending itself before its `stopAtStep`th disk change.
+    QProcessEnvironment realHelperEnvironment(int stopAtStep)
     {
-        for (const auto &[key, v] : env)
-            if (key == name)
-                return v;
-        return "<unset>";
+        const QByteArray zip = launcherZip();
+        QDir().mkpath(temp.filePath("tmp/x"));
+        const QString archive = temp.filePath("tmp/quenvale_launcher_1.2.0-a.zip");
+        QFile file(archive);
+        file.open(QIODevice::WriteOnly);
+        file.write(zip);
+        file.close();
+        const LauncherUpdatePaths paths = service->launcherUpdatePaths();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] :
+             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", temp.filePath("tmp/x"), install, 999999999,
+                                       paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
+            env.insert(name, value);
+        env.insert("BF_UPD_STOP_AT_STEP", QString::number(stopAtStep));
+        env.insert("BF_TEST_STARTED", temp.filePath("started.txt"));
+        return env;
     }
     // The old launcher in the installation folder; gives the file its
     // successor writes at its start.
@@ -381,6 +407,9 @@ private Q_SLOTS:
         QTest::newRow("helper silent") << 5 << "[update] Лаунчер: обновление сорвалось: помощник не отметился о запуске"
                                        << 1;
         QTest::newRow("download fails") << 6 << "[update] Лаунчер: обновление сорвалось: " << 0;
+        QTest::newRow("no launcher in the release")
+            << 7 << "[update] Лаунчер: обновление сорвалось: BotUpdateException: в архиве лаунчера нет launcher_bf"
+            << 0;
     }
     void refusalsLeaveTheRecordAsItWas()
     {
@@ -396,7 +425,11 @@ private Q_SLOTS:
             extra.append(zipFile("Bot/x", "x"));
         if (kind == 3)
             extra.append(zipFile("../evil", "x"));
-        UpdateInfo release = r.offer(launcherZip(extra));
+        const FileTree installed{{"launcher_bf", "old launcher"}, {"data/", {}}, {"data/app.so", "old app"}};
+        writeTree(r.install, installed);
+        UpdateInfo release =
+            r.offer(kind == 7 ? buildZip({zipFile("data/app.so", "new app"), zipFile("plugins/new/x.txt", "x")})
+                              : launcherZip(extra));
         if (kind == 0)
             release.artifactUrl = "http://cdn.example/launcher.zip";
         if (kind == 1)
@@ -416,9 +449,122 @@ private Q_SLOTS:
         QCOMPARE(r.stopped, kind == 5 ? QList<qint64>{4242} : QList<qint64>());
         if (kind == 0)
             QCOMPARE(r.backend.requests().size(), 0);
+        QCOMPARE(readTree(r.install), installed);
         // Nothing of a refused attempt is left behind, except for a helper that may run.
         if (kind != 5)
             QCOMPARE(QDir(r.temp.filePath("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    }
+
+    // The helper restarts whatever executable the folder holds: a release
+    // without one would leave the old launcher over its new libraries.
+    void aLauncherArchiveHoldsTheLauncher_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("with it") << launcherZip() << QString();
+        QTest::newRow("without it") << buildZip({zipFile("data/app.so", "new"), zipFile("data/extra.txt", "x")})
+                                    << "в архиве лаунчера нет launcher_bf";
+        QTest::newRow("only below a folder")
+            << buildZip({zipFile("data/launcher_bf", "x"), zipFile("data/app.so", "new")})
+            << "в архиве лаунчера нет launcher_bf";
+        QTest::newRow("as a folder") << buildZip({zipFolder("launcher_bf/"), zipFile("launcher_bf/x", "x")})
+                                     << "в архиве лаунчера нет launcher_bf";
+        QTest::newRow("in another case") << buildZip({zipFile("Launcher_BF", "x")})
+                                         << "в архиве лаунчера нет launcher_bf";
+    }
+    void aLauncherArchiveHoldsTheLauncher()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("release.zip");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(archive);
+        file.close();
+        QString thrown;
+        try {
+            checkLauncherArchive(platform::toPath(path), "launcher_bf");
+        } catch (const BotUpdateException &e) {
+            thrown = e.message();
+        }
+        QCOMPARE(thrown, error);
+    }
+
+    // On Windows, Qt spells the executable's folder with slashes and the
+    // system reports a process's path with backslashes: the helper joins its
+    // folder with the executable's name and compares the two, ignoring case.
+    void helperPathsAreInTheSystemsForm()
+    {
+        const QString local = "C:/Users/u/AppData/Local";
+        const LauncherUpdatePaths paths = LauncherUpdatePaths::under(local);
+        const platform::HelperEnvironment env =
+            launcherUpdateEnvironment(paths.backupFolder, "launcher_bf.exe",
+                                      "C:/Users/u/AppData/Local/Temp/quenvale_launcher_extract-x1",
+                                      "C:/Users/u/AppData/Local/Programs/Quenvale", 42, paths.logFile, paths.resultFile,
+                                      "1.2.0", "C:/Users/u/AppData/Local/Temp/quenvale_launcher_1.2.0-x1.zip",
+                                      QString(64, QLatin1Char('a')), QLatin1Char('\\'));
+        const auto value = [&env](const char *name) { return valueOf(env, QLatin1String(name)); };
+        for (const char *name :
+             {"BF_UPD_ZIP", "BF_UPD_EXTRACT", "BF_UPD_INSTALL", "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT"})
+            QVERIFY2(!value(name).contains(QLatin1Char('/')) && value(name).startsWith("C:\\Users\\u\\"),
+                     qPrintable(QStringLiteral("%1=%2").arg(name, value(name))));
+        // [System.IO.Path]::Combine: a separator between the two unless the first ends in one.
+        const QString install = value("BF_UPD_INSTALL");
+        const QString target = install + (install.endsWith('\\') ? "" : "\\") + value("BF_UPD_EXE");
+        QCOMPARE(target.compare(R"(c:\users\U\AppData\Local\Programs\Quenvale\launcher_bf.exe)", Qt::CaseInsensitive),
+                 0);
+        QCOMPARE(value("BF_UPD_BACKUP"), R"(C:\Users\u\AppData\Local\Quenvale\updates\launcher-backup)");
+        // This system's own form is the default.
+        const platform::HelperEnvironment here = launcherUpdateEnvironment("/d/b", "launcher_bf", "/t/x", "/i", 1,
+                                                                           "/d/l", "/d/r", "1.2.0", "/t/a.zip",
+                                                                           QString(64, QLatin1Char('a')));
+        QCOMPARE(here[3].second, QDir::toNativeSeparators("/i"));
+    }
+
+    // A helper ended at each of its disk changes, then the next start: the
+    // installation wholly old or wholly new, no lock and no backup left, and
+    // a rollback (with the launcher's restart) only where files were restored.
+    void theNextStartRecoversAHelperKilledAtEachStep_data()
+    {
+        QTest::addColumn<int>("step");
+        for (int step = 1; step <= 10; ++step)
+            QTest::addRow("step %d", step) << step;
+    }
+    void theNextStartRecoversAHelperKilledAtEachStep()
+    {
+        QFETCH(int, step);
+        Rig r;
+        const FileTree old{{"launcher_bf", "#!/bin/sh\nexit 0\n"}, {"data/", {}}, {"data/app.so", "old app"}};
+        FileTree fresh = old;
+        fresh["launcher_bf"] = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\n";
+        fresh["data/app.so"] = "new app";
+        writeTree(r.install, old);
+        const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
+        const QProcessEnvironment env = r.realHelperEnvironment(step);
+        QProcess helper;
+        helper.setProcessEnvironment(env);
+        helper.start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
+        QVERIFY(helper.waitForFinished(30000));
+        const bool killed = helper.exitStatus() == QProcess::CrashExit;
+        const QString lock = platform::launcherUpdateLockPath(r.install);
+        const FileTree before = without(readTree(r.install), {".quenvale-update.lock"});
+        if (!killed)
+            QCOMPARE(before, fresh);
+
+        LogCapture log;
+        const bool rolledBack = await(r.service->recoverLauncherInstall(), 30000);
+        const FileTree after = without(readTree(r.install), {".quenvale-update.lock"});
+        QVERIFY2(after == old || after == fresh, qPrintable(QStringLiteral("killed: %1").arg(killed)));
+        QVERIFY(!QFile::exists(lock));
+        QVERIFY(!QFile::exists(paths.backupFolder));
+        QVERIFY(!QFile::exists(paths.backupFolder + ".journal"));
+        const bool restored = before != after;
+        QCOMPARE(rolledBack, restored);
+        QCOMPARE(log.count(kCategory, "[update] прерванное обновление лаунчера откачено"), restored ? 1 : 0);
+        QCOMPARE(log.countContaining(kCategory, "не откачено"), 0);
+        // Nothing is left for a later start either.
+        QVERIFY(!await(r.service->recoverLauncherInstall()));
     }
 
     void aCopyCutShortIsRolledBackAtTheNextStart()
@@ -431,21 +577,8 @@ private Q_SLOTS:
         writeTree(r.install, old);
         QVERIFY(!await(r.service->recoverLauncherInstall()));
 
-        const QByteArray zip = launcherZip();
-        const QString archive = r.temp.filePath("tmp/a.zip");
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
-        QDir().mkpath(r.temp.filePath("tmp/x"));
-        const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] :
-             launcherUpdateEnvironment(paths.backupFolder, "launcher_bf", r.temp.filePath("tmp/x"), r.install,
-                                       999999999, paths.logFile, paths.resultFile, "1.2.0", archive, sha256Hex(zip)))
-            env.insert(name, value);
         // Ended after the first file is replaced.
-        env.insert("BF_UPD_STOP_AT_STEP", "5");
+        const QProcessEnvironment env = r.realHelperEnvironment(5);
         QProcess helper;
         helper.setProcessEnvironment(env);
         helper.start(platform::launcherUpdateHelperProgram(), platform::launcherUpdateHelperArguments());
