@@ -63,6 +63,7 @@ private:
     void sendGarbage(QWebSocket *client);
     void workTick();
     void spawnGrandchild();
+    void spawnTree();
     void flood(qint64 bytes);
     void exitWith(int code);
 

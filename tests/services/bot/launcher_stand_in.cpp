@@ -1,7 +1,8 @@
 // A launcher in miniature for the tests of the bot's end with its launcher: the
 // bot process service in the registry, the launcher's close on the system's
 // termination signals, and one bot, given on the command line, started with
-// this program's environment. Writes "bot PID" once the bot runs.
+// this program's environment (or, after "--adopt", a bot left running taken
+// over). Writes "bot PID" once the bot runs.
 #include "support/fake_bot_harness.h"
 
 #include "core/service_locator.h"
@@ -27,6 +28,22 @@ int main(int argc, char **argv)
     serviceLocator().registerSingleton(std::make_unique<BotProcessService>(*store.storage));
     BotProcessService &process = serviceLocator().get<BotProcessService>();
     closeOnTerminationSignals();
+
+    if (argc >= 3 && QByteArray(argv[1]) == "--adopt") {
+        const QString bot = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        QCoro::connect(process.adoptLeftOverBot(bot), &app, [&process](bool adopted) {
+            if (!adopted) {
+                std::fprintf(stderr, "bot not adopted\n");
+                QCoreApplication::exit(3);
+                return;
+            }
+            std::printf("bot %lld\n", static_cast<long long>(process.processId()));
+            std::fflush(stdout);
+        });
+        const int code = app.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return code;
+    }
 
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     BotEnvironment environment;
