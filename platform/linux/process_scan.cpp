@@ -36,13 +36,21 @@ std::optional<ProcEntry> readProcEntry(pid_t pid)
     const std::size_t close = text->rfind(')');
     if (close == std::string::npos)
         return std::nullopt;
+    // state ppid pgrp session tty_nr tpgid flags minflt cminflt majflt
+    // cmajflt utime stime cutime cstime priority nice num_threads
+    // itrealvalue starttime
     std::istringstream rest(text->substr(close + 1));
     std::string state;
     long long parent = 0;
     long long group = 0;
     if (!(rest >> state >> parent >> group) || state.empty())
         return std::nullopt;
-    return ProcEntry{pid, state.front(), pid_t(parent), pid_t(group)};
+    std::string field;
+    for (int i = 0; i < 16 && rest >> field; ++i) {
+    }
+    unsigned long long startTime = 0;
+    rest >> startTime;
+    return ProcEntry{pid, state.front(), pid_t(parent), pid_t(group), rest ? startTime : 0};
 }
 
 std::vector<ProcEntry> userProcesses()
@@ -82,7 +90,7 @@ bool environmentHolds(pid_t pid, const std::string &mark)
 }
 
 std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t root, pid_t group,
-                               const std::function<bool(pid_t)> &marked, pid_t self)
+                               const std::function<bool(const ProcEntry &)> &marked, pid_t self)
 {
     std::map<pid_t, const ProcEntry *> byPid;
     std::multimap<pid_t, pid_t> children;
@@ -101,7 +109,7 @@ std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t ro
     for (const ProcEntry &entry : processes) {
         if ((root > 0 && entry.pid == root) || (group > 0 && entry.group == group))
             take(entry.pid);
-        else if (marked && marked(entry.pid))
+        else if (marked && marked(entry))
             take(entry.pid);
     }
     // What descends from a member, however far from its group it went. The

@@ -18,6 +18,7 @@ struct ProcEntry {
     char state = '?'; // 'Z' for a zombie
     pid_t parent = 0;
     pid_t group = 0;
+    unsigned long long startTime = 0; // clock ticks since boot: with the id, one process for good
 };
 
 // One process's entry; none when it is gone or not this user's.
@@ -35,7 +36,7 @@ bool environmentHolds(pid_t pid, const std::string &mark);
 // them, and whatever `marked` names and what descends from that. Zombies are
 // no members; `self` never is.
 std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t root, pid_t group,
-                               const std::function<bool(pid_t)> &marked, pid_t self);
+                               const std::function<bool(const ProcEntry &)> &marked, pid_t self);
 
 // The processes this one holds a pidfd of: the children Qt started and waits
 // for itself, and others it watches.

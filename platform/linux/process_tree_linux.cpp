@@ -52,23 +52,6 @@ bool pidfdsWork()
     return works;
 }
 
-// The start time of a process in clock ticks since boot (field 22 of its
-// stat): with its id, it names one process for good.
-std::string startTimeOf(pid_t pid)
-{
-    const auto text = readProcText("/proc/" + std::to_string(pid) + "/stat");
-    if (!text)
-        return {};
-    const std::size_t close = text->rfind(')');
-    if (close == std::string::npos)
-        return {};
-    std::istringstream rest(text->substr(close + 1));
-    std::string field;
-    for (int i = 0; i < 20 && rest >> field; ++i) {
-    }
-    return rest ? field : std::string();
-}
-
 // The marks of the trees that killProcessTree may be asked to end, by the
 // id of their root.
 std::map<pid_t, std::string> &treeMarks()
@@ -78,6 +61,8 @@ std::map<pid_t, std::string> &treeMarks()
 }
 
 int g_childPipe[2] = {-1, -1};
+// Whether the launcher reaps the orphans of its trees, which then stay its children.
+bool g_reaper = false;
 struct sigaction g_previousChildAction {};
 
 void onChildSignal(int signal, siginfo_t *info, void *context)
@@ -163,7 +148,8 @@ void becomeOrphanReaper()
     action.sa_flags = SA_RESTART | SA_SIGINFO | SA_NOCLDSTOP;
     if (::sigaction(SIGCHLD, &action, &g_previousChildAction) != 0)
         return;
-    if (::prctl(PR_SET_CHILD_SUBREAPER, 1) != 0)
+    g_reaper = ::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0;
+    if (!g_reaper)
         qCWarning(lcProcessTree).noquote() << QStringLiteral(
             "Лаунчер не стал приёмным родителем процессов бота: их потомки, ушедшие из группы, могут пережить бота");
 }
@@ -172,10 +158,14 @@ void becomeOrphanReaper()
 // member turns up (a stopped process starts nothing), then all killed. Each is
 // held by a pidfd from before it is judged, so that the judgement and the
 // signals reach the same process even when its id passes on.
-void endTree(pid_t root, pid_t group, const std::string &mark)
+void endTree(pid_t root, pid_t group, const std::string &mark, bool markedAnywhere)
 {
     const pid_t self = ::getpid();
-    auto marked = [&mark](pid_t pid) { return !mark.empty() && environmentHolds(pid, mark); };
+    // Under a reaper launcher, a member that left the tree's parentage is one
+    // of the launcher's children: only their environments need reading.
+    auto marked = [&mark, markedAnywhere, self](const ProcEntry &entry) {
+        return !mark.empty() && (markedAnywhere || entry.parent == self) && environmentHolds(entry.pid, mark);
+    };
     std::map<pid_t, int> held;
     for (int round = 0; round < kMaxSweepRounds; ++round) {
         const std::vector<pid_t> members = treeMembers(userProcesses(), root, group, marked, self);
@@ -189,7 +179,7 @@ void endTree(pid_t root, pid_t group, const std::string &mark)
             const auto entry = readProcEntry(pid);
             const bool member = entry && entry->state != 'Z'
                 && (pid == root || (group > 0 && entry->group == group) || held.count(entry->parent)
-                    || std::binary_search(members.begin(), members.end(), entry->parent) || marked(pid));
+                    || std::binary_search(members.begin(), members.end(), entry->parent) || marked(*entry));
             // Still alive after the read: what was read is the held process.
             if (!member || !pidfdSignal(handle, SIGSTOP)) {
                 ::close(handle);
@@ -246,7 +236,8 @@ QProcess *startKeeper(QObject *owner, pid_t group)
                      [keeper] { live->erase(std::find(live->begin(), live->end(), keeper)); });
     keeper->setProgram(QStringLiteral("/bin/sh"));
     keeper->setArguments({QStringLiteral("-c"), QString::fromLatin1(kKeeperScript), QStringLiteral("keeper"),
-                          QString::number(group), QString::fromStdString(startTimeOf(group))});
+                          QString::number(group),
+                          QString::number(readProcEntry(group).value_or(ProcEntry{}).startTime)});
     keeper->setProcessEnvironment(QProcessEnvironment());
     keeper->setStandardOutputFile(QProcess::nullDevice());
     keeper->setStandardErrorFile(QProcess::nullDevice());
@@ -311,7 +302,7 @@ void guardProcessTree(QProcess &process, const std::string &mark)
         treeMarks().erase(root);
         // The child is gone and reaped, its id free: its tree is known by the
         // group that the keeper holds, and by the mark.
-        endTree(0, keeperHoldsGroup(keeper, root) ? root : 0, mark);
+        endTree(0, keeperHoldsGroup(keeper, root) ? root : 0, mark, !g_reaper);
         if (keeper)
             releaseKeeper(keeper);
     });
@@ -326,7 +317,8 @@ QCoro::Task<bool> killProcessTree(qint64 pid)
     if (!pidfdsWork())
         co_return ::kill(-root, SIGKILL) == 0;
     const auto mark = treeMarks().find(root);
-    endTree(root, ::getpgid(root) == root ? root : 0, mark == treeMarks().end() ? std::string() : mark->second);
+    endTree(root, ::getpgid(root) == root ? root : 0, mark == treeMarks().end() ? std::string() : mark->second,
+            !g_reaper);
     co_return true;
 }
 
@@ -379,7 +371,8 @@ void ForeignProcess::killTree(const std::string &mark)
         return;
     // While it runs its id is its own, and so is the group it leads.
     const pid_t pid = pid_t(m_pid);
-    endTree(pid, ::getpgid(pid) == pid ? pid : 0, mark);
+    // Started by another launcher: what left its parentage is not this one's child.
+    endTree(pid, ::getpgid(pid) == pid ? pid : 0, mark, true);
     pidfdSignal(m_handle, SIGKILL);
 }
 
@@ -396,7 +389,7 @@ void ForeignProcess::guardTree(const std::string &mark)
         return;
     QPointer<QProcess> keeper = startKeeper(this, root);
     QObject::connect(this, &ForeignProcess::finished, this, [keeper, root, mark] {
-        endTree(0, keeperHoldsGroup(keeper, root) ? root : 0, mark);
+        endTree(0, keeperHoldsGroup(keeper, root) ? root : 0, mark, true);
         if (keeper)
             releaseKeeper(keeper);
     });

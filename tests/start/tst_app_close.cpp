@@ -71,9 +71,9 @@ private Q_SLOTS:
         QCoro::connect(restartForRecoveredInstall(start), &context, [&] { restarted = true; });
         QTRY_VERIFY_WITH_TIMEOUT(claimed, 40000);
         successor.join();
-        QVERIFY(restarted);
-        QCOMPARE(window.destroyCount, 1);
         QCOMPARE(int(*claim), int(SingleInstance::Claim::First));
+        QTRY_VERIFY(restarted);
+        QCOMPARE(window.destroyCount, 1);
     }
 };
 

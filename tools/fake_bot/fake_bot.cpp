@@ -369,27 +369,23 @@ void FakeBot::workTick()
     broadcast(stateEvent());
 }
 
-void FakeBot::spawnGrandchild()
+void FakeBot::spawnGrandchild() { spawnHelper("--grandchild", "grandchild_spawned"); }
+
+void FakeBot::spawnTree()
+{
+    spawnHelper(m_scenario.flag("orphan_tree") ? "--orphaning-tree-child" : "--tree-child", "tree_spawned");
+}
+
+void FakeBot::spawnHelper(const char *role, const char *reported)
 {
     const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
     const QByteArray folder = m_folder.toLocal8Bit();
-    char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>("--grandchild"),
+    char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>(role),
                     const_cast<char *>(folder.constData()), nullptr};
     pid_t pid = 0;
     // Same process group as this bot, as a helper process of the real bot would be.
     if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) == 0)
-        m_report.write(Json{{"type", "grandchild_spawned"}, {"pid", pid}});
-}
-
-void FakeBot::spawnTree()
-{
-    const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
-    const QByteArray folder = m_folder.toLocal8Bit();
-    char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>("--tree-child"),
-                    const_cast<char *>(folder.constData()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) == 0)
-        m_report.write(Json{{"type", "tree_spawned"}, {"pid", pid}});
+        m_report.write(Json{{"type", reported}, {"pid", pid}});
 }
 
 void FakeBot::flood(qint64 bytes)

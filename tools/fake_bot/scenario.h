@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 //   spawn_grandchild             start a child of its own that outlives nothing
 //   spawn_tree                   start a child that starts a grandchild in the
 //                                bot's group and one in a session of its own
+//   orphan_tree                  with spawn_tree: that child then ends, its two orphaned
 //   flood_bytes, flood_exit      write that much mixed stdout/stderr, then maybe exit 0
 //   config_delay_ms, config_silent  answer config late / not at all
 //   refuse_keys                  keys of set_config refused with a reason

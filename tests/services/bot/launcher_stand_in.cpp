@@ -29,37 +29,31 @@ int main(int argc, char **argv)
     BotProcessService &process = serviceLocator().get<BotProcessService>();
     closeOnTerminationSignals();
 
-    if (argc >= 3 && QByteArray(argv[1]) == "--adopt") {
-        const QString bot = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
-        QCoro::connect(process.adoptLeftOverBot(bot), &app, [&process](bool adopted) {
-            if (!adopted) {
-                std::fprintf(stderr, "bot not adopted\n");
-                QCoreApplication::exit(3);
-                return;
-            }
-            std::printf("bot %lld\n", static_cast<long long>(process.processId()));
-            std::fflush(stdout);
-        });
-        const int code = app.exec();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return code;
-    }
-
-    const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
-    BotEnvironment environment;
-    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : own.keys())
-        environment.insert(name, own.value(name));
-    QCoro::connect(process.launchExe(program, QFileInfo(program).path(), environment), &app,
-                   [&process](const LaunchResult &result) {
-        if (!std::holds_alternative<LaunchOk>(result)) {
-            std::fprintf(stderr, "bot did not start\n");
+    // "bot PID" once the bot runs; else the stand-in ends with code 3.
+    auto report = [&process](bool runs, const char *failure) {
+        if (!runs) {
+            std::fprintf(stderr, "%s\n", failure);
             QCoreApplication::exit(3);
             return;
         }
         std::printf("bot %lld\n", static_cast<long long>(process.processId()));
         std::fflush(stdout);
-    });
+    };
+    if (argc >= 3 && QByteArray(argv[1]) == "--adopt") {
+        const QString bot = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        QCoro::connect(process.adoptLeftOverBot(bot), &app,
+                       [report](bool adopted) { report(adopted, "bot not adopted"); });
+    } else {
+        const QString program = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
+        BotEnvironment environment;
+        const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : own.keys())
+            environment.insert(name, own.value(name));
+        QCoro::connect(process.launchExe(program, QFileInfo(program).path(), environment), &app,
+                       [report](const LaunchResult &result) {
+            report(std::holds_alternative<LaunchOk>(result), "bot did not start");
+        });
+    }
     const int code = app.exec();
     // As the launcher does: what was to be deleted as the loop ended goes now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

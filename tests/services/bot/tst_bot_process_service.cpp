@@ -409,13 +409,16 @@ void TstBotProcessService::windowCloseKillsTheTreeBeforeTheWindowGoes()
 void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::newRow("exit code 7") << "exit";
+    QTest::addColumn<bool>("orphaned"); // the child ended first: its children are the launcher's
+    QTest::newRow("exit code 7") << "exit" << false;
+    QTest::newRow("exit code 7, helpers orphaned") << "exit" << true;
 #ifndef Q_OS_WIN
-    QTest::newRow("crash") << "crash";
+    QTest::newRow("crash") << "crash" << false;
 #endif
-    QTest::newRow("hang kill") << "terminate";
-    QTest::newRow("stop") << "stop";
-    QTest::newRow("window close") << "close";
+    QTest::newRow("hang kill") << "terminate" << false;
+    QTest::newRow("stop") << "stop" << false;
+    QTest::newRow("stop, helpers orphaned") << "stop" << true;
+    QTest::newRow("window close") << "close" << false;
 }
 
 // A bot with a child, a grandchild in its group and one that left for a
@@ -424,9 +427,10 @@ void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot_data()
 void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
 {
     QFETCH(QString, how);
+    QFETCH(bool, orphaned);
     TestStorage store;
     FakeBotHarness bot;
-    bot.writeScenario(Json{{"spawn_tree", true}});
+    bot.writeScenario(Json{{"spawn_tree", true}, {"orphan_tree", orphaned}});
     BotProcessService process(*store.storage);
     QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
     const auto start = bot.waitForReport("start");
@@ -437,6 +441,10 @@ void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
             bot.waitForReport("tree", 10000, [role](const Json &line) { return line.value("role", "") == role; });
         QVERIFY2(member, role);
         tree.append(member->value("pid", qint64(0)));
+    }
+    if (orphaned) {
+        const qint64 child = tree.takeFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(child), 5000);
     }
     QVERIFY(std::all_of(tree.begin(), tree.end(), FakeBotHarness::pidAlive));
 
