@@ -20,6 +20,27 @@ struct LoopbackListener {
     std::vector<std::int64_t> holders;
 };
 
+// Where a listening socket that may take connections to 127.0.0.1 is bound.
+enum class ListenerBinding {
+    loopback, // 127.0.0.1 itself (or ::ffff:127.0.0.1)
+    anyIPv4,  // 0.0.0.0 (or ::ffff:0.0.0.0)
+    anyIPv6,  // ::, which takes IPv4 connections only where it is dual-stack
+};
+struct BoundListener {
+    ListenerBinding binding;
+    LoopbackListener listener;
+};
+
+// The sockets that a connection to 127.0.0.1 reaches: those bound to
+// 127.0.0.1 itself when there are any (the most specific binding takes the
+// connection, on both systems), else those bound to every IPv4 address, and
+// those bound to every IPv6 address, which a TCP table does not tell apart as
+// dual-stack or IPv6-only: where IPv6 sockets are IPv6-only by default
+// (`ipv6OnlyByDefault`, Windows) they count only when no IPv4 socket listens;
+// elsewhere they always count.
+std::vector<LoopbackListener> listenersReachedFromLoopback(const std::vector<BoundListener> &bound,
+                                                           bool ipv6OnlyByDefault);
+
 // Every such socket of the port, from the system's TCP table (Linux:
 // /proc/net/tcp and tcp6 with the processes' descriptors; Windows:
 // GetExtendedTcpTable). None when the table cannot be read.

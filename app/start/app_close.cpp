@@ -27,12 +27,25 @@ bool hasOrderlyClose() { return bool(orderlyClose()); }
 
 QCoro::Task<> restartForRecoveredInstall()
 {
+    return restartForRecoveredInstall([](const QString &program, const QStringList &arguments, const QString &workDir) {
+        return QProcess::startDetached(program, arguments, workDir);
+    });
+}
+
+QCoro::Task<> restartForRecoveredInstall(StartSuccessor start)
+{
     const QString program = QCoreApplication::applicationFilePath();
     const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (!QProcess::startDetached(program, arguments, QFileInfo(program).absolutePath()))
+    // A launcher that could not be started again is not closed for it.
+    if (!QFileInfo(program).isExecutable())
         throw std::runtime_error("лаунчер не перезапущен: " + program.toStdString());
     updateConsole(QStringLiteral("[update] лаунчер перезапускается после отката"), QtInfoMsg);
+    // The successor starts once this window is gone, marked closing: it then
+    // waits for this launcher to end and takes its place. Started before, it
+    // would find this window still shown, hand over to it and end.
     co_await closeForLauncherUpdate();
+    if (!start(program, arguments, QFileInfo(program).absolutePath()))
+        throw std::runtime_error("лаунчер не перезапущен: " + program.toStdString());
 }
 
 QCoro::Task<> closeForLauncherUpdate()

@@ -2,6 +2,9 @@
 
 #include <QCoroTask>
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 namespace bf {
@@ -16,8 +19,14 @@ bool hasOrderlyClose();
 // the window. Without a registered close only the bot is stopped.
 QCoro::Task<> closeForLauncherUpdate();
 
-// After a rolled-back launcher install: starts the launcher's executable anew,
-// then closes this one, whose files the rollback replaced.
+// After a rolled-back launcher install: closes this launcher, whose files the
+// rollback replaced, and then starts its executable anew (detached), so that the
+// new one meets a window that is closing and takes its place.
 QCoro::Task<> restartForRecoveredInstall();
+// The same with the start of the new launcher given (program, arguments, folder);
+// false when it could not be started.
+using StartSuccessor =
+    std::function<bool(const QString &program, const QStringList &arguments, const QString &workDir)>;
+QCoro::Task<> restartForRecoveredInstall(StartSuccessor start);
 
 } // namespace bf

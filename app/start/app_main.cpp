@@ -80,13 +80,16 @@ QCoro::Task<> startUp(const host::HostServices &host)
     qCDebug(lcStartup, "app: registry built");
     co_await nextTurn();
     auto &locator = serviceLocator();
-    // A bundled bot that an earlier launcher left running is this run's bot,
-    // found before anything looks at whether a bot runs.
+    // A bot that an earlier launcher left running (the bundled bot, or the
+    // development folder's script bot) is this run's bot, found before
+    // anything looks at whether a bot runs.
     runDetached(
-        [](BotProcessService &process) -> QCoro::Task<> {
-            (void)co_await process.adoptLeftOverBot(
-                BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath()));
-        }(locator.get<BotProcessService>()),
+        [](BotProcessService &process, StorageService &storage) -> QCoro::Task<> {
+            const std::optional<QString> developmentFolder = co_await storage.getBotDir();
+            (void)co_await process.adoptLeftOverBot(BotProcessService::bundledBotPath(
+                                                        QCoreApplication::applicationDirPath()),
+                                                    developmentFolder.value_or(QString()));
+        }(locator.get<BotProcessService>(), locator.get<StorageService>()),
         QStringLiteral("Поиск оставленного бота не удался: "), lcBot);
     // The palette and the language are known before the root is shown, so the
     // first frame has the user's choices.

@@ -81,7 +81,7 @@ void registerDependencies(ServiceLocator &locator)
     // A launcher update ends (or, after a rollback, restarts) the application.
     UpdateFlowHooks updateFlowHooks;
     updateFlowHooks.closeLauncher = closeForLauncherUpdate;
-    updateFlowHooks.restartLauncher = restartForRecoveredInstall;
+    updateFlowHooks.restartLauncher = [] { return restartForRecoveredInstall(); };
     l.registerSingleton(std::make_unique<UpdateFlowHooks>(std::move(updateFlowHooks)));
 }
 

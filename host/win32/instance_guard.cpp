@@ -180,12 +180,22 @@ InstanceGuard guardSingleInstance(const std::wstring &executablePath, const Guar
         ++guard.searches;
         switch (found.state) {
         case InstanceWindowState::Shown:
-        case InstanceWindowState::Starting:
-            // A starting first shows itself at its first frame; one started
-            // minimised draws none until it is restored, which this does.
             activateInstanceWindow(found.window);
             guard.result = GuardResult::HandedOver;
             return guard;
+        case InstanceWindowState::Starting:
+            // Not drawn yet: a miss, waited for within the same attempts, so that
+            // a first instance stuck before its first frame does not take every
+            // later start with it. One started minimised draws nothing until it
+            // is restored, which this does; drawn, it is handed over.
+            if (::IsIconic(found.window))
+                ::ShowWindow(found.window, SW_RESTORE);
+            if (++misses >= timing.searchTries) {
+                ::Sleep(timing.intervalMs);
+                guard.result = GuardResult::Beside;
+                return guard;
+            }
+            break;
         case InstanceWindowState::Closing:
             // Let it end, then take its place as the first instance.
             ::CloseHandle(guard.mutex);

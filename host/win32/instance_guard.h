@@ -58,15 +58,15 @@ void activateInstanceWindow(HWND window);
 void markInstanceWindow(HWND window, InstanceMark mark);
 
 struct GuardTiming {
-    int searchTries = 30; // misses before starting beside a silent instance
+    int searchTries = 30; // misses (no window, or one not drawn yet) before starting beside it
     DWORD intervalMs = 100;
     DWORD closingLimitMs = 30000; // wait for a closing instance to end
 };
 
 enum class GuardResult {
     First,      // no other instance (or it ended while we waited): start normally
-    HandedOver, // the running instance, shown or starting, was brought forward: exit 0
-    Beside,     // an instance runs but shows no window: start beside it
+    HandedOver, // the running instance's shown window was brought forward: exit 0
+    Beside,     // an instance runs but shows no drawn window within the tries: start beside it
 };
 
 struct InstanceGuard {

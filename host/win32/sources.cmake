@@ -16,6 +16,7 @@ set(BF_WIN32_PLATFORM_CORE_SOURCES
   ${_bf_root}/platform/win32/dpapi.cpp
   ${_bf_root}/platform/win32/file_ops_win32.cpp
   ${_bf_root}/platform/win32/long_path.cpp
+  ${_bf_root}/platform/loopback_reach.cpp
   ${_bf_root}/platform/win32/loopback_listeners_win32.cpp
   ${_bf_root}/platform/win32/machine_guid.cpp
   ${_bf_root}/platform/win32/powershell_text.cpp

@@ -5,9 +5,11 @@
 #include "platform/linux/proc_text.h"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace bf::platform {
@@ -32,39 +34,48 @@ std::vector<std::string> commandLineOf(std::int64_t pid)
     return arguments;
 }
 
-bool sameFile(const std::filesystem::path &a, const std::filesystem::path &b)
+// A variable of the process's environment; none when it has none.
+std::optional<std::string> environmentValue(std::int64_t pid, const std::string &name)
 {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(a, b, error);
-    return same && !error;
+    const std::string text = readProcText(procPath(pid, "environ")).value_or(std::string());
+    const std::string prefix = name + "=";
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\0', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (text.compare(start, prefix.size(), prefix) == 0)
+            return text.substr(start + prefix.size(), end - start - prefix.size());
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+bool ownProcess(std::int64_t pid)
+{
+    struct stat st {};
+    return ::stat(procPath(pid, "").c_str(), &st) == 0 && st.st_uid == ::geteuid();
 }
 
 } // namespace
 
-bool processIsBundledBot(std::int64_t pid, const std::filesystem::path &bundledBot)
+bool processIsBot(std::int64_t pid, const BotFile &bot)
 {
-    if (pid <= 0 || bundledBot.empty())
+    if (pid <= 0 || bot.path.empty() || !ownProcess(pid))
         return false;
-    // The link leads to the running file itself: a copy, or another file of
-    // the same name, is not the bot.
-    if (sameFile(procPath(pid, "exe"), bundledBot))
-        return true;
-    // A script bot: the kernel runs its interpreter line's program with the
-    // script's path as an argument, the launcher gives that path absolute.
-    const std::string script = scriptArgument(commandLineOf(pid));
-    if (script.empty())
-        return false;
-    std::filesystem::path path(script);
-    if (path.is_relative())
-        path = std::filesystem::path(procPath(pid, "cwd")) / path;
-    return sameFile(path, bundledBot);
+    // The exe link leads to the running file itself: a copy, or another file
+    // of the same name, is not the bot. Without PATH, "env" searches the
+    // system's default folders.
+    return viewIsBot(ProcessView{procPath(pid, "exe"), commandLineOf(pid), procPath(pid, "cwd"),
+                                 environmentValue(pid, "PATH").value_or("/bin:/usr/bin")},
+                     bot);
 }
 
-std::vector<std::int64_t> bundledBotProcesses(const std::filesystem::path &bundledBot)
+std::vector<std::int64_t> botProcesses(const BotFile &bot)
 {
     std::vector<std::int64_t> found;
     DIR *proc = ::opendir("/proc");
-    if (!proc)
+    if (!proc || bot.path.empty())
         return found;
     const std::int64_t self = ::getpid();
     while (const dirent *entry = ::readdir(proc)) {
@@ -72,7 +83,7 @@ std::vector<std::int64_t> bundledBotProcesses(const std::filesystem::path &bundl
         const long long pid = std::strtoll(entry->d_name, &end, 10);
         if (pid <= 0 || !end || *end != '\0' || pid == self)
             continue;
-        if (processIsBundledBot(pid, bundledBot))
+        if (processIsBot(pid, bot))
             found.push_back(pid);
     }
     ::closedir(proc);

@@ -47,24 +47,26 @@ bool parseAddress(std::string_view hex, bool ipv6, std::array<std::uint8_t, 16> 
     return true;
 }
 
-bool reachesLoopback(const std::array<std::uint8_t, 16> &a, bool ipv6)
+std::optional<ListenerBinding> bindingOf(const std::array<std::uint8_t, 16> &a, bool ipv6)
 {
-    if (!ipv6) {
-        const bool any = a[0] == 0 && a[1] == 0 && a[2] == 0 && a[3] == 0;
-        const bool loopback = a[0] == 127 && a[1] == 0 && a[2] == 0 && a[3] == 1;
-        return any || loopback;
-    }
+    auto ipv4 = [](const std::uint8_t *b) -> std::optional<ListenerBinding> {
+        if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0)
+            return ListenerBinding::anyIPv4;
+        if (b[0] == 127 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+            return ListenerBinding::loopback;
+        return std::nullopt;
+    };
+    if (!ipv6)
+        return ipv4(a.data());
     for (int i = 0; i < 10; ++i)
         if (a[i] != 0)
-            return false;
+            return std::nullopt;
     const bool allZeroTail = a[10] == 0 && a[11] == 0 && a[12] == 0 && a[13] == 0 && a[14] == 0 && a[15] == 0;
     if (allZeroTail)
-        return true; // ::
+        return ListenerBinding::anyIPv6; // ::
     if (a[10] != 0xff || a[11] != 0xff)
-        return false;
-    const bool mappedAny = a[12] == 0 && a[13] == 0 && a[14] == 0 && a[15] == 0;
-    const bool mappedLoopback = a[12] == 127 && a[13] == 0 && a[14] == 0 && a[15] == 1;
-    return mappedAny || mappedLoopback;
+        return std::nullopt;
+    return ipv4(a.data() + 12);
 }
 
 // "socket:[12345]"
@@ -134,6 +136,15 @@ std::map<std::uint64_t, std::vector<std::int64_t>> holdersOf(const std::vector<s
 std::vector<std::uint64_t> loopbackListenerInodes(std::string_view table, bool ipv6, std::uint16_t port)
 {
     std::vector<std::uint64_t> inodes;
+    for (const auto &[inode, binding] : loopbackListenerBindings(table, ipv6, port))
+        inodes.push_back(inode);
+    return inodes;
+}
+
+std::vector<std::pair<std::uint64_t, ListenerBinding>> loopbackListenerBindings(std::string_view table, bool ipv6,
+                                                                                std::uint16_t port)
+{
+    std::vector<std::pair<std::uint64_t, ListenerBinding>> inodes;
     std::size_t start = 0;
     bool header = true;
     while (start < table.size()) {
@@ -170,14 +181,17 @@ std::vector<std::uint64_t> loopbackListenerInodes(std::string_view table, bool i
         if (portResult.ec != std::errc() || portResult.ptr != portHex.data() + portHex.size() || localPort != port)
             continue;
         std::array<std::uint8_t, 16> address{};
-        if (!parseAddress(local.substr(0, colon), ipv6, address) || !reachesLoopback(address, ipv6))
+        if (!parseAddress(local.substr(0, colon), ipv6, address))
+            continue;
+        const auto binding = bindingOf(address, ipv6);
+        if (!binding)
             continue;
         std::uint64_t inode = 0;
         const std::string_view inodeText = fields[9];
         const auto inodeResult = std::from_chars(inodeText.data(), inodeText.data() + inodeText.size(), inode);
         if (inodeResult.ec != std::errc() || inode == 0)
             continue;
-        inodes.push_back(inode);
+        inodes.emplace_back(inode, *binding);
     }
     return inodes;
 }
@@ -187,19 +201,24 @@ std::optional<std::vector<LoopbackListener>> loopbackListeners(std::uint16_t por
     const auto tcp = readProcText("/proc/net/tcp");
     if (!tcp)
         return std::nullopt;
-    std::vector<std::uint64_t> inodes = loopbackListenerInodes(*tcp, false, port);
+    auto bound = loopbackListenerBindings(*tcp, false, port);
     // No tcp6 table: IPv6 is switched off, and nothing listens there.
     if (const auto tcp6 = readProcText("/proc/net/tcp6")) {
-        const auto more = loopbackListenerInodes(*tcp6, true, port);
-        inodes.insert(inodes.end(), more.begin(), more.end());
+        const auto more = loopbackListenerBindings(*tcp6, true, port);
+        bound.insert(bound.end(), more.begin(), more.end());
     }
-    std::vector<LoopbackListener> listeners;
-    if (inodes.empty())
-        return listeners;
+    if (bound.empty())
+        return std::vector<LoopbackListener>();
+    std::vector<std::uint64_t> inodes;
+    for (const auto &[inode, binding] : bound)
+        inodes.push_back(inode);
     const auto holders = holdersOf(inodes);
-    for (std::uint64_t inode : inodes)
-        listeners.push_back(LoopbackListener{holders.at(inode)});
-    return listeners;
+    std::vector<BoundListener> listeners;
+    for (const auto &[inode, binding] : bound)
+        listeners.push_back(BoundListener{binding, LoopbackListener{holders.at(inode)}});
+    // Whether a "::" socket is IPv6-only is its own setting, which the table
+    // does not show, and Linux makes them dual-stack by default: each counts.
+    return listenersReachedFromLoopback(listeners, false);
 }
 
 std::int64_t parentProcessId(std::int64_t pid)

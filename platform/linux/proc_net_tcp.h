@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/loopback_listeners.h"
+
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace bf::platform {
@@ -11,5 +14,8 @@ namespace bf::platform {
 // 127.0.0.1 or 0.0.0.0, or ::, ::ffff:127.0.0.1 or ::ffff:0.0.0.0 for IPv6.
 // Lines it cannot read are skipped.
 std::vector<std::uint64_t> loopbackListenerInodes(std::string_view table, bool ipv6, std::uint16_t port);
+// The same with where each is bound.
+std::vector<std::pair<std::uint64_t, ListenerBinding>> loopbackListenerBindings(std::string_view table, bool ipv6,
+                                                                                std::uint16_t port);
 
 } // namespace bf::platform

@@ -31,7 +31,36 @@ std::wstring fullPath(const std::wstring &path)
     return longName;
 }
 
+// The user a process runs as, as a copy of its security identifier.
+std::vector<unsigned char> tokenUser(HANDLE process)
+{
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    const bool read = size > 0 && GetTokenInformation(token, TokenUser, buffer.data(), size, &size);
+    CloseHandle(token);
+    if (!read)
+        return {};
+    const PSID sid = reinterpret_cast<TOKEN_USER *>(buffer.data())->User.Sid;
+    if (!IsValidSid(sid))
+        return {};
+    const auto *bytes = static_cast<const unsigned char *>(sid);
+    return std::vector<unsigned char>(bytes, bytes + GetLengthSid(sid));
+}
+
 } // namespace
+
+bool processOfThisUser(HANDLE process)
+{
+    static const std::vector<unsigned char> own = tokenUser(GetCurrentProcess());
+    if (!process || own.empty())
+        return false;
+    const std::vector<unsigned char> user = tokenUser(process);
+    return !user.empty() && user == own;
+}
 
 bool samePathName(const std::wstring &a, const std::wstring &b)
 {
@@ -67,7 +96,7 @@ std::vector<DWORD> processesRunningImage(const std::wstring &image)
         if (!process)
             continue;
         const std::wstring path = processImagePath(process);
-        const bool running = !processHasEnded(process);
+        const bool running = !processHasEnded(process) && processOfThisUser(process);
         CloseHandle(process);
         if (running && !path.empty() && samePathName(path, wanted))
             found.push_back(entry.th32ProcessID);

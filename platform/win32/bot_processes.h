@@ -16,9 +16,13 @@ bool samePathName(const std::wstring &a, const std::wstring &b);
 std::wstring processImagePath(HANDLE process);
 
 // The running processes, other than this one, whose program is `image` (a
-// full or relative path, either slash). Only the processes this user may
-// query: another user's cannot be told and are not counted.
+// full or relative path, either slash). Only this user's processes: another
+// user's are not counted, even where this user may query them.
 std::vector<DWORD> processesRunningImage(const std::wstring &image);
+
+// Whether the process (a handle with query access) runs as the user this
+// process runs as: only such a process is ever adopted or stopped.
+bool processOfThisUser(HANDLE process);
 
 // A handle on a running process, kept for as long as this launcher holds it:
 // while it is open the id names no other process. It can be waited on, end

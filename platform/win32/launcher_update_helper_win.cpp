@@ -23,25 +23,41 @@ QStringList launcherUpdateHelperArguments()
     return arguments;
 }
 
-bool launcherUpdateHelperAlive(qint64 pid)
+namespace {
+
+// The helper's process, held by one handle that both judges it and ends it;
+// null when it has ended or is not the helper.
+HANDLE openHelper(qint64 pid, DWORD access)
 {
-    HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(pid));
+    HANDLE process =
+        ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE | access, FALSE, static_cast<DWORD>(pid));
     if (!process)
-        return false;
+        return nullptr;
     wchar_t image[MAX_PATH * 4];
     DWORD size = static_cast<DWORD>(std::size(image));
     const bool running = ::WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
     const bool named = ::QueryFullProcessImageNameW(process, 0, image, &size) != 0;
+    if (running && named
+        && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0)
+        return process;
     ::CloseHandle(process);
-    return running && named
-        && QString::fromWCharArray(image, int(size)).compare(launcherUpdateHelperProgram(), Qt::CaseInsensitive) == 0;
+    return nullptr;
+}
+
+} // namespace
+
+bool launcherUpdateHelperAlive(qint64 pid)
+{
+    HANDLE process = openHelper(pid, 0);
+    if (process)
+        ::CloseHandle(process);
+    return process != nullptr;
 }
 
 void stopLauncherUpdateHelper(qint64 pid)
 {
-    if (!launcherUpdateHelperAlive(pid))
-        return;
-    if (HANDLE process = ::OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid))) {
+    // Ended through the handle it was judged on: its id cannot have passed on.
+    if (HANDLE process = openHelper(pid, PROCESS_TERMINATE)) {
         ::TerminateProcess(process, 1);
         ::CloseHandle(process);
     }

@@ -2,6 +2,7 @@
 // the IP helper; a parent from a process snapshot; the program from the
 // process's full image name. Qt-free.
 #include "platform/loopback_listeners.h"
+#include "platform/win32/bot_processes.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -10,6 +11,7 @@
 #include <tlhelp32.h>
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace bf::platform {
@@ -27,29 +29,33 @@ bool readTable(ULONG family, std::vector<unsigned char> &buffer)
     return status == NO_ERROR && buffer.size() >= sizeof(DWORD);
 }
 
-bool reachesLoopback4(DWORD address)
+std::optional<ListenerBinding> bindingOf4(DWORD address)
 {
     const auto *b = reinterpret_cast<const unsigned char *>(&address); // network order
-    const bool any = b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0;
-    const bool loopback = b[0] == 127 && b[1] == 0 && b[2] == 0 && b[3] == 1;
-    return any || loopback;
+    if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0)
+        return ListenerBinding::anyIPv4;
+    if (b[0] == 127 && b[1] == 0 && b[2] == 0 && b[3] == 1)
+        return ListenerBinding::loopback;
+    return std::nullopt;
 }
 
-bool reachesLoopback6(const UCHAR *a)
+std::optional<ListenerBinding> bindingOf6(const UCHAR *a)
 {
     for (int i = 0; i < 10; ++i)
         if (a[i] != 0)
-            return false;
+            return std::nullopt;
     bool zeroTail = true;
     for (int i = 10; i < 16; ++i)
         zeroTail = zeroTail && a[i] == 0;
     if (zeroTail)
-        return true; // ::, a dual-stack socket
+        return ListenerBinding::anyIPv6; // ::, IPv6-only unless its program made it dual-stack
     if (a[10] != 0xff || a[11] != 0xff)
-        return false;
-    const bool mappedAny = a[12] == 0 && a[13] == 0 && a[14] == 0 && a[15] == 0;
-    const bool mappedLoopback = a[12] == 127 && a[13] == 0 && a[14] == 0 && a[15] == 1;
-    return mappedAny || mappedLoopback;
+        return std::nullopt;
+    if (a[12] == 0 && a[13] == 0 && a[14] == 0 && a[15] == 0)
+        return ListenerBinding::anyIPv4;
+    if (a[12] == 127 && a[13] == 0 && a[14] == 0 && a[15] == 1)
+        return ListenerBinding::loopback;
+    return std::nullopt;
 }
 
 std::uint16_t hostPort(DWORD networkPort) { return ntohs(static_cast<u_short>(networkPort & 0xffff)); }
@@ -72,26 +78,29 @@ bool creationTime(DWORD pid, ULONGLONG &out)
 
 std::optional<std::vector<LoopbackListener>> loopbackListeners(std::uint16_t port)
 {
-    std::vector<LoopbackListener> listeners;
+    std::vector<BoundListener> listeners;
     std::vector<unsigned char> buffer;
     if (!readTable(AF_INET, buffer))
         return std::nullopt;
     const auto *v4 = reinterpret_cast<const MIB_TCPTABLE_OWNER_PID *>(buffer.data());
     for (DWORD i = 0; i < v4->dwNumEntries; ++i) {
         const MIB_TCPROW_OWNER_PID &row = v4->table[i];
-        if (hostPort(row.dwLocalPort) == port && reachesLoopback4(row.dwLocalAddr))
-            listeners.push_back(LoopbackListener{{std::int64_t(row.dwOwningPid)}});
+        const auto binding = bindingOf4(row.dwLocalAddr);
+        if (hostPort(row.dwLocalPort) == port && binding)
+            listeners.push_back(BoundListener{*binding, LoopbackListener{{std::int64_t(row.dwOwningPid)}}});
     }
     // No IPv6 table: IPv6 is not installed, and nothing listens there.
     if (readTable(AF_INET6, buffer)) {
         const auto *v6 = reinterpret_cast<const MIB_TCP6TABLE_OWNER_PID *>(buffer.data());
         for (DWORD i = 0; i < v6->dwNumEntries; ++i) {
             const MIB_TCP6ROW_OWNER_PID &row = v6->table[i];
-            if (hostPort(row.dwLocalPort) == port && reachesLoopback6(row.ucLocalAddr))
-                listeners.push_back(LoopbackListener{{std::int64_t(row.dwOwningPid)}});
+            const auto binding = bindingOf6(row.ucLocalAddr);
+            if (hostPort(row.dwLocalPort) == port && binding)
+                listeners.push_back(BoundListener{*binding, LoopbackListener{{std::int64_t(row.dwOwningPid)}}});
         }
     }
-    return listeners;
+    // Windows makes IPv6 sockets IPv6-only unless their program says otherwise.
+    return listenersReachedFromLoopback(listeners, true);
 }
 
 std::int64_t parentProcessId(std::int64_t pid)
@@ -133,7 +142,8 @@ bool processRunsProgram(std::int64_t pid, const std::filesystem::path &program)
         return false;
     std::vector<wchar_t> name(32768);
     DWORD size = DWORD(name.size());
-    const BOOL ok = QueryFullProcessImageNameW(process, 0, name.data(), &size);
+    // Only this user's: an administrator may read another user's process too.
+    const BOOL ok = win32::processOfThisUser(process) && QueryFullProcessImageNameW(process, 0, name.data(), &size);
     CloseHandle(process);
     if (!ok)
         return false;

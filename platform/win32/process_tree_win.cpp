@@ -6,6 +6,7 @@
 #include "platform/win32/bot_processes.h"
 #include "platform/win32/system_program.h"
 
+#include <QVariant>
 #include <QWinEventNotifier>
 
 #include <QCoroProcess>
@@ -16,17 +17,41 @@
 
 namespace bf::platform {
 
+namespace {
+const char kTreeJob[] = "bfTreeJob";
+} // namespace
+
 void prepareProcessTree(QProcess &process)
 {
-    auto start = std::make_shared<win32::JobStart>(win32::botJob());
-    if (!start->valid())
+    // A job of the child's own, so that its tree can be ended when it ends; the
+    // launcher's one job where none can be made.
+    HANDLE own = win32::createKillOnCloseJob();
+    auto start = std::make_shared<win32::JobStart>(own ? own : win32::botJob());
+    if (!start->valid()) {
+        if (own)
+            CloseHandle(own);
         return;
+    }
+    if (own) {
+        // Held as long as the process object lives: its closing ends what is left.
+        auto *holder = new QObject(&process);
+        QObject::connect(holder, &QObject::destroyed, [own] { CloseHandle(own); });
+        process.setProperty(kTreeJob, QVariant::fromValue(quintptr(own)));
+    }
     process.setCreateProcessArgumentsModifier([start](QProcess::CreateProcessArguments *arguments) {
         start->apply(arguments->startupInfo, arguments->flags);
     });
 }
 
-void guardProcessTree(QProcess &) {}
+void guardProcessTree(QProcess &process, const std::string &)
+{
+    const quintptr job = process.property(kTreeJob).value<quintptr>();
+    if (!job)
+        return;
+    // When the child ends, by itself or killed, what it started ends with it.
+    QObject::connect(&process, &QProcess::finished, &process,
+                     [job] { TerminateJobObject(reinterpret_cast<HANDLE>(job), 1); });
+}
 
 QCoro::Task<bool> killProcessTree(qint64 pid)
 {
@@ -58,14 +83,19 @@ int reportedExitCode(int exitCode, QProcess::ExitStatus) { return exitCode; }
 
 // The held handle is kept in the int the class has for it: the system's
 // handles fit 32 bits, so HandleToLong and LongToHandle keep them whole.
-std::unique_ptr<ForeignProcess> ForeignProcess::open(qint64 pid)
+std::unique_ptr<ForeignProcess> ForeignProcess::open(qint64 pid, const std::function<bool(qint64 pid)> &isIt)
 {
     if (pid <= 0 || pid > qint64(MAXDWORD))
         return nullptr;
     HANDLE held = win32::openHeldProcess(DWORD(pid));
     if (!held)
         return nullptr;
-    return std::unique_ptr<ForeignProcess>(new ForeignProcess(pid, HandleToLong(held)));
+    std::unique_ptr<ForeignProcess> process(new ForeignProcess(pid, HandleToLong(held)));
+    // Judged once held: while this handle is open the id names this process,
+    // so what `isIt` reads under the id is of the held process.
+    if (!win32::processOfThisUser(held) || (isIt && !isIt(pid)) || process->hasEnded())
+        return nullptr;
+    return process;
 }
 
 ForeignProcess::ForeignProcess(qint64 pid, int handle) : m_pid(pid), m_handle(handle)
@@ -88,7 +118,7 @@ ForeignProcess::~ForeignProcess()
 
 bool ForeignProcess::hasEnded() const { return m_ended || win32::processHasEnded(LongToHandle(m_handle)); }
 
-void ForeignProcess::killTree()
+void ForeignProcess::killTree(const std::string &)
 {
     if (hasEnded())
         return;
@@ -107,7 +137,7 @@ void ForeignProcess::kill()
         TerminateProcess(LongToHandle(m_handle), 1);
 }
 
-void ForeignProcess::guardTree()
+void ForeignProcess::guardTree(const std::string &)
 {
     // What it started before stays outside the job; what it starts from now
     // on joins it. Refused when it cannot be given the quota right.

@@ -27,6 +27,30 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
+// One folder with each kind of bot file: a script bundled bot (interpreter
+// line "/usr/bin/env python3"), a native bundled bot, and a development
+// folder's main_ws.py.
+struct BotFiles {
+    QTemporaryDir dir;
+    QString script() const { return dir.filePath(QStringLiteral("script/bot/bot")); }
+    QString native() const { return dir.filePath(QStringLiteral("native/bot/bot")); }
+    QString development() const { return dir.filePath(QStringLiteral("BOT_BF/main_ws.py")); }
+
+    bool write()
+    {
+        if (!test::writeScriptBot(script()) || !QDir().mkpath(QFileInfo(native()).path())
+            || !QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), native())
+            || !QDir().mkpath(QFileInfo(development()).path()))
+            return false;
+        QFile main(development());
+        return main.open(QIODevice::WriteOnly) && main.write("import time\ntime.sleep(60)\n") > 0;
+    }
+};
+
+} // namespace
+
+namespace {
+
 std::filesystem::path fsPath(const QString &path) { return QFile::encodeName(path).toStdString(); }
 
 // An installation (bot/bot in a folder) and a second folder with the same file.
@@ -82,6 +106,12 @@ class TstBundledBot : public QObject {
             return run(at.ours(), {}, script ? at.ours() : QString());
         if (how == QLatin1String("copy"))
             return run(at.other(), {}, script ? at.other() : QString());
+        if (how == QLatin1String("viewer")) {
+            auto viewer = std::make_unique<QProcess>();
+            prepareProcessTree(*viewer);
+            viewer->start(QStandardPaths::findExecutable(QStringLiteral("tail")), {QStringLiteral("-f"), at.ours()});
+            return viewer->waitForStarted() ? std::move(viewer) : nullptr;
+        }
         if (how == QLatin1String("interpreter"))
             return run(m_python, {QStringLiteral("-u"), at.ours()}, at.ours());
         return run(m_python, {at.other(), at.ours()}, at.other());
@@ -112,6 +142,74 @@ private Q_SLOTS:
         QFETCH(std::vector<std::string>, commandLine);
         QFETCH(QString, script);
         QCOMPARE(QString::fromStdString(scriptArgument(commandLine)), script);
+    }
+
+    // The identity rule over what a process shows: its program, its command
+    // line and its working folder ("BOT" is the bot file itself, a name the
+    // program of that name on this system's path).
+    void identityRule_data()
+    {
+        QTest::addColumn<QString>("bot"); // script, native, development
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("commandLine");
+        QTest::addColumn<QString>("workDir"); // within the bot's folder
+        QTest::addColumn<bool>("isTheBot");
+        const QString b = QStringLiteral("bot/bot");
+        QTest::newRow("bot/bot itself") << "native"
+                                        << "BOT" << QStringList{b} << ".." << true;
+        QTest::newRow("python3 bot/bot") << "script"
+                                         << "python3" << QStringList{"python3", b} << ".." << true;
+        QTest::newRow("python3 main_ws.py in the development folder")
+            << "development"
+            << "python3" << QStringList{"python3", "main_ws.py"} << "." << true;
+        QTest::newRow("tail -f bot/bot") << "script"
+                                         << "tail" << QStringList{"tail", "-f", b} << ".." << false;
+        QTest::newRow("tail -f of a native bot") << "native"
+                                                 << "tail" << QStringList{"tail", "-f", b} << ".." << false;
+        QTest::newRow("less bot/bot") << "native"
+                                      << "less" << QStringList{"less", b} << ".." << false;
+        QTest::newRow("gdb --args bot/bot") << "native"
+                                            << "gdb" << QStringList{"gdb", "--args", b} << ".." << false;
+        QTest::newRow("strace bot/bot") << "script"
+                                        << "strace" << QStringList{"strace", b} << ".." << false;
+        QTest::newRow("valgrind ./bot/bot") << "native"
+                                            << "valgrind" << QStringList{"valgrind", "./" + b} << ".." << false;
+        QTest::newRow("sh -c 'exec bot/bot' before its exec")
+            << "native"
+            << "sh" << QStringList{"sh", "-c", "exec " + b} << ".." << false;
+        QTest::newRow("python3 of a native bot") << "native"
+                                                 << "python3" << QStringList{"python3", b} << ".." << false;
+        QTest::newRow("tail -f main_ws.py") << "development"
+                                            << "tail" << QStringList{"tail", "-f", "main_ws.py"} << "." << false;
+        QTest::newRow("python3 main_ws.py of another folder")
+            << "development"
+            << "python3" << QStringList{"python3", "main_ws.py"} << "/tmp" << false;
+        QTest::newRow("sh running main_ws.py") << "development"
+                                               << "sh" << QStringList{"sh", "main_ws.py"} << "." << false;
+    }
+    void identityRule()
+    {
+        QFETCH(QString, bot);
+        QFETCH(QString, program);
+        QFETCH(QStringList, commandLine);
+        QFETCH(QString, workDir);
+        QFETCH(bool, isTheBot);
+        BotFiles files;
+        QVERIFY(files.write());
+        const QString file = bot == QLatin1String("script") ? files.script()
+            : bot == QLatin1String("native")                ? files.native()
+                                                            : files.development();
+        const QString folder = QFileInfo(file).path();
+        QString exe = program == QLatin1String("BOT") ? file : QStandardPaths::findExecutable(program);
+        if (exe.isEmpty())
+            exe = QStringLiteral("/usr/bin/") + program; // not installed: the rule still judges its name
+        ProcessView view;
+        view.program = fsPath(exe);
+        for (const QString &argument : commandLine)
+            view.commandLine.push_back(argument.toStdString());
+        view.workDir = fsPath(workDir.startsWith(QLatin1Char('/')) ? workDir : QDir(folder).filePath(workDir));
+        view.searchPath = qEnvironmentVariable("PATH").toStdString();
+        QCOMPARE(viewIsBot(view, BotFile{fsPath(file), bot == QLatin1String("development")}), isTheBot);
     }
 
     // The search runs on a worker thread over processes that may end while
@@ -149,6 +247,8 @@ private Q_SLOTS:
         QTest::newRow("script bot through its interpreter") << true << "interpreter" << true;
         QTest::newRow("script copy in another folder") << true << "copy" << false;
         QTest::newRow("interpreter running another script") << true << "another script" << false;
+        QTest::newRow("tail -f of a script bot") << true << "viewer" << false;
+        QTest::newRow("tail -f of a native bot") << false << "viewer" << false;
     }
     // The peer check's identity, and the stop before the folder is replaced:
     // our bot postpones it and keeps running; anything else not started from

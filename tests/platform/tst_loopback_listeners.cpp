@@ -66,6 +66,39 @@ private Q_SLOTS:
         QCOMPARE(inodes, counted ? std::vector<std::uint64_t>{11} : std::vector<std::uint64_t>{});
     }
 
+    // Which of a port's sockets a connection to 127.0.0.1 reaches: "l" bound to
+    // 127.0.0.1, "4" to 0.0.0.0, "6" to ::, each followed by its holder.
+    void reachedFromLoopback_data()
+    {
+        QTest::addColumn<QString>("bound");
+        QTest::addColumn<bool>("ipv6OnlyByDefault");
+        QTest::addColumn<QString>("reached");
+        QTest::newRow("127.0.0.1 before 0.0.0.0") << "l100 4300" << false << "100";
+        QTest::newRow("127.0.0.1 before ::") << "l100 6300" << true << "100";
+        QTest::newRow("Windows: :: beside 0.0.0.0 is IPv6-only") << "4100 6300" << true << "100";
+        QTest::newRow("Windows: :: alone may be dual-stack") << "6300" << true << "300";
+        QTest::newRow("Linux: :: is dual-stack by default") << "4100 6300" << false << "100 300";
+        QTest::newRow("every exact one") << "l100 l300 4400" << true << "100 300";
+        QTest::newRow("nothing") << "" << true << "";
+    }
+    void reachedFromLoopback()
+    {
+        QFETCH(QString, bound);
+        QFETCH(bool, ipv6OnlyByDefault);
+        QFETCH(QString, reached);
+        std::vector<BoundListener> listeners;
+        for (const QString &one : bound.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const ListenerBinding binding = one[0] == QLatin1Char('l') ? ListenerBinding::loopback
+                : one[0] == QLatin1Char('4')                           ? ListenerBinding::anyIPv4
+                                                                       : ListenerBinding::anyIPv6;
+            listeners.push_back(BoundListener{binding, LoopbackListener{{one.mid(1).toLongLong()}}});
+        }
+        QStringList got;
+        for (const LoopbackListener &listener : listenersReachedFromLoopback(listeners, ipv6OnlyByDefault))
+            got.append(QString::number(listener.holders.at(0)));
+        QCOMPARE(got.join(QLatin1Char(' ')), reached);
+    }
+
     void liveListenersOfThisProcess_data()
     {
         QTest::addColumn<QString>("address");

@@ -193,7 +193,8 @@ QList<qint64> FakeBotHarness::reportedPids() const
     QList<qint64> pids;
     for (const Json &line : report()) {
         const std::string type = line.value("type", "");
-        if (type == "start" || type == "grandchild" || type == "grandchild_spawned")
+        if (type == "start" || type == "grandchild" || type == "grandchild_spawned" || type == "tree"
+            || type == "tree_spawned")
             pids.append(line.value("pid", qint64(0)));
     }
     return pids;

@@ -4,13 +4,15 @@
 
 #include "platform/process_tree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace bf::test {
 
-LeftOverBot::LeftOverBot(FakeBotHarness &bot, bool script, const QString &scriptFolder)
+LeftOverBot::LeftOverBot(FakeBotHarness &bot, bool script, const QString &scriptFolder, bool ownSession)
 {
     const QString dir = script && !scriptFolder.isEmpty() ? scriptFolder : bot.botDir();
     if (script) {
@@ -24,11 +26,15 @@ LeftOverBot::LeftOverBot(FakeBotHarness &bot, bool script, const QString &script
     const BotEnvironment channel = bot.environment();
     for (auto it = channel.cbegin(); it != channel.cend(); ++it)
         env.insert(it.key(), it.value());
-    env.insert(QStringLiteral("BF_WS_TOKEN"), QStringLiteral("earlier-run"));
+    static int made = 0;
+    token = QStringLiteral("earlier-run-%1-%2").arg(QCoreApplication::applicationPid()).arg(++made);
+    env.insert(QStringLiteral("BF_WS_TOKEN"), token);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir);
     // As a launcher starts it: the leader of its own group.
     platform::prepareProcessTree(process);
+    if (ownSession)
+        process.setChildProcessModifier([] { ::setsid(); });
     process.start(program, {});
     if (!process.waitForStarted())
         return;

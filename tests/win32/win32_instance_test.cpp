@@ -248,9 +248,11 @@ void decoysArePassedOver()
         });
 }
 
-// A first start before its first frame is handed over at once: it shows itself
-// when the frame comes, and one started minimised is restored so that it draws one.
-void startingInstanceIsHandedOver()
+// A first start before its first frame is waited for within the 30 searches:
+// handed over once it draws (one started minimised is restored so that it
+// draws), and started beside when it never draws, so that a first instance
+// stuck before its first frame does not swallow every later start.
+void startingInstanceIsWaitedFor()
 {
     const std::wstring event = L"QuenvaleTestShow" + std::to_wstring(::GetCurrentProcessId());
     HANDLE show = ::CreateEventW(nullptr, TRUE, FALSE, event.c_str());
@@ -258,21 +260,37 @@ void startingInstanceIsHandedOver()
         std::wstring name;
         std::wstring firstArgs;
         std::string startedAs; // the first's report once it stands starting
+        DWORD showAfterMs;     // when the first draws; 0 never (by the event)
+        std::string outcome;
     };
     for (const Row &row : std::vector<Row>{
-             {L"starting-hidden", L"--show-on-event " + event, "hwnd="},
-             {L"starting-minimised", L"--start-minimised", "minimised"},
+             {L"starting-stuck", L"--show-on-event " + event, "hwnd=", 0, "beside"},
+             {L"starting-drawn-late", L"--show-on-event " + event, "hwnd=", 800, "handed-over"},
+             {L"starting-minimised", L"--start-minimised", "minimised", 0, "handed-over"},
          }) {
         const std::wstring exe = hostCopy(row.name);
         Child first = start(exe, L"first", row.firstArgs);
         const HWND window = windowOf(first);
         CHECK(window != nullptr);
         CHECK(first.await(row.startedAs) != "<none>");
+        std::thread drawLate;
+        if (row.showAfterMs > 0)
+            drawLate = std::thread([&] {
+                ::Sleep(row.showAfterMs);
+                ::SetEvent(show);
+            });
         Child second = start(exe, L"second", L"--guard-only");
         CHECK_EQ(second.exitCode(), DWORD(0));
-        // At the first search: no wait for a frame that may never come.
-        if (!CHECK_EQ(second.await("handed-over searches="), std::string("1")))
+        if (drawLate.joinable())
+            drawLate.join();
+        const std::string searches = second.await(row.outcome + " searches=");
+        if (!CHECK(searches != "<none>"))
             std::printf("  row %s: %s\n", wideToUtf8(row.name).c_str(), second.text().c_str());
+        const int made = std::atoi(searches.c_str());
+        if (row.outcome == "beside")
+            CHECK_EQ(made, 30);
+        else
+            CHECK(made >= 2 && made <= 30); // not at the first search, within the tries
         ::SetEvent(show);
         CHECK(first.await("shown", 10000) == "");
         CHECK(!::IsIconic(window));
@@ -317,7 +335,7 @@ int main()
         {"modulePathBeyond260Characters", modulePathBeyond260Characters},
         {"secondStartHandsOverToTheShownWindow", secondStartHandsOverToTheShownWindow},
         {"decoysArePassedOver", decoysArePassedOver},
-        {"startingInstanceIsHandedOver", startingInstanceIsHandedOver},
+        {"startingInstanceIsWaitedFor", startingInstanceIsWaitedFor},
         {"closingInstanceIsNotHandedOver", closingInstanceIsNotHandedOver},
     });
 }

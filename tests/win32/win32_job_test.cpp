@@ -256,6 +256,55 @@ void heldProcessEndsWithTheJobItJoins()
     CloseHandle(started);
 }
 
+// A bot that ends by itself (here: killed from outside) leaves the process it
+// started running, no longer its child in any table; ending the bot's own job
+// ends it too, while the launcher lives on.
+void treeOfAnEndedBotEndsWithItsJob()
+{
+    const std::wstring dir = tempFolder();
+    HANDLE job = createKillOnCloseJob();
+    CHECK(job != nullptr);
+    JobStart start(job);
+    CHECK(start.valid());
+    HANDLE bot = startSelf(L"parent \"" + dir + L"\"", &start);
+    CHECK(bot != nullptr);
+    if (!job || !bot)
+        return;
+    CHECK(waitFor(dir + L"\\pids", 20000));
+    unsigned long botId = 0, childId = 0;
+    std::ifstream((dir + L"\\pids").c_str()) >> botId >> childId;
+    HANDLE child = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, childId);
+    CHECK(child != nullptr);
+    TerminateProcess(bot, 7);
+    CHECK_EQ(WaitForSingleObject(bot, 5000), WAIT_OBJECT_0);
+    CHECK_EQ(WaitForSingleObject(child, 300), DWORD(WAIT_TIMEOUT)); // orphaned, still running
+    CHECK(TerminateJobObject(job, 1));
+    CHECK_EQ(WaitForSingleObject(child, 5000), WAIT_OBJECT_0);
+    if (child) {
+        TerminateProcess(child, 1);
+        CloseHandle(child);
+    }
+    CloseHandle(bot);
+    CloseHandle(job);
+}
+
+// Only a process of this user is adopted or stopped.
+void processesOfThisUser()
+{
+    CHECK(processOfThisUser(GetCurrentProcess()));
+    HANDLE started = startSelf(L"sleeper");
+    CHECK(started != nullptr);
+    if (started) {
+        HANDLE held = openHeldProcess(GetProcessId(started));
+        CHECK(held && processOfThisUser(held));
+        if (held)
+            CloseHandle(held);
+        TerminateProcess(started, 1);
+        CloseHandle(started);
+    }
+    CHECK(!processOfThisUser(nullptr));
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t **argv)
@@ -275,5 +324,7 @@ int wmain(int argc, wchar_t **argv)
         {"botIsFoundByItsProgramPath", botIsFoundByItsProgramPath},
         {"heldProcessReportsItsEnd", heldProcessReportsItsEnd},
         {"heldProcessEndsWithTheJobItJoins", heldProcessEndsWithTheJobItJoins},
+        {"treeOfAnEndedBotEndsWithItsJob", treeOfAnEndedBotEndsWithItsJob},
+        {"processesOfThisUser", processesOfThisUser},
     });
 }

@@ -279,6 +279,30 @@ void liveListenersOfThisProcess()
         }
         ::closesocket(s);
     }
+    // An IPv6-only "::" socket beside this process's 127.0.0.1 one on the same
+    // port takes no connection to 127.0.0.1: only the exact one counts.
+    {
+        std::uint16_t shared = 0;
+        const SOCKET exact = listenOn("127.0.0.1", &shared);
+        SOCKET v6only = ::socket(AF_INET6, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in6 any{};
+        any.sin6_family = AF_INET6;
+        any.sin6_port = htons(shared);
+        DWORD only = 1;
+        ::setsockopt(v6only, IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char *>(&only), sizeof only);
+        const bool both = exact != INVALID_SOCKET && v6only != INVALID_SOCKET
+            && ::bind(v6only, reinterpret_cast<const sockaddr *>(&any), sizeof any) == 0 && ::listen(v6only, 1) == 0;
+        if (!both) {
+            skip("127.0.0.1 beside ::", "the two cannot listen on one port here");
+        } else {
+            const auto listeners = loopbackListeners(shared);
+            CHECK(listeners.has_value() && listeners->size() == 1);
+        }
+        if (v6only != INVALID_SOCKET)
+            ::closesocket(v6only);
+        if (exact != INVALID_SOCKET)
+            ::closesocket(exact);
+    }
     // A port nobody listens on.
     std::uint16_t port = 0;
     const SOCKET s = listenOn("127.0.0.1", &port);

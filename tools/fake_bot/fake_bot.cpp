@@ -9,9 +9,11 @@
 #include <QTcpSocket>
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -175,6 +177,8 @@ bool FakeBot::start()
 
     if (m_scenario.flag("spawn_grandchild"))
         spawnGrandchild();
+    if (m_scenario.flag("spawn_tree"))
+        spawnTree();
     if (const qint64 bytes = m_scenario.number("flood_bytes", 0); bytes > 0) {
         flood(bytes);
         if (m_scenario.flag("flood_exit")) {
@@ -365,16 +369,23 @@ void FakeBot::workTick()
     broadcast(stateEvent());
 }
 
-void FakeBot::spawnGrandchild()
+void FakeBot::spawnGrandchild() { spawnHelper("--grandchild", "grandchild_spawned"); }
+
+void FakeBot::spawnTree()
+{
+    spawnHelper(m_scenario.flag("orphan_tree") ? "--orphaning-tree-child" : "--tree-child", "tree_spawned");
+}
+
+void FakeBot::spawnHelper(const char *role, const char *reported)
 {
     const QByteArray program = QCoreApplication::applicationFilePath().toLocal8Bit();
     const QByteArray folder = m_folder.toLocal8Bit();
-    char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>("--grandchild"),
+    char *args[] = {const_cast<char *>(program.constData()), const_cast<char *>(role),
                     const_cast<char *>(folder.constData()), nullptr};
     pid_t pid = 0;
     // Same process group as this bot, as a helper process of the real bot would be.
     if (posix_spawn(&pid, program.constData(), nullptr, nullptr, args, environ) == 0)
-        m_report.write(Json{{"type", "grandchild_spawned"}, {"pid", pid}});
+        m_report.write(Json{{"type", reported}, {"pid", pid}});
 }
 
 void FakeBot::flood(qint64 bytes)
@@ -437,6 +448,17 @@ bool FakeBot::onControl(const Json &command)
         m_scenario.merge(command.value("scenario", Json::object()));
     } else if (what == "spawn_grandchild") {
         spawnGrandchild();
+    } else if (what == "spawn_tree") {
+        spawnTree();
+    } else if (what == "crash") {
+        // Killed by the signal, without a core file, once this command is answered.
+        QTimer::singleShot(50, this, [this] {
+            m_report.write(Json{{"type", "crash"}});
+            const rlimit none{0, 0};
+            ::setrlimit(RLIMIT_CORE, &none);
+            std::signal(SIGSEGV, SIG_DFL);
+            std::raise(SIGSEGV);
+        });
     } else if (what == "flood") {
         flood(command.value("bytes", qint64(0)));
     } else if (what == "work_rate") {

@@ -63,6 +63,9 @@ private:
     void sendGarbage(QWebSocket *client);
     void workTick();
     void spawnGrandchild();
+    void spawnTree();
+    // This program again as `role` in the bot folder, reported as `reported`.
+    void spawnHelper(const char *role, const char *reported);
     void flood(qint64 bytes);
     void exitWith(int code);
 

@@ -24,6 +24,35 @@ int runGrandchild(const char *folder)
     return 0;
 }
 
+// A child of the bot that starts two of its own, as a helper that daemonises
+// part of its work does: one stays in the bot's group, one leaves for a session
+// of its own. Each reports itself ("tree" with its role) and waits; with
+// `orphaning` the child itself then ends, leaving them orphans.
+int runTreeChild(const char *folder, bool orphaning)
+{
+    fakebot::Report report(QString::fromLocal8Bit(folder));
+    for (const bool own : {false, true}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (own)
+                ::setsid();
+            fakebot::Report(QString::fromLocal8Bit(folder))
+                .write(fakebot::Json{{"type", "tree"},
+                                     {"role", own ? "setsid grandchild" : "grandchild"},
+                                     {"pid", ::getpid()},
+                                     {"pgid", ::getpgrp()},
+                                     {"sid", ::getsid(0)}});
+            for (int i = 0; i < 120; ++i)
+                ::sleep(1);
+            ::_exit(0);
+        }
+    }
+    report.write(fakebot::Json{{"type", "tree"}, {"role", "child"}, {"pid", ::getpid()}, {"pgid", ::getpgrp()}});
+    for (int i = 0; i < 120 && !orphaning; ++i)
+        ::sleep(1);
+    return 0;
+}
+
 // The flood stream into one file, standard error parts included, for tools
 // that compare against it.
 int floodToFile(const char *path, const char *bytes)
@@ -42,6 +71,10 @@ int main(int argc, char **argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--grandchild") == 0)
         return runGrandchild(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--tree-child") == 0)
+        return runTreeChild(argv[2], false);
+    if (argc >= 3 && std::strcmp(argv[1], "--orphaning-tree-child") == 0)
+        return runTreeChild(argv[2], true);
     if (argc >= 4 && std::strcmp(argv[1], "--flood-to-file") == 0)
         return floodToFile(argv[2], argv[3]);
 

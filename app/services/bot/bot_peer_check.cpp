@@ -11,7 +11,7 @@ namespace {
 constexpr int kMaxAncestry = 64;
 
 bool isTheBot(const PeerProbe &probe, std::int64_t pid, std::int64_t startedBotPid,
-              const std::filesystem::path &bundledBot)
+              const std::vector<platform::BotFile> &bots)
 {
     if (startedBotPid > 0) {
         std::int64_t p = pid;
@@ -21,18 +21,21 @@ bool isTheBot(const PeerProbe &probe, std::int64_t pid, std::int64_t startedBotP
             p = probe.parentOf(p);
         }
     }
-    return probe.isBundledBot(pid, bundledBot);
+    for (const platform::BotFile &bot : bots)
+        if (probe.isBot(pid, bot))
+            return true;
+    return false;
 }
 
 } // namespace
 
 PeerProbe PeerProbe::system()
 {
-    return PeerProbe{platform::loopbackListeners, platform::parentProcessId, platform::processIsBundledBot};
+    return PeerProbe{platform::loopbackListeners, platform::parentProcessId, platform::processIsBot};
 }
 
 PeerVerdict judgeChannelPeer(const PeerProbe &probe, std::uint16_t port, std::int64_t startedBotPid,
-                             const std::filesystem::path &bundledBot)
+                             const std::vector<platform::BotFile> &bots)
 {
     const auto listeners = probe.listeners(port);
     if (!listeners)
@@ -42,7 +45,7 @@ PeerVerdict judgeChannelPeer(const PeerProbe &probe, std::uint16_t port, std::in
     for (const platform::LoopbackListener &listener : *listeners) {
         bool held = false;
         for (std::int64_t pid : listener.holders)
-            held = held || isTheBot(probe, pid, startedBotPid, bundledBot);
+            held = held || isTheBot(probe, pid, startedBotPid, bots);
         if (!held)
             return PeerVerdict::foreign;
     }

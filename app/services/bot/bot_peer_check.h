@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bundled_bot.h"
 #include "platform/loopback_listeners.h"
 
 #include <cstdint>
@@ -22,16 +23,17 @@ enum class PeerVerdict {
 struct PeerProbe {
     std::function<std::optional<std::vector<platform::LoopbackListener>>(std::uint16_t port)> listeners;
     std::function<std::int64_t(std::int64_t pid)> parentOf;
-    std::function<bool(std::int64_t pid, const std::filesystem::path &bundledBot)> isBundledBot;
+    std::function<bool(std::int64_t pid, const platform::BotFile &bot)> isBot;
 
     static PeerProbe system();
 };
 
 // The bot is the process this launcher started (`startedBotPid`, 0 when none)
-// or one of its descendants, or the installation's bundled bot, native or a
-// script (one an earlier launcher run left running). Every socket that a
-// connection to 127.0.0.1 on `port` could reach must be held by the bot.
+// or one of its descendants, or a process that one of `bots` names (the
+// bundled bot, native or a script, or the development script bot: one an
+// earlier launcher run left running). Every socket that a connection to
+// 127.0.0.1 on `port` could reach must be held by the bot.
 PeerVerdict judgeChannelPeer(const PeerProbe &probe, std::uint16_t port, std::int64_t startedBotPid,
-                             const std::filesystem::path &bundledBot);
+                             const std::vector<platform::BotFile> &bots);
 
 } // namespace bf

@@ -65,6 +65,7 @@ qint64 BotProcessService::processId() const
 
 QCoro::Task<LaunchResult> BotProcessService::launch(QString botDir, QString pythonPath, BotEnvironment environment)
 {
+    m_developmentFolder = botDir;
     return spawn(std::move(pythonPath), {QStringLiteral("main_ws.py")}, std::move(botDir), std::move(environment));
 }
 
@@ -145,7 +146,9 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         m_process = process;
         m_pid = pid;
         m_currentWsToken = token;
-        platform::guardProcessTree(*process);
+        // What the bot starts carries its token: by it the tree is found
+        // after a process left the bot's group and its parent ended.
+        platform::guardProcessTree(*process, "BF_WS_TOKEN=" + token.toStdString());
         setRunning(true);
         const auto flushPipes = attachPipes(process);
         if (process->state() == QProcess::NotRunning) {
@@ -280,7 +283,7 @@ QCoro::Task<> BotProcessService::terminate()
         ++m_killsInFlight;
         co_await saveWsToken(std::nullopt);
         if (self)
-            co_await killAdopted(adopted.get());
+            co_await killAdopted(adopted.get(), std::exchange(m_adoptedMark, std::string()));
         if (!self)
             co_return;
         --m_killsInFlight;
@@ -347,7 +350,7 @@ QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid
                                                      "ожидание прекращено");
 }
 
-QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process)
+QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process, std::string mark)
 {
     QPointer<platform::ForeignProcess> alive(process);
     auto ended = [&]() -> QCoro::Task<bool> {
@@ -358,7 +361,7 @@ QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process)
         co_await waitWithin(over, kKillExitWait, m_clock);
         co_return !alive || alive->hasEnded();
     };
-    process->killTree();
+    process->killTree(mark);
     if (co_await ended() || !alive)
         co_return;
     alive->kill();
@@ -367,41 +370,83 @@ QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process)
                                                      "ожидание прекращено");
 }
 
-QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot)
+QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QString developmentFolder)
 {
     QPointer<BotProcessService> self(this);
-    const std::filesystem::path bot = QFileInfo(bundledBot).filesystemAbsoluteFilePath();
+    if (!developmentFolder.isEmpty())
+        m_developmentFolder = developmentFolder;
+    const std::vector<platform::BotFile> bots = botFiles(bundledBot, developmentFolder);
     // The bot itself, not a helper it forked (which runs the same script):
-    // the one found whose parent is none of the others.
-    QFuture<std::int64_t> search = onThreadPool([bot] {
-        const std::vector<std::int64_t> found = platform::bundledBotProcesses(bot);
+    // one found whose parent is none of the others.
+    QFuture<std::vector<std::int64_t>> search = onThreadPool([bots] {
+        std::vector<std::int64_t> found;
+        for (const platform::BotFile &bot : bots) {
+            const std::vector<std::int64_t> some = platform::botProcesses(bot);
+            found.insert(found.end(), some.begin(), some.end());
+        }
+        std::vector<std::int64_t> roots;
         for (std::int64_t pid : found)
             if (std::find(found.begin(), found.end(), platform::parentProcessId(pid)) == found.end())
-                return pid;
-        return std::int64_t(0);
+                roots.push_back(pid);
+        return roots;
     });
-    const std::int64_t pid = co_await search;
-    if (!self || pid <= 0 || m_running || m_starting || m_process || m_adopted)
+    const std::vector<std::int64_t> candidates = co_await search;
+    if (!self || m_running || m_starting || m_process || m_adopted)
         co_return false;
-    std::unique_ptr<platform::ForeignProcess> adopted = platform::ForeignProcess::open(pid);
+    // Held first, then judged again on what the handle holds: an id that
+    // ended and passed to another process since the search is not adopted.
+    std::unique_ptr<platform::ForeignProcess> adopted;
+    for (std::int64_t pid : candidates) {
+        adopted = platform::ForeignProcess::open(pid, [&bots](qint64 held) {
+            return std::any_of(bots.begin(), bots.end(),
+                               [held](const platform::BotFile &bot) { return platform::processIsBot(held, bot); });
+        });
+        if (adopted)
+            break;
+    }
     if (!adopted)
         co_return false;
+    // Its descendants carry the token it was started with, when it is the one stored.
+    std::optional<QString> stored;
+    try {
+        stored = co_await m_storage.getBotWsToken();
+    } catch (...) {
+        stored.reset();
+    }
+    if (!self || m_running || m_starting || m_process || m_adopted || adopted->hasEnded())
+        co_return false;
+    const qint64 pid = adopted->pid();
     m_adopted = std::move(adopted);
+    m_adoptedMark = stored && !stored->isEmpty() ? "BF_WS_TOKEN=" + stored->toStdString() : std::string();
     platform::ForeignProcess *process = m_adopted.get();
     QObject::connect(process, &platform::ForeignProcess::finished, this,
                      [this, process] { onAdoptedFinished(process); });
-    // It does not outlive this launcher either.
-    process->guardTree();
+    // Its group does not outlive this launcher, whichever session it is in,
+    // and nothing of its tree outlives it.
+    process->guardTree(m_adoptedMark);
     qCInfo(lcBot).noquote() << QStringLiteral("Бот, оставленный прошлым запуском лаунчера, подхвачен: pid %1").arg(pid);
     setRunning(true);
     co_return true;
+}
+
+std::vector<platform::BotFile> BotProcessService::botFiles(const QString &bundledBot, const QString &developmentFolder)
+{
+    std::vector<platform::BotFile> bots;
+    if (!bundledBot.isEmpty())
+        bots.push_back(platform::BotFile{QFileInfo(bundledBot).filesystemAbsoluteFilePath()});
+    if (!developmentFolder.isEmpty())
+        bots.push_back(platform::BotFile{
+            QFileInfo(QDir(developmentFolder).filePath(QStringLiteral("main_ws.py"))).filesystemAbsoluteFilePath(),
+            true});
+    return bots;
 }
 
 void BotProcessService::onAdoptedFinished(platform::ForeignProcess *process)
 {
     if (process != m_adopted.get())
         return;
-    // Freed once its signal has returned.
+    // Freed once its signal has returned; its guard ends what it left of its tree.
+    m_adoptedMark.clear();
     m_adopted.release()->deleteLater();
     m_pid = 0;
     runDetached(saveWsToken(std::nullopt), QStringLiteral("Токен WebSocket не удалён:"), lcBot);

@@ -5,6 +5,8 @@
 #include "services/bot/bot_environment.h"
 #include "services/bot/launch_result.h"
 
+#include "platform/bundled_bot.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
@@ -16,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace bf {
 
@@ -67,13 +71,21 @@ public:
     // a bot an earlier launcher run started, else none.
     QCoro::Task<std::optional<QString>> wsToken();
 
-    // A bundled bot (the file at `bundledBot`) that an earlier launcher left
-    // running becomes this run's bot, when none runs or starts: it is reported
-    // running, stopped with its tree like one started here, and the channel
-    // presents the token stored for it. Its end is a change of `running` only:
-    // the code of a process this launcher did not start cannot be known. Gives
-    // whether one was adopted.
-    QCoro::Task<bool> adoptLeftOverBot(QString bundledBot);
+    // A bot that an earlier launcher left running (the bundled bot at
+    // `bundledBot`, or the development script main_ws.py of
+    // `developmentFolder`, known by the rule of platform::processIsBot) becomes
+    // this run's bot, when none runs or starts: it is reported running,
+    // stopped with its tree like one started here, and the channel presents
+    // the token stored for it. Its end is a change of `running` only: the code
+    // of a process this launcher did not start cannot be known. Gives whether
+    // one was adopted.
+    QCoro::Task<bool> adoptLeftOverBot(QString bundledBot, QString developmentFolder = {});
+
+    // The bot files of `bundledBot` and of a development folder (either may be
+    // empty), as the identity rule and the channel's peer check take them.
+    static std::vector<platform::BotFile> botFiles(const QString &bundledBot, const QString &developmentFolder);
+    // The development folder of the latest launch or adoption; empty when none.
+    QString developmentFolder() const { return m_developmentFolder; }
 
     bool running() const { return m_running; }
     bool starting() const { return m_starting; }
@@ -103,7 +115,7 @@ private:
     QCoro::Task<bool> waitEnded(QPointer<QProcess> process);
     void onFinished(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void onAdoptedFinished(platform::ForeignProcess *process);
-    QCoro::Task<> killAdopted(platform::ForeignProcess *process);
+    QCoro::Task<> killAdopted(platform::ForeignProcess *process, std::string mark);
     void setRunning(bool running);
     void emitLog(QString line);
 
@@ -114,6 +126,9 @@ private:
     QPointer<QProcess> m_process;
     // A bot of an earlier launcher, in place of `m_process`.
     std::unique_ptr<platform::ForeignProcess> m_adopted;
+    // The environment entry by which the adopted bot's descendants are known.
+    std::string m_adoptedMark;
+    QString m_developmentFolder;
     qint64 m_pid = 0;
     bool m_running = false;
     bool m_starting = false;

@@ -122,9 +122,9 @@ QCoro::Task<bool> WsService::peerIsTheBot()
     const QString bundled = m_options.bundledBot.isEmpty()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
         : m_options.bundledBot;
-    QFuture<PeerVerdict> check = onThreadPool([port, botPid, bundled] {
-        return judgeChannelPeer(PeerProbe::system(), port, botPid, QFileInfo(bundled).filesystemAbsoluteFilePath());
-    });
+    const std::vector<platform::BotFile> bots = BotProcessService::botFiles(bundled, m_botProcess.developmentFolder());
+    QFuture<PeerVerdict> check =
+        onThreadPool([port, botPid, bots] { return judgeChannelPeer(PeerProbe::system(), port, botPid, bots); });
     const PeerVerdict verdict = co_await check;
     switch (verdict) {
     case PeerVerdict::trusted:

@@ -516,8 +516,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, script);
         Rig r;
-        r.store.secure.entries["bot_ws_token"] = "earlier-run";
         LeftOverBot earlier(r.bot, script);
+        r.store.secure.entries["bot_ws_token"] = earlier.token.toStdString();
         QVERIFY(earlier.running());
         QVERIFY(!r.state().isRunning());
         QVERIFY(test::await(r.process.adoptLeftOverBot(earlier.program)));

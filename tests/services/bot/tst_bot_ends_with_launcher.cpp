@@ -3,6 +3,7 @@
 // its process group, and then ends by a termination signal (the orderly close,
 // the bot stopped first) or is killed outright.
 #include "support/fake_bot_harness.h"
+#include "support/left_over_bot.h"
 #include "support/script_bot.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <signal.h>
+#include <unistd.h>
 
 using namespace bf;
 using namespace bf::test;
@@ -41,7 +43,7 @@ private Q_SLOTS:
             program = QDir(bot.botDir()).filePath(QStringLiteral("bot"));
             QVERIFY(writeScriptBot(program));
         } else {
-            bot.writeScenario(Json{{"spawn_grandchild", true}});
+            bot.writeScenario(Json{{"spawn_grandchild", true}, {"spawn_tree", true}});
             program = bot.installBundledBot();
         }
 
@@ -59,12 +61,26 @@ private Q_SLOTS:
         const qint64 botPid = line.mid(4).toLongLong();
 
         qint64 childPid = 0;
+        // The fake bot's child with a grandchild in the bot's group, and one
+        // in a session of its own, which only the orderly close reaches.
+        QList<qint64> inGroup;
+        qint64 ownSession = 0;
         if (script) {
             childPid = scriptBotChild(program);
         } else {
             const auto grandchild = bot.waitForReport("grandchild");
             QVERIFY(grandchild);
             childPid = grandchild->value("pid", qint64(0));
+            for (const char *role : {"child", "grandchild", "setsid grandchild"}) {
+                const auto member = bot.waitForReport("tree", 10000, [role](const Json &line) {
+                    return line.value("role", "") == role;
+                });
+                QVERIFY2(member, role);
+                if (std::string(role) == "setsid grandchild")
+                    ownSession = member->value("pid", qint64(0));
+                else
+                    inGroup.append(member->value("pid", qint64(0)));
+            }
         }
         QVERIFY(FakeBotHarness::pidAlive(botPid) && FakeBotHarness::pidAlive(childPid));
 
@@ -80,7 +96,32 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), 2000);
         }
         QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(childPid), 2000);
+        for (qint64 pid : inGroup)
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), 2000);
+        if (orderly && ownSession)
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(ownSession), 2000);
         launcher.waitForFinished();
+    }
+
+    // A bot that an earlier launcher left running in a session of its own,
+    // taken over: a hard kill of the launcher that took it still ends its group.
+    void adoptedBotOfAnotherSessionEndsWithItsLauncher()
+    {
+        FakeBotHarness bot;
+        LeftOverBot earlier(bot, false, {}, true);
+        QVERIFY(earlier.running());
+        QCOMPARE(qint64(::getsid(pid_t(earlier.pid))), earlier.pid);
+
+        QProcess launcher;
+        launcher.start(QStringLiteral(BF_LAUNCHER_STAND_IN), {QStringLiteral("--adopt"), earlier.program});
+        QVERIFY(launcher.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning, 10000);
+        QCOMPARE(launcher.readLine().trimmed(), QByteArray("bot ") + QByteArray::number(earlier.pid));
+
+        ::kill(pid_t(launcher.processId()), SIGKILL);
+        QVERIFY(launcher.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.pid), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.childPid), 5000);
     }
 };
 

@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::uint16_t kPort = 8765;
 const std::filesystem::path kBundled = "/opt/quenvale/bot/bot";
+const std::filesystem::path kScript = "/home/dev/BOT_BF/main_ws.py";
 
 // "100|300,100": two listeners, the first held by 100, the second by 300 and
 // 100; "-" an unreadable table, "" nothing listening, "()" a listener held by
@@ -54,7 +55,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("listeners");
         QTest::addColumn<QString>("parents");
-        QTest::addColumn<QString>("runningBundled"); // pids that are the bundled bot
+        // Pids that are the bundled bot; "d:" before those that are the development script bot.
+        QTest::addColumn<QString>("runningBots");
         QTest::addColumn<qint64>("startedBot");
         QTest::addColumn<PeerVerdict>("expected");
 
@@ -67,6 +69,9 @@ private Q_SLOTS:
         QTest::newRow("the bundled bot of an earlier run") << "200"
                                                            << "200:1"
                                                            << "200" << qint64(0) << PeerVerdict::trusted;
+        QTest::newRow("the development script bot of an earlier run") << "200"
+                                                                      << "200:1"
+                                                                      << "d:200" << qint64(0) << PeerVerdict::trusted;
         QTest::newRow("another program") << "300"
                                          << "300:1"
                                          << "" << qint64(100) << PeerVerdict::foreign;
@@ -99,15 +104,20 @@ private Q_SLOTS:
     {
         QFETCH(QString, listeners);
         QFETCH(QString, parents);
-        QFETCH(QString, runningBundled);
+        QFETCH(QString, runningBots);
         QFETCH(qint64, startedBot);
         QFETCH(PeerVerdict, expected);
 
         const auto table = ::listeners(listeners);
         const auto parentOf = ::parents(parents);
         QSet<qint64> bundled;
-        for (const QString &pid : runningBundled.split(QLatin1Char(','), Qt::SkipEmptyParts))
-            bundled.insert(pid.toLongLong());
+        QSet<qint64> scripts;
+        for (QString pid : runningBots.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (pid.startsWith(QLatin1String("d:")))
+                scripts.insert(pid.mid(2).toLongLong());
+            else
+                bundled.insert(pid.toLongLong());
+        }
         int lookups = 0;
         PeerProbe probe;
         probe.listeners = [&](std::uint16_t port) {
@@ -118,10 +128,12 @@ private Q_SLOTS:
             ++lookups;
             return std::int64_t(parentOf.value(pid, 0));
         };
-        probe.isBundledBot = [&](std::int64_t pid, const std::filesystem::path &bot) {
-            return bot == kBundled && bundled.contains(pid);
+        probe.isBot = [&](std::int64_t pid, const platform::BotFile &bot) {
+            if (bot.developmentScript)
+                return bot.path == kScript && scripts.contains(pid);
+            return bot.path == kBundled && bundled.contains(pid);
         };
-        QCOMPARE(judgeChannelPeer(probe, kPort, startedBot, kBundled), expected);
+        QCOMPARE(judgeChannelPeer(probe, kPort, startedBot, {{kBundled}, {kScript, true}}), expected);
         QVERIFY(lookups < 200);
     }
 };

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void launchAfterTwoStopsWaitsForTheKillInFlight();
     void aProcessThatCannotBeReapedDoesNotHoldTheStop();
     void windowCloseKillsTheTreeBeforeTheWindowGoes();
+    void noProcessOfTheTreeOutlivesTheBot_data();
+    void noProcessOfTheTreeOutlivesTheBot();
     void stopDuringStartCancelsAndKillsTheChild();
     void stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds();
     void failedTreeKillKillsTheProcessDirectly_data();
@@ -404,6 +406,74 @@ void TstBotProcessService::windowCloseKillsTheTreeBeforeTheWindowGoes()
     QVERIFY(!store.storedWsToken());
 }
 
+void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("orphaned"); // the child ended first: its children are the launcher's
+    QTest::newRow("exit code 7") << "exit" << false;
+    QTest::newRow("exit code 7, helpers orphaned") << "exit" << true;
+#ifndef Q_OS_WIN
+    QTest::newRow("crash") << "crash" << false;
+#endif
+    QTest::newRow("hang kill") << "terminate" << false;
+    QTest::newRow("stop") << "stop" << false;
+    QTest::newRow("stop, helpers orphaned") << "stop" << true;
+    QTest::newRow("window close") << "close" << false;
+}
+
+// A bot with a child, a grandchild in its group and one that left for a
+// session of its own: whichever way the bot ends, none of them is left, and
+// no orphan is left unreaped either.
+void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, orphaned);
+    TestStorage store;
+    FakeBotHarness bot;
+    bot.writeScenario(Json{{"spawn_tree", true}, {"orphan_tree", orphaned}});
+    BotProcessService process(*store.storage);
+    QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
+    const auto start = bot.waitForReport("start");
+    QVERIFY(start);
+    QList<qint64> tree;
+    for (const char *role : {"child", "grandchild", "setsid grandchild"}) {
+        const auto member =
+            bot.waitForReport("tree", 10000, [role](const Json &line) { return line.value("role", "") == role; });
+        QVERIFY2(member, role);
+        tree.append(member->value("pid", qint64(0)));
+    }
+    if (orphaned) {
+        const qint64 child = tree.takeFirst();
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(child), 5000);
+    }
+    QVERIFY(std::all_of(tree.begin(), tree.end(), FakeBotHarness::pidAlive));
+
+    FakeWindowControl window;
+    AppState app(&window, [&process] { return process.stop(); });
+    if (how == QLatin1String("exit")) {
+        QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 7}}));
+    } else if (how == QLatin1String("crash")) {
+        QVERIFY(bot.control(Json{{"do", "crash"}}));
+    } else if (how == QLatin1String("terminate")) {
+        test::await(process.terminate());
+    } else if (how == QLatin1String("stop")) {
+        test::await(process.stop());
+    } else {
+        app.initState();
+        window.clickClose();
+        QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, 10000);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    for (qint64 pid : tree) {
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), 5000);
+#ifndef Q_OS_WIN
+        // Reaped too: an orphan that this process inherited is no zombie of it.
+        QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)),
+                                  qPrintable(QString::number(pid)), 5000);
+#endif
+    }
+}
+
 void TstBotProcessService::stopDuringStartCancelsAndKillsTheChild()
 {
     TestStorage store;
@@ -521,9 +591,9 @@ void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree()
 {
     QFETCH(bool, script);
     TestStorage store;
-    store.secure.entries["bot_ws_token"] = "earlier-run";
     FakeBotHarness bot;
     LeftOverBot earlier(bot, script);
+    store.secure.entries["bot_ws_token"] = earlier.token.toStdString();
     QVERIFY(earlier.running());
 
     BotProcessService process(*store.storage);
@@ -533,7 +603,7 @@ void TstBotProcessService::leftOverBotIsAdoptedAndStoppedWithItsTree()
     QCOMPARE(process.processId(), earlier.pid);
     QTRY_COMPARE(streams.running, QList<bool>{true});
     // The channel presents the token stored for it; no second bot starts.
-    QCOMPARE(test::await(process.wsToken()), QStringLiteral("earlier-run"));
+    QCOMPARE(test::await(process.wsToken()), earlier.token);
     QVERIFY(
         holds<LaunchAlreadyRunning>(test::await(process.launchExe(earlier.program, bot.botDir(), bot.environment()))));
     QVERIFY(!test::await(process.adoptLeftOverBot(earlier.program)));

@@ -6,10 +6,17 @@
 
 #include "features/bot/bot_use_case.h"
 #include "services/bot/bot_command.h"
+#include "services/bot/bot_process_service.h"
 
+#include "platform/process_tree.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 
@@ -57,6 +64,7 @@ private Q_SLOTS:
     void backOffAgainstARefusingBot();
     void droppedConnectionReconnectsAfterOneSecond();
     void restartedLauncherUsesTheStoredToken();
+    void developmentScriptBotLeftRunningIsAdopted();
     void errorOnAnOpenChannelSendsTheNormalClose();
     void settingsRoundTrip_data();
     void settingsRoundTrip();
@@ -345,6 +353,68 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     QTRY_VERIFY_WITH_TIMEOUT(!firstRun->running(), 10000);
     QTRY_VERIFY(!store.storedWsToken());
     QCOMPARE(test::await(secondRun.wsToken()), std::nullopt);
+}
+
+// A development script bot (an interpreter running main_ws.py in the bot
+// folder, here with the fake bot as its worker) that an earlier launcher left
+// running: the next launcher takes it over, reaches it with the stored token
+// and stops it with its tree.
+void TstWsService::developmentScriptBotLeftRunningIsAdopted()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("python3 is not installed");
+    // Unique: the tree of a bot is also known by its token.
+    const QString token = QStringLiteral("earlier-run-%1").arg(QCoreApplication::applicationPid());
+    TestStorage store;
+    store.secure.entries["bot_ws_token"] = token.toStdString();
+    FakeBotHarness bot;
+    bot.writeScenario(Json{{"spawn_grandchild", true}});
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("BOT_BF"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile script(QDir(folder).filePath(QStringLiteral("main_ws.py")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("import subprocess, time\n"
+                                "subprocess.Popen(['%1'], cwd='%2')\n"
+                                "time.sleep(120)\n")
+                     .arg(FakeBotHarness::fakeBotProgram(), bot.botDir())
+                     .toUtf8());
+    script.close();
+
+    // As a launcher starts it: the interpreter with "main_ws.py" in the folder.
+    QProcess earlier;
+    QProcessEnvironment env;
+    const BotEnvironment channel = bot.environment();
+    for (auto it = channel.cbegin(); it != channel.cend(); ++it)
+        env.insert(it.key(), it.value());
+    env.insert(QStringLiteral("BF_WS_TOKEN"), token);
+    earlier.setProcessEnvironment(env);
+    earlier.setWorkingDirectory(folder);
+    platform::prepareProcessTree(earlier);
+    earlier.start(python, {QStringLiteral("main_ws.py")});
+    QVERIFY(earlier.waitForStarted());
+    const auto start = bot.waitForReport("start");
+    const auto grandchild = bot.waitForReport("grandchild");
+    QVERIFY(start && grandchild && bot.waitForReport("listening"));
+    const QList<qint64> tree{earlier.processId(), start->value("pid", qint64(0)), grandchild->value("pid", qint64(0))};
+
+    BotProcessService process(*store.storage);
+    const QString bundled = QDir(bot.botDir()).filePath(QStringLiteral("bot")); // none installed
+    QVERIFY(test::await(process.adoptLeftOverBot(bundled, folder)));
+    QCOMPARE(process.processId(), earlier.processId());
+    WsService ws(process, systemClock(), bot.url(), WsServiceOptions{bundled});
+    ws.connect();
+    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    const auto handshake = bot.waitForReport("handshake");
+    QVERIFY(handshake);
+    QCOMPARE(handshake->value("accepted", false), true);
+    QCOMPARE(handshake->value("token", ""), hashPrefix(token));
+
+    test::await(process.stop());
+    QVERIFY(!process.running());
+    for (qint64 pid : tree)
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), 5000);
 }
 
 void TstWsService::errorOnAnOpenChannelSendsTheNormalClose()
