@@ -13,12 +13,11 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/ui/shown_text.h"
+#include "shared/ui/standard_menu_text.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <utility>
@@ -239,7 +238,7 @@ QVariantList BotPageModel::notices() const
     const BotState &s = bot();
     for (const BotNotice &n : botStatusNotices(l(), s.configProblem, s.hostTrouble, s.stopReason))
         out << QVariantMap{{QStringLiteral("level"), int(NoticeLevel(n.level))},
-                           {QStringLiteral("text"), shownText(n.text)},
+                           {QStringLiteral("text"), boundedText(n.text)},
                            {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}};
     return out;
 }
@@ -306,17 +305,8 @@ void BotPageModel::copySelection()
         clipboard->setText(text);
 }
 
-namespace {
-// Qt's own text of a standard item, without its mnemonic ("&Copy", "复制(&C)").
-QString standardItemText(const char *source)
-{
-    static const QRegularExpression mnemonic(QStringLiteral("\\(&[^)]\\)|&(?=[^&])"));
-    return QCoreApplication::translate("QWidgetTextControl", source).remove(mnemonic).trimmed();
-}
-} // namespace
-
-QString BotPageModel::copyText() const { return standardItemText("&Copy"); }
-QString BotPageModel::selectAllText() const { return standardItemText("Select All"); }
+QString BotPageModel::copyText() const { return standardMenuText("&Copy"); }
+QString BotPageModel::selectAllText() const { return standardMenuText("Select All"); }
 
 QString BotPageModel::upper(const QString &text) const
 {
