@@ -13,6 +13,7 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/ui/shown_text.h"
+#include "shared/ui/snack_bars.h"
 #include "shared/ui/standard_menu_text.h"
 
 #include <QClipboard>
@@ -292,8 +293,11 @@ void BotPageModel::retellLog() { m_logs->retell(); }
 
 void BotPageModel::copyAll()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(botScreen::copyAllText(l(), bot().logs));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setText(botScreen::copyAllText(l(), bot().logs));
+    SnackBars::instance().show(l().logCopied());
 }
 
 void BotPageModel::copySelection()
