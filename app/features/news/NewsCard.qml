@@ -70,7 +70,7 @@ Rectangle {
                     id: pinHover
                 }
                 AppToolTip {
-                    visible: pinHover.hovered
+                    shown: pinHover.hovered
                     text: L10n.newsPinned
                 }
             }

@@ -46,7 +46,7 @@ Item {
         enabled: mark.compact
     }
     AppToolTip {
-        visible: mark.compact && hover.hovered
+        shown: mark.compact && hover.hovered
         text: L10n.settingsSavedMark
     }
 }

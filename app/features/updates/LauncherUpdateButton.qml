@@ -28,7 +28,7 @@ Item {
         iconName: "system_update"
         text: L10n.updNow
         AppToolTip {
-            visible: action.hovered
+            shown: action.hovered
             text: button.tooltip
         }
         onClicked: dialogs.model.runDeferredUpdate()

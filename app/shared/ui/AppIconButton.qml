@@ -28,7 +28,7 @@ ToolButton {
         opacity: control.enabled ? 1 : control.disabledOpacity
     }
     AppToolTip {
-        visible: control.toolTip.length > 0 && (control.hovered || control.visualFocus)
+        shown: control.toolTip.length > 0 && (control.hovered || control.visualFocus)
         text: control.toolTip
     }
     background: Rectangle {
