@@ -12,22 +12,26 @@ Item {
     required property var target
     readonly property bool editable: !root.target.readOnly
     readonly property bool secret: root.target.echoMode !== undefined && root.target.echoMode !== TextInput.Normal
-    readonly property alias menu: menu
     // The selection when the menu opened: the menu takes the focus, and the
     // text then drops its selection.
     property int selectionStart: 0
     property int selectionEnd: 0
+    // Made by address on the first right click: a screen of fields shows
+    // before the controls' style has loaded.
+    property var menu: null
 
     anchors.fill: parent
 
     function open(x, y) {
         root.target.select(root.selectionStart, root.selectionEnd);
-        menu.popup(root, x, y);
+        if (!root.menu)
+            root.menu = Qt.createComponent(Qt.resolvedUrl("TextMenuPopup.qml")).createObject(root, { owner: root });
+        root.menu.popup(root, x, y);
     }
 
     // Back on the text with its selection, then the action.
     function act(action) {
-        menu.close();
+        root.menu.close();
         root.target.forceActiveFocus();
         root.target.select(root.selectionStart, root.selectionEnd);
         action();
@@ -46,62 +50,5 @@ Item {
             }
         }
         onTapped: (point) => root.open(point.position.x, point.position.y)
-    }
-
-    AppMenu {
-        id: menu
-        objectName: "textContextMenu"
-
-        AppMenuItem {
-            objectName: "undoItem"
-            shown: root.editable && !root.secret
-            text: TextMenuTexts.undo
-            shortcutText: TextMenuTexts.undoKeys
-            enabled: root.target.canUndo
-            onTriggered: root.act(() => root.target.undo())
-        }
-        AppMenuItem {
-            objectName: "redoItem"
-            shown: root.editable && !root.secret
-            text: TextMenuTexts.redo
-            shortcutText: TextMenuTexts.redoKeys
-            enabled: root.target.canRedo
-            onTriggered: root.act(() => root.target.redo())
-        }
-        AppMenuSeparator {
-            shown: root.editable && !root.secret
-        }
-        AppMenuItem {
-            objectName: "cutItem"
-            shown: root.editable && !root.secret
-            text: TextMenuTexts.cut
-            shortcutText: TextMenuTexts.cutKeys
-            enabled: root.selectionEnd > root.selectionStart
-            onTriggered: root.act(() => root.target.cut())
-        }
-        AppMenuItem {
-            objectName: "copyItem"
-            shown: !root.secret
-            text: TextMenuTexts.copy
-            shortcutText: TextMenuTexts.copyKeys
-            enabled: root.selectionEnd > root.selectionStart
-            onTriggered: root.act(() => root.target.copy())
-        }
-        AppMenuItem {
-            objectName: "pasteItem"
-            shown: root.editable
-            text: TextMenuTexts.paste
-            shortcutText: TextMenuTexts.pasteKeys
-            enabled: root.target.canPaste
-            onTriggered: root.act(() => root.target.paste())
-        }
-        AppMenuSeparator {}
-        AppMenuItem {
-            objectName: "selectAllItem"
-            text: TextMenuTexts.selectAll
-            shortcutText: TextMenuTexts.selectAllKeys
-            enabled: root.target.length > 0
-            onTriggered: root.act(() => root.target.selectAll())
-        }
     }
 }
