@@ -469,6 +469,14 @@ private Q_SLOTS:
         QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))
                     && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
         save(QStringLiteral("conversation"));
+        // Support's reply selected, its menu open.
+        QQuickItem *reply = test::findItem(find(QStringLiteral("supportBubble")), QStringLiteral("messageBody"));
+        QVERIFY(reply);
+        QMetaObject::invokeMethod(reply, "selectAll");
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier,
+                          reply->mapToScene(QPointF(40, reply->height() / 2)).toPoint());
+        QTRY_VERIFY(test::findVisibleItem(m_view->contentItem(), QStringLiteral("copyItem")));
+        save(QStringLiteral("conversation-menu"));
     }
 };
 
