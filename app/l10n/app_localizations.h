@@ -168,6 +168,7 @@
     TEXT(fsmStop) \
     TEXT(fsmWaitDevice) \
     TEXT(logCopyAll) \
+    TEXT(logCopied) \
     TEXT(logEmpty) \
     TEXT(logTitle) \
     TEXT(noticeHowToFix) \

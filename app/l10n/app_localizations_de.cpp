@@ -156,6 +156,7 @@ QString AppLocalizationsDe::fsmStartGame() const { return QStringLiteral("Spiel 
 QString AppLocalizationsDe::fsmStop() const { return QStringLiteral("Gestoppt"); }
 QString AppLocalizationsDe::fsmWaitDevice() const { return QStringLiteral("Warte auf Emulator"); }
 QString AppLocalizationsDe::logCopyAll() const { return QStringLiteral("Gesamtes Protokoll kopieren"); }
+QString AppLocalizationsDe::logCopied() const { return QStringLiteral("Protokoll in die Zwischenablage kopiert"); }
 QString AppLocalizationsDe::logEmpty() const { return QStringLiteral("Protokolle erscheinen hier, sobald der Bot gestartet ist"); }
 QString AppLocalizationsDe::logTitle() const { return QStringLiteral("Protokoll"); }
 QString AppLocalizationsDe::noticeHowToFix() const { return QStringLiteral("Lösung anzeigen"); }

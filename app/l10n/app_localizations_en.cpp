@@ -156,6 +156,7 @@ QString AppLocalizationsEn::fsmStartGame() const { return QStringLiteral("Starti
 QString AppLocalizationsEn::fsmStop() const { return QStringLiteral("Stopped"); }
 QString AppLocalizationsEn::fsmWaitDevice() const { return QStringLiteral("Waiting for emulator"); }
 QString AppLocalizationsEn::logCopyAll() const { return QStringLiteral("Copy the whole log"); }
+QString AppLocalizationsEn::logCopied() const { return QStringLiteral("Log copied to the clipboard"); }
 QString AppLocalizationsEn::logEmpty() const { return QStringLiteral("Logs will appear here once the bot starts"); }
 QString AppLocalizationsEn::logTitle() const { return QStringLiteral("Log"); }
 QString AppLocalizationsEn::noticeHowToFix() const { return QStringLiteral("How to fix"); }

@@ -156,6 +156,7 @@ QString AppLocalizationsEs::fsmStartGame() const { return QStringLiteral("Inicia
 QString AppLocalizationsEs::fsmStop() const { return QStringLiteral("Detenido"); }
 QString AppLocalizationsEs::fsmWaitDevice() const { return QStringLiteral("Esperando al emulador"); }
 QString AppLocalizationsEs::logCopyAll() const { return QStringLiteral("Copiar todo el registro"); }
+QString AppLocalizationsEs::logCopied() const { return QStringLiteral("Registro copiado al portapapeles"); }
 QString AppLocalizationsEs::logEmpty() const { return QStringLiteral("Los registros aparecerán aquí cuando se inicie el bot"); }
 QString AppLocalizationsEs::logTitle() const { return QStringLiteral("Registro"); }
 QString AppLocalizationsEs::noticeHowToFix() const { return QStringLiteral("Cómo solucionarlo"); }

@@ -156,6 +156,7 @@ QString AppLocalizationsFr::fsmStartGame() const { return QStringLiteral("Lancem
 QString AppLocalizationsFr::fsmStop() const { return QStringLiteral("Arrêté"); }
 QString AppLocalizationsFr::fsmWaitDevice() const { return QStringLiteral("En attente de l'émulateur"); }
 QString AppLocalizationsFr::logCopyAll() const { return QStringLiteral("Copier tout le journal"); }
+QString AppLocalizationsFr::logCopied() const { return QStringLiteral("Journal copié dans le presse-papiers"); }
 QString AppLocalizationsFr::logEmpty() const { return QStringLiteral("Les journaux apparaîtront ici après le démarrage du bot"); }
 QString AppLocalizationsFr::logTitle() const { return QStringLiteral("Journal"); }
 QString AppLocalizationsFr::noticeHowToFix() const { return QStringLiteral("Comment corriger"); }

@@ -156,6 +156,7 @@ QString AppLocalizationsHi::fsmStartGame() const { return QStringLiteral("गे
 QString AppLocalizationsHi::fsmStop() const { return QStringLiteral("रुका हुआ"); }
 QString AppLocalizationsHi::fsmWaitDevice() const { return QStringLiteral("एमुलेटर की प्रतीक्षा"); }
 QString AppLocalizationsHi::logCopyAll() const { return QStringLiteral("पूरा लॉग कॉपी करें"); }
+QString AppLocalizationsHi::logCopied() const { return QStringLiteral("लॉग क्लिपबोर्ड पर कॉपी हो गया"); }
 QString AppLocalizationsHi::logEmpty() const { return QStringLiteral("बॉट शुरू होने के बाद लॉग यहाँ दिखेंगे"); }
 QString AppLocalizationsHi::logTitle() const { return QStringLiteral("लॉग"); }
 QString AppLocalizationsHi::noticeHowToFix() const { return QStringLiteral("कैसे ठीक करें"); }

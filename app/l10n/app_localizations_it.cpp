@@ -156,6 +156,7 @@ QString AppLocalizationsIt::fsmStartGame() const { return QStringLiteral("Avvio 
 QString AppLocalizationsIt::fsmStop() const { return QStringLiteral("Fermato"); }
 QString AppLocalizationsIt::fsmWaitDevice() const { return QStringLiteral("In attesa dell'emulatore"); }
 QString AppLocalizationsIt::logCopyAll() const { return QStringLiteral("Copia tutto il log"); }
+QString AppLocalizationsIt::logCopied() const { return QStringLiteral("Log copiato negli appunti"); }
 QString AppLocalizationsIt::logEmpty() const { return QStringLiteral("I log appariranno qui dopo l'avvio del bot"); }
 QString AppLocalizationsIt::logTitle() const { return QStringLiteral("Log"); }
 QString AppLocalizationsIt::noticeHowToFix() const { return QStringLiteral("Come risolvere"); }

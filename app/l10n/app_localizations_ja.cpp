@@ -156,6 +156,7 @@ QString AppLocalizationsJa::fsmStartGame() const { return QStringLiteral("ゲー
 QString AppLocalizationsJa::fsmStop() const { return QStringLiteral("停止"); }
 QString AppLocalizationsJa::fsmWaitDevice() const { return QStringLiteral("エミュレーターを待機中"); }
 QString AppLocalizationsJa::logCopyAll() const { return QStringLiteral("ログをすべてコピー"); }
+QString AppLocalizationsJa::logCopied() const { return QStringLiteral("ログをクリップボードにコピーしました"); }
 QString AppLocalizationsJa::logEmpty() const { return QStringLiteral("ボットを起動するとここにログが表示されます"); }
 QString AppLocalizationsJa::logTitle() const { return QStringLiteral("ログ"); }
 QString AppLocalizationsJa::noticeHowToFix() const { return QStringLiteral("解決方法"); }

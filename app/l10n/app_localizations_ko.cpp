@@ -156,6 +156,7 @@ QString AppLocalizationsKo::fsmStartGame() const { return QStringLiteral("게임
 QString AppLocalizationsKo::fsmStop() const { return QStringLiteral("중지됨"); }
 QString AppLocalizationsKo::fsmWaitDevice() const { return QStringLiteral("에뮬레이터 대기 중"); }
 QString AppLocalizationsKo::logCopyAll() const { return QStringLiteral("전체 로그 복사"); }
+QString AppLocalizationsKo::logCopied() const { return QStringLiteral("로그를 클립보드에 복사했습니다"); }
 QString AppLocalizationsKo::logEmpty() const { return QStringLiteral("봇이 시작되면 여기에 로그가 표시됩니다"); }
 QString AppLocalizationsKo::logTitle() const { return QStringLiteral("로그"); }
 QString AppLocalizationsKo::noticeHowToFix() const { return QStringLiteral("해결 방법"); }

@@ -156,6 +156,7 @@ QString AppLocalizationsPt::fsmStartGame() const { return QStringLiteral("Inicia
 QString AppLocalizationsPt::fsmStop() const { return QStringLiteral("Parado"); }
 QString AppLocalizationsPt::fsmWaitDevice() const { return QStringLiteral("Aguardando o emulador"); }
 QString AppLocalizationsPt::logCopyAll() const { return QStringLiteral("Copiar todo o log"); }
+QString AppLocalizationsPt::logCopied() const { return QStringLiteral("Log copiado para a área de transferência"); }
 QString AppLocalizationsPt::logEmpty() const { return QStringLiteral("Os logs aparecerão aqui quando o bot iniciar"); }
 QString AppLocalizationsPt::logTitle() const { return QStringLiteral("Log"); }
 QString AppLocalizationsPt::noticeHowToFix() const { return QStringLiteral("Como corrigir"); }

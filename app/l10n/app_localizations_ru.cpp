@@ -156,6 +156,7 @@ QString AppLocalizationsRu::fsmStartGame() const { return QStringLiteral("Зап
 QString AppLocalizationsRu::fsmStop() const { return QStringLiteral("Остановлен"); }
 QString AppLocalizationsRu::fsmWaitDevice() const { return QStringLiteral("Жду эмулятор"); }
 QString AppLocalizationsRu::logCopyAll() const { return QStringLiteral("Копировать весь лог"); }
+QString AppLocalizationsRu::logCopied() const { return QStringLiteral("Лог скопирован в буфер обмена"); }
 QString AppLocalizationsRu::logEmpty() const { return QStringLiteral("Логи появятся здесь после запуска бота"); }
 QString AppLocalizationsRu::logTitle() const { return QStringLiteral("Лог"); }
 QString AppLocalizationsRu::noticeHowToFix() const { return QStringLiteral("Как исправить"); }

@@ -156,6 +156,7 @@ QString AppLocalizationsTr::fsmStartGame() const { return QStringLiteral("Oyun b
 QString AppLocalizationsTr::fsmStop() const { return QStringLiteral("Durduruldu"); }
 QString AppLocalizationsTr::fsmWaitDevice() const { return QStringLiteral("Emülatör bekleniyor"); }
 QString AppLocalizationsTr::logCopyAll() const { return QStringLiteral("Tüm günlüğü kopyala"); }
+QString AppLocalizationsTr::logCopied() const { return QStringLiteral("Günlük panoya kopyalandı"); }
 QString AppLocalizationsTr::logEmpty() const { return QStringLiteral("Bot başladığında günlükler burada görünecek"); }
 QString AppLocalizationsTr::logTitle() const { return QStringLiteral("Günlük"); }
 QString AppLocalizationsTr::noticeHowToFix() const { return QStringLiteral("Nasıl düzeltilir"); }

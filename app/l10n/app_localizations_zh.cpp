@@ -156,6 +156,7 @@ QString AppLocalizationsZh::fsmStartGame() const { return QStringLiteral("启动
 QString AppLocalizationsZh::fsmStop() const { return QStringLiteral("已停止"); }
 QString AppLocalizationsZh::fsmWaitDevice() const { return QStringLiteral("等待模拟器"); }
 QString AppLocalizationsZh::logCopyAll() const { return QStringLiteral("复制全部日志"); }
+QString AppLocalizationsZh::logCopied() const { return QStringLiteral("日志已复制到剪贴板"); }
 QString AppLocalizationsZh::logEmpty() const { return QStringLiteral("机器人启动后日志将显示在此处"); }
 QString AppLocalizationsZh::logTitle() const { return QStringLiteral("日志"); }
 QString AppLocalizationsZh::noticeHowToFix() const { return QStringLiteral("如何解决"); }

@@ -134,6 +134,7 @@ QString AppLocalizationsZhHant::fsmRunTask() const { return QStringLiteral("執�
 QString AppLocalizationsZhHant::fsmStartGame() const { return QStringLiteral("正在啟動遊戲"); }
 QString AppLocalizationsZhHant::fsmWaitDevice() const { return QStringLiteral("等待模擬器"); }
 QString AppLocalizationsZhHant::logCopyAll() const { return QStringLiteral("複製全部日誌"); }
+QString AppLocalizationsZhHant::logCopied() const { return QStringLiteral("日誌已複製到剪貼簿"); }
 QString AppLocalizationsZhHant::logEmpty() const { return QStringLiteral("機器人啟動後，日誌會顯示在這裡"); }
 QString AppLocalizationsZhHant::logTitle() const { return QStringLiteral("日誌"); }
 QString AppLocalizationsZhHant::noticeHowToFix() const { return QStringLiteral("如何解決"); }

@@ -148,6 +148,7 @@ public:
     QString fsmStartGame() const override;
     QString fsmWaitDevice() const override;
     QString logCopyAll() const override;
+    QString logCopied() const override;
     QString logEmpty() const override;
     QString logTitle() const override;
     QString noticeHowToFix() const override;

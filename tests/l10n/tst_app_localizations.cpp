@@ -129,7 +129,7 @@ private slots:
 
 void TestAppLocalizations::keyList()
 {
-    QCOMPARE(textKeys().size(), 306);
+    QCOMPARE(textKeys().size(), 307);
     QCOMPARE(templateKeys().size(), 39);
     QMap<qsizetype, int> byArity;
     for (const TemplateKey &key : templateKeys())

@@ -18,6 +18,21 @@ inline QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+// The first item below `root` with this object name that is on screen (below
+// visible items only); null when there is none.
+inline QQuickItem *findVisibleItem(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem *found = findVisibleItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 // Any object of that name under root, also below items that a Repeater made
 // (they are the visual tree's children, not the QObject tree's).
 inline QObject *findObject(QQuickItem *root, const QString &name)

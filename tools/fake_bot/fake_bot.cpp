@@ -82,6 +82,8 @@ FakeBot::FakeBot(QString folder, QStringList argv, QObject *parent)
     connect(&m_tcp, &QTcpServer::newConnection, this, &FakeBot::onTcpConnection);
     connect(&m_ws, &QWebSocketServer::newConnection, this, &FakeBot::onClient);
     connect(&m_work, &QTimer::timeout, this, &FakeBot::workTick);
+    connect(&m_alive, &QTimer::timeout, this, &FakeBot::aliveTick);
+    m_alive.start(int(std::clamp<qint64>(m_scenario.number("alive_ms", 30'000), 10, 60'000)));
 }
 
 // The accepted clients are this side's to free: the channel's server never
@@ -366,6 +368,14 @@ void FakeBot::workTick()
                    {"time", QTime::currentTime().toString(QStringLiteral("HH:mm:ss")).toStdString()},
                    {"level", "INFO"},
                    {"msg", "cycle " + std::to_string(m_cycles)}});
+    broadcast(stateEvent());
+}
+
+void FakeBot::aliveTick()
+{
+    // A running bot reports at every cycle already.
+    if (m_running || m_scenario.text("hang") == QLatin1String("silent"))
+        return;
     broadcast(stateEvent());
 }
 

@@ -62,6 +62,7 @@ private:
     void sendConfig(QWebSocket *client, const Json &rejected);
     void sendGarbage(QWebSocket *client);
     void workTick();
+    void aliveTick();
     void spawnGrandchild();
     void spawnTree();
     // This program again as `role` in the bot folder, reported as `reported`.
@@ -81,6 +82,9 @@ private:
     QList<QPointer<QTcpSocket>> m_hungHandshakes;
     QHash<QString, CommandHandler> m_handlers;
     QTimer m_work;
+    // A sign of life while no task runs, as the real bot's idle loop gives:
+    // the launcher's hang watch takes a silent bot for a hung one.
+    QTimer m_alive;
     // The tick of the simulated work loop while the bot runs (control: work_rate).
     int m_workIntervalMs = 500;
     LogFlood m_logFlood;

@@ -19,6 +19,7 @@ using Json = nlohmann::ordered_json;
 //   orphan_tree                  with spawn_tree: that child then ends, its two orphaned
 //   flood_bytes, flood_exit      write that much mixed stdout/stderr, then maybe exit 0
 //   config_delay_ms, config_silent  answer config late / not at all
+//   alive_ms                     how often an idle bot reports its state (default 30000)
 //   refuse_keys                  keys of set_config refused with a reason
 //   config_write_fails           keep changes in memory, report config.json unwritten
 //   legacy_config, omit_sections, omit_fields   behave as an older bot (config_store.h)

@@ -14,13 +14,13 @@ SectionCard {
         logoutDialog.open();
     }
 
-    AppText {
+    SelectableText {
         objectName: "accountEmail"
         visible: Auth.email.length > 0
         Layout.topMargin: 4
         Layout.fillWidth: true
         text: Auth.email
-        wrapMode: Text.WrapAnywhere
+        wrapMode: TextEdit.WrapAnywhere
     }
 
     Loader {

@@ -25,8 +25,7 @@ NoticeLine {
         implicitHeight: 28
         iconName: "close"
         label: L10n.captchaNoticeHide
-        ToolTip.visible: hovered
-        ToolTip.text: L10n.captchaNoticeHide
+        toolTip: L10n.captchaNoticeHide
         onClicked: notice.dismiss()
     }
 }

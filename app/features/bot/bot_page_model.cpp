@@ -13,12 +13,12 @@
 #include "l10n/app_localizations.h"
 #include "l10n/localization_scope.h"
 #include "shared/ui/shown_text.h"
+#include "shared/ui/snack_bars.h"
+#include "shared/ui/standard_menu_text.h"
 
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTimer>
 
 #include <utility>
@@ -249,7 +249,7 @@ void BotPageModel::tellNotices()
                                                       : QStringLiteral("stop");
         rows.append({source,
                      QVariantMap{{QStringLiteral("level"), int(NoticeLevel(n.level))},
-                                 {QStringLiteral("text"), shownText(n.text)},
+                                 {QStringLiteral("text"), boundedText(n.text)},
                                  {QStringLiteral("fixAnchor"), n.fixAnchor.value_or(QString())}}});
     }
     m_notices.setRows(std::move(rows));
@@ -304,8 +304,11 @@ void BotPageModel::retellLog() { m_logs->retell(); }
 
 void BotPageModel::copyAll()
 {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setText(botScreen::copyAllText(l(), bot().logs));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return;
+    clipboard->setText(botScreen::copyAllText(l(), bot().logs));
+    SnackBars::instance().show(l().logCopied());
 }
 
 void BotPageModel::copySelection()
@@ -317,17 +320,8 @@ void BotPageModel::copySelection()
         clipboard->setText(text);
 }
 
-namespace {
-// Qt's own text of a standard item, without its mnemonic ("&Copy", "复制(&C)").
-QString standardItemText(const char *source)
-{
-    static const QRegularExpression mnemonic(QStringLiteral("\\(&[^)]\\)|&(?=[^&])"));
-    return QCoreApplication::translate("QWidgetTextControl", source).remove(mnemonic).trimmed();
-}
-} // namespace
-
-QString BotPageModel::copyText() const { return standardItemText("&Copy"); }
-QString BotPageModel::selectAllText() const { return standardItemText("Select All"); }
+QString BotPageModel::copyText() const { return standardMenuText("&Copy"); }
+QString BotPageModel::selectAllText() const { return standardMenuText("Select All"); }
 
 QString BotPageModel::upper(const QString &text) const
 {

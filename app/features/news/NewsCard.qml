@@ -69,8 +69,10 @@ Rectangle {
                 HoverHandler {
                     id: pinHover
                 }
-                ToolTip.visible: pinHover.hovered
-                ToolTip.text: L10n.newsPinned
+                AppToolTip {
+                    shown: pinHover.hovered
+                    text: L10n.newsPinned
+                }
             }
 
             Item {
@@ -85,12 +87,11 @@ Rectangle {
             }
         }
 
-        AppText {
+        SelectableText {
             objectName: "newsTitle"
             Layout.fillWidth: true
             text: card.post.title
             textStyle: Theme.text.titleMedium
-            wrapMode: Text.Wrap
         }
 
         // Empty while it loads; nothing at all when it cannot be loaded.

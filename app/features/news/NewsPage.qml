@@ -40,8 +40,7 @@ Flickable {
                 label: L10n.newsRefresh
                 enabled: !News.loading
                 onClicked: News.refresh()
-                ToolTip.visible: hovered
-                ToolTip.text: L10n.newsRefresh
+                toolTip: L10n.newsRefresh
             }
         }
 

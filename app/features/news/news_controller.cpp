@@ -46,7 +46,7 @@ QVariantMap NewsController::postMap(const NewsPost &post)
 {
     return {
         {QStringLiteral("id"), post.id},
-        {QStringLiteral("title"), shownText(post.title)},
+        {QStringLiteral("title"), boundedText(post.title)},
         {QStringLiteral("body"), boundedText(post.body, kMaxShownRichTextLength)},
         {QStringLiteral("imageUrl"), post.imageUrl.value_or(QString())},
         {QStringLiteral("pinned"), post.pinned},

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Quenvale
 
-// The launcher's and the bot's versions, the server and the web site.
+// The launcher's and the bot's versions, the server and the web site; the
+// mouse selects and copies the first three, which a support request quotes.
 ColumnLayout {
     id: section
 
@@ -13,23 +14,21 @@ ColumnLayout {
         id: about
     }
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: about.launcherLine
-        wrapMode: Text.Wrap
     }
-    AppText {
+    SelectableText {
         objectName: "aboutBotLine"
         visible: about.loaded
         Layout.fillWidth: true
         text: about.botLine
-        wrapMode: Text.Wrap
     }
-    AppText {
+    SelectableText {
         visible: about.loaded
         Layout.fillWidth: true
         text: about.serverLine
-        wrapMode: Text.WrapAnywhere
+        wrapMode: TextEdit.WrapAnywhere
     }
     SiteLink {
         visible: about.loaded

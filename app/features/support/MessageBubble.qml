@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Quenvale
 
 // One message: support's on the left on the soft accent, the user's on the
-// right on the card colour; at most 520 wide. The body is plain text.
+// right on the card colour; at most 520 wide. The body is plain text, and
+// the mouse selects and copies it, as it does the header.
 Item {
     id: bubble
 
@@ -31,20 +32,18 @@ Item {
             width: box.width - 28
             spacing: 4
 
-            AppText {
+            SelectableText {
                 id: header
                 Layout.fillWidth: true
                 text: bubble.message.header
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
-                wrapMode: Text.Wrap
             }
-            AppText {
+            SelectableText {
                 id: body
                 objectName: "messageBody"
                 Layout.fillWidth: true
                 text: bubble.message.body
-                wrapMode: Text.Wrap
             }
         }
     }

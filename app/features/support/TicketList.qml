@@ -42,8 +42,7 @@ Flickable {
                 label: L10n.supRefresh
                 enabled: !Support.loading
                 onClicked: Support.refresh()
-                ToolTip.visible: hovered
-                ToolTip.text: L10n.supRefresh
+                toolTip: L10n.supRefresh
             }
         }
 

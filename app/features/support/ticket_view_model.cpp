@@ -131,7 +131,7 @@ QVariantMap TicketViewModel::messageMap(const TicketMessage &m)
         {QStringLiteral("fromSupport"), m.fromSupport},
         {QStringLiteral("header"),
          (m.fromSupport ? l10n.supTeam() : l10n.supYou()) + QStringLiteral(" · ") + formatDateTime(m.createdAt)},
-        {QStringLiteral("body"), shownText(m.body)},
+        {QStringLiteral("body"), boundedText(m.body)},
     };
 }
 

@@ -30,8 +30,7 @@ RowLayout {
         iconColor: minus.enabled ? Theme.scheme.onSurface : stepper.offColor
         disabledOpacity: 1
         onClicked: stepper.step(-1)
-        ToolTip.visible: minus.hovered
-        ToolTip.text: L10n.taskRepeatsTooltip
+        toolTip: L10n.taskRepeatsTooltip
     }
     AppText {
         objectName: stepper.objectPrefix + "Count"
@@ -52,7 +51,6 @@ RowLayout {
         iconColor: plus.enabled ? Theme.scheme.onSurface : stepper.offColor
         disabledOpacity: 1
         onClicked: stepper.step(1)
-        ToolTip.visible: plus.hovered
-        ToolTip.text: L10n.taskRepeatsTooltip
+        toolTip: L10n.taskRepeatsTooltip
     }
 }

@@ -45,6 +45,8 @@ Item {
         id: hover
         enabled: mark.compact
     }
-    ToolTip.visible: mark.compact && hover.hovered
-    ToolTip.text: L10n.settingsSavedMark
+    AppToolTip {
+        shown: mark.compact && hover.hovered
+        text: L10n.settingsSavedMark
+    }
 }

@@ -124,8 +124,7 @@ Rectangle {
                     iconColor: tile.cyclic ? Theme.scheme.primary : Theme.palette.textMuted
                     label: tile.cyclic ? L10n.taskCyclicOn : L10n.taskCyclicOff
                     onClicked: tile.page.toggleCyclic(tile.taskKey)
-                    ToolTip.visible: cyclicButton.hovered
-                    ToolTip.text: cyclicButton.label
+                    toolTip: cyclicButton.label
                 }
                 RepeatsStepper {
                     visible: tile.hasStepper

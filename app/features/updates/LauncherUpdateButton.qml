@@ -27,8 +27,10 @@ Item {
         compact: true
         iconName: "system_update"
         text: L10n.updNow
-        ToolTip.visible: hovered
-        ToolTip.text: button.tooltip
+        AppToolTip {
+            shown: action.hovered
+            text: button.tooltip
+        }
         onClicked: dialogs.model.runDeferredUpdate()
     }
 }

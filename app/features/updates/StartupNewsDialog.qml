@@ -41,8 +41,7 @@ AppDialog {
                 objectName: "startupNewsCloseIcon"
                 iconName: "close"
                 label: L10n.btnClose
-                ToolTip.visible: hovered
-                ToolTip.text: L10n.btnClose
+                toolTip: L10n.btnClose
                 onClicked: dialog.done(null)
             }
         }

@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Quenvale
 
 // A news text in the markdown subset: headings, paragraphs and lists stacked
-// with 8 between blocks. Every piece is escaped rich text; a tapped link is
-// opened in the browser when it is a web address.
+// with 8 between blocks. Every piece is escaped rich text that the mouse
+// selects and copies (one block at a time, with the text's menu on the right
+// button); a tapped link is opened in the browser when it is a web address.
 ColumnLayout {
     id: view
 
@@ -24,21 +25,33 @@ ColumnLayout {
     }
 
     // One piece of rich text in the style's font and colour, its lines as far
-    // apart as the style's multiple of the font size (headings included).
-    component RichLine: Text {
+    // apart as the style's multiple of the font size (headings included). It
+    // is shown as written; a block with a run too long to wrap at word
+    // boundaries wraps anywhere.
+    component RichLine: TextEdit {
         id: line
 
         required property MarkdownDocument markdown
         required property ThemeTextStyle textStyle
+        property bool longRun: false
 
+        readOnly: true
+        selectByMouse: true
+        persistentSelection: false
+        activeFocusOnPress: true
         font: textStyle.font
         color: textStyle.color
-        textFormat: Text.RichText
-        wrapMode: Text.Wrap
-        lineHeightMode: Text.ProportionalHeight
-        lineHeight: metrics.height > 0 && textStyle.lineHeight > 0 ? textStyle.lineHeight * font.pixelSize / metrics.height : 1
+        selectionColor: Theme.withAlpha(Theme.palette.accent, 0.35)
+        selectedTextColor: line.color
+        textFormat: TextEdit.RichText
+        wrapMode: line.longRun ? TextEdit.WrapAnywhere : TextEdit.Wrap
         onLinkActivated: (link) => line.markdown.activateLink(link)
 
+        SelectableTextBehaviour {
+            target: line
+            lineHeight: metrics.height > 0 && line.textStyle.lineHeight > 0
+                        ? line.textStyle.lineHeight * line.font.pixelSize / metrics.height : 1
+        }
         FontMetrics {
             id: metrics
             font: line.font
@@ -46,6 +59,9 @@ ColumnLayout {
         HoverHandler {
             enabled: line.hoveredLink.length > 0
             cursorShape: Qt.PointingHandCursor
+        }
+        TextContextMenu {
+            target: line
         }
     }
 
@@ -66,10 +82,12 @@ ColumnLayout {
 
             RichLine {
                 id: line
+                objectName: "markdownText"
                 visible: !block.isList
                 width: block.width
                 markdown: document
                 textStyle: view.baseStyle
+                longRun: block.modelData.longRun
                 // Laid out once the width is known: a layout at width 0 first costs more than the real one.
                 text: block.isList || line.width <= 0 ? "" : block.modelData.html
                 font.pixelSize: block.modelData.kind === "heading" ? view.baseSize + 3 - block.modelData.level
@@ -123,6 +141,7 @@ ColumnLayout {
                             width: row.width - x
                             markdown: document
                             textStyle: view.baseStyle
+                            longRun: block.modelData.longRun
                             text: itemText.width > 0 ? row.modelData : ""
                         }
                     }

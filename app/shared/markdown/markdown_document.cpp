@@ -48,24 +48,26 @@ void MarkdownDocument::render()
     QVariantList rendered;
     for (const MdBlock &block : std::as_const(m_blocks)) {
         QVariantMap entry;
+        bool longRun = false;
         if (const auto *h = std::get_if<MdHeading>(&block)) {
             entry[QStringLiteral("kind")] = QStringLiteral("heading");
             entry[QStringLiteral("level")] = h->level;
-            entry[QStringLiteral("html")] = preserved(mdInlinesToHtml(h->inlines, m_colors, links));
+            entry[QStringLiteral("html")] = preserved(mdInlinesToHtml(h->inlines, m_colors, links, longRun));
         } else if (const auto *p = std::get_if<MdParagraph>(&block)) {
             QStringList lines;
             for (const MdInlines &line : p->lines)
-                lines.append(mdInlinesToHtml(line, m_colors, links));
+                lines.append(mdInlinesToHtml(line, m_colors, links, longRun));
             entry[QStringLiteral("kind")] = QStringLiteral("paragraph");
             entry[QStringLiteral("html")] = preserved(lines.join(QStringLiteral("<br>")));
         } else if (const auto *l = std::get_if<MdList>(&block)) {
             QVariantList items;
             for (const MdInlines &item : l->items)
-                items.append(preserved(mdInlinesToHtml(item, m_colors, links)));
+                items.append(preserved(mdInlinesToHtml(item, m_colors, links, longRun)));
             entry[QStringLiteral("kind")] = QStringLiteral("list");
             entry[QStringLiteral("ordered")] = l->ordered;
             entry[QStringLiteral("items")] = items;
         }
+        entry[QStringLiteral("longRun")] = longRun;
         rendered.append(entry);
     }
     // The previous rendering's links are forgotten with it.

@@ -18,7 +18,8 @@ class MarkdownDocument : public QObject {
     Q_PROPERTY(QColor linkColor READ linkColor WRITE setLinkColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor codeBackground READ codeBackground WRITE setCodeBackground NOTIFY colorsChanged)
     // One map per block: kind ("heading", "paragraph", "list"), level, html
-    // (heading and paragraph), ordered and items (list; rich text per item).
+    // (heading and paragraph), ordered and items (list; rich text per item),
+    // longRun (a run too long to wrap at word boundaries: the block wraps anywhere).
     Q_PROPERTY(QVariantList blocks READ blocks NOTIFY blocksChanged)
     // How often the text was parsed (tests: a rebuild with the same text reuses the blocks).
     Q_PROPERTY(int parseCount READ parseCount NOTIFY textChanged)

@@ -14,12 +14,18 @@ QString cssColor(const QColor &c)
 struct PieceHtml {
     const MdColors &colors;
     QStringList &links;
-    // The unbroken run the pieces before ended with: a run wraps anywhere
-    // across pieces too.
+    // The unbroken run the pieces before ended with: a run goes on across
+    // pieces too.
     qsizetype &run;
+    bool &longRun;
 
-    // A piece's text as rich text: escaped, its long runs wrapping anywhere.
-    QString escaped(const QString &text) const { return breakLongRuns(text, run).toHtmlEscaped(); }
+    // A piece's text as rich text: escaped.
+    QString escaped(const QString &text) const
+    {
+        if (!longRun && hasLongRun(text, run))
+            longRun = true;
+        return text.toHtmlEscaped();
+    }
 
     QString operator()(const MdText &p) const { return escaped(p.text); }
     QString operator()(const MdBold &p) const
@@ -48,11 +54,11 @@ struct PieceHtml {
 
 } // namespace
 
-QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QStringList &links)
+QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QStringList &links, bool &longRun)
 {
     QString html;
     qsizetype run = 0;
-    const PieceHtml visitor{colors, links, run};
+    const PieceHtml visitor{colors, links, run, longRun};
     for (const MdInline &piece : pieces)
         html += std::visit(visitor, piece);
     return html;

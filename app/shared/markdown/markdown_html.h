@@ -17,6 +17,9 @@ struct MdColors {
 // and tags from the post show literally and nothing is fetched. A link's
 // href is its index in `links` (where its address is appended), so a tap
 // finds the address of the current rendering.
-QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QStringList &links);
+// The text is kept as written, for a copy of a selection to be the text
+// itself: `longRun` is set when a run of the pieces is too long to wrap at
+// word boundaries (kMaxUnbrokenRun), so that the layout wraps anywhere.
+QString mdInlinesToHtml(const MdInlines &pieces, const MdColors &colors, QStringList &links, bool &longRun);
 
 } // namespace bf

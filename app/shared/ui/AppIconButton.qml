@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Quenvale
 
-// A round icon-only button; `label` is what assistive technology reads.
+// A round icon-only button; `label` is what assistive technology reads, and
+// `toolTip` what shows while the pointer rests on it or the keyboard is on it.
 // Disabled, its icon dims (to 70 %): plainly off, still readable.
 ToolButton {
     id: control
@@ -13,6 +14,7 @@ ToolButton {
     // How much of the icon shows while disabled; 1 for a button whose
     // iconColor already says it is off.
     property real disabledOpacity: 0.7
+    property string toolTip
 
     implicitWidth: 36
     implicitHeight: 36
@@ -24,6 +26,10 @@ ToolButton {
         size: 20
         color: control.iconColor
         opacity: control.enabled ? 1 : control.disabledOpacity
+    }
+    AppToolTip {
+        shown: control.toolTip.length > 0 && (control.hovered || control.visualFocus)
+        text: control.toolTip
     }
     background: Rectangle {
         radius: width / 2

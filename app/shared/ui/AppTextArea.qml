@@ -5,7 +5,7 @@ import Quenvale
 // A multi-line text field with the theme's input look: at least
 // `minimumLines` and at most `maximumLines` lines tall, then it scrolls
 // inside; `maximumLength` caps the text and shows a counter; `error` draws
-// the error border.
+// the error border. The right button gives the usual menu of a text.
 ScrollView {
     id: root
 
@@ -44,6 +44,10 @@ ScrollView {
         onTextChanged: {
             if (root.maximumLength > 0 && area.length > root.maximumLength)
                 area.remove(root.maximumLength, area.length);
+        }
+
+        TextContextMenu {
+            target: area
         }
 
         background: Rectangle {

@@ -3,6 +3,8 @@ import QtQuick.Templates as T
 import Quenvale
 
 // A text field with the theme's input look; `error` draws the error border.
+// The right button gives the usual menu of a text (none of Cut and Copy in a
+// password field).
 // It draws itself in full, so it stands on the controls' template with the
 // Basic style's sizing and placeholder: a screen of these fields loads no style.
 T.TextField {
@@ -41,6 +43,10 @@ T.TextField {
         visible: !control.length && !control.preeditText && (!control.activeFocus || control.horizontalAlignment !== Qt.AlignHCenter)
         elide: Text.ElideRight
         renderType: control.renderType
+    }
+
+    TextContextMenu {
+        target: control
     }
 
     background: Rectangle {

@@ -1,7 +1,10 @@
 import QtQuick
 import Quenvale
 
-// Plain text the user can select with the mouse and copy, in a theme style.
+// Plain text the user can select with the mouse and copy, in a theme style,
+// laid out as AppText lays it out. It shows the text as written, so that a
+// copy is the text itself: a run too long to wrap at word boundaries makes it
+// wrap anywhere. The right button gives the text's menu (Copy, Select All).
 TextEdit {
     id: root
 
@@ -12,9 +15,22 @@ TextEdit {
     persistentSelection: false
     activeFocusOnPress: true
     textFormat: TextEdit.PlainText
-    wrapMode: TextEdit.Wrap
+    wrapMode: behaviour.longRun ? TextEdit.WrapAnywhere : TextEdit.Wrap
     font: root.textStyle.font
     color: root.textStyle.color
     selectionColor: Theme.withAlpha(Theme.palette.accent, 0.35)
     selectedTextColor: root.color
+
+    SelectableTextBehaviour {
+        id: behaviour
+        target: root
+        lineHeight: metrics.height > 0 ? root.textStyle.lineHeightPx / metrics.height : 1
+    }
+    FontMetrics {
+        id: metrics
+        font: root.font
+    }
+    TextContextMenu {
+        target: root
+    }
 }

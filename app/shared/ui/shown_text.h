@@ -16,19 +16,26 @@ inline constexpr qsizetype kMaxUnbrokenRun = 64;
 // longer than any real post.
 inline constexpr qsizetype kMaxShownRichTextLength = 8'000;
 
-// Whole up to `bound`, else cut there (never between the halves of
-// a surrogate pair) and ended with "…". What is copied or quoted is the whole
-// text, never this.
+// Whole up to `bound`, else cut at the last boundary between user-perceived
+// characters up to there and ended with "…". What is copied or quoted is the
+// whole text, never this.
 QString boundedText(const QString &text, qsizetype bound = kMaxShownTextLength);
 // Whether a run of more than kMaxUnbrokenRun characters has no break opportunity.
 bool hasLongRun(const QString &text);
+// The same for one of several pieces shown in a row: `run` is the length of the
+// unbroken run that the pieces before ended with, and becomes this one's (as
+// long as no long run is found).
+bool hasLongRun(const QString &text, qsizetype &run);
 // A zero-width space (a break opportunity, shown as nothing) after every
-// kMaxUnbrokenRun characters of such a run, never inside a character.
+// kMaxUnbrokenRun characters of such a run, never inside a user-perceived
+// character. Only for a text that cannot be selected: a selectable one keeps
+// its text and wraps anywhere instead (SelectableTextBehaviour).
 QString breakLongRuns(const QString &text);
 // The same for one of several pieces shown in a row: `run` is the length of the
 // unbroken run that the pieces before ended with, and becomes this one's.
 QString breakLongRuns(const QString &text, qsizetype &run);
-// A plain text from outside as a screen lays it out: bounded, long runs broken.
+// A plain text from outside as a screen that cannot select it lays it out:
+// bounded, long runs broken.
 inline QString shownText(const QString &text) { return breakLongRuns(boundedText(text)); }
 
 } // namespace bf

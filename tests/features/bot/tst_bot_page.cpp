@@ -454,6 +454,10 @@ private Q_SLOTS:
                     QStringLiteral("\\A\\d\\d:\\d\\d:\\d\\d ERROR The bot exited unexpectedly \\(code 1\\)\\z"))
                     .match(lines.last())
                     .hasMatch());
+        // And says so.
+        QQuickItem *bars = find(QStringLiteral("snackBars"));
+        QTRY_VERIFY(bars->property("showing").toBool());
+        QCOMPARE(bars->property("currentText").toString(), QStringLiteral("Log copied to the clipboard"));
     }
 
     void noticesAndTheirFixButtons()

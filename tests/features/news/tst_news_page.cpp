@@ -9,6 +9,8 @@
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QPainter>
@@ -268,6 +270,50 @@ private Q_SLOTS:
         QTRY_COMPARE(rig().host.urls.opened, QStringList{QStringLiteral("https://other.quenvale.example")});
     }
 
+    // A drag over a post's title or over a paragraph of its body selects it,
+    // Ctrl+C copies it as written; a click on a link in it still opens it.
+    void aDragCopiesAPostsText()
+    {
+        const QString title = QStringLiteral(u"Arena patch \U0001F44D\U0001F3FD for everyone");
+        news().add(QStringLiteral("en"), QStringLiteral("copy"), hoursAgo(1), false,
+                   Json{{"title", title.toStdString()},
+                        {"body",
+                         "The arena opens at noon, **every day**. [Read more](https://news.quenvale.example/a)"}});
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsTitle")));
+        // Dragged again while the page still lays itself out.
+        const auto dragAcross = [&](QQuickItem *item) -> QString {
+            const bool selected = QTest::qWaitFor(
+                [&] {
+                const QPoint from = item->mapToScene(QPointF(1, item->height() / 2)).toPoint();
+                const QPoint to = item->mapToScene(QPointF(item->width() - 1, item->height() / 2)).toPoint();
+                QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+                for (int step = 1; step <= 10; ++step)
+                    QTest::mouseMove(m_view.get(), from + (to - from) * step / 10);
+                QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+                return item->property("selectedText").toString().size() >= item->property("length").toInt();
+                },
+                10000);
+            if (!selected)
+                return QStringLiteral("(not selected: %1)").arg(item->property("selectedText").toString());
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+            return QGuiApplication::clipboard()->text();
+        };
+        QCOMPARE(dragAcross(find(QStringLiteral("newsTitle"))), title);
+        QQuickItem *paragraph = find(QStringLiteral("markdownText"));
+        QVERIFY(paragraph);
+        QCOMPARE(dragAcross(paragraph), QStringLiteral("The arena opens at noon, every day. Read more"));
+        QVERIFY(rig().host.urls.opened.isEmpty());
+
+        QRectF link;
+        QMetaObject::invokeMethod(paragraph, "positionToRectangle", Q_RETURN_ARG(QRectF, link),
+                                  Q_ARG(int, paragraph->property("length").toInt() - 3));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, paragraph->mapToScene(link.center()).toPoint());
+        QTRY_COMPARE(rig().host.urls.opened, QStringList{QStringLiteral("https://news.quenvale.example/a")});
+    }
+
     void markdownShowsMarkupFromThePostLiterally()
     {
         show();
@@ -332,7 +378,8 @@ private Q_SLOTS:
         show();
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("newsBody")));
-        QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), shownText(title));
+        // Selectable, the title is shown as written.
+        QCOMPARE(find(QStringLiteral("newsTitle"))->property("text").toString(), boundedText(title));
         // Its long runs wrap anywhere where it is rendered.
         QCOMPARE(find(QStringLiteral("newsBody"))->property("text").toString(),
                  boundedText(body, kMaxShownRichTextLength));

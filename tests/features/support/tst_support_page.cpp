@@ -12,9 +12,12 @@
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTextOption>
 #include <QtTest>
 
 #include <functional>
@@ -296,6 +299,48 @@ private Q_SLOTS:
         QVERIFY(!shown(QStringLiteral("ticketError")));
     }
 
+    // A drag over support's reply selects it and Ctrl+C copies it as written;
+    // the right button's menu copies it too.
+    void aDragCopiesAReply()
+    {
+        const QString reply = QStringLiteral(u"Please send the log \U0001F44D\U0001F3FD, then restart.");
+        const QString id =
+            desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.").id;
+        desk().replyFromSupport(id, reply);
+        signIn();
+        show();
+        test::await(cubit().refresh());
+        click(QStringLiteral("ticketRow"));
+        QTRY_VERIFY(shown(QStringLiteral("supportBubble")));
+        QQuickItem *body = test::findItem(find(QStringLiteral("supportBubble")), QStringLiteral("messageBody"));
+        QVERIFY(body);
+        QTRY_COMPARE(body->property("text").toString(), reply);
+        // Dragged again while the page still lays itself out.
+        QPoint from;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+            from = body->mapToScene(QPointF(1, body->height() / 2)).toPoint();
+            const QPoint to = body->mapToScene(QPointF(body->width() - 1, body->height() / 2)).toPoint();
+            QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+            for (int step = 1; step <= 10; ++step)
+                QTest::mouseMove(m_view.get(), from + (to - from) * step / 10);
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+            return body->property("selectedText").toString() == reply;
+            },
+            10000));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), reply);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, from + QPoint(20, 0));
+        QQuickItem *copy = nullptr;
+        QTRY_VERIFY((copy = test::findVisibleItem(m_view->contentItem(), QStringLiteral("copyItem"))));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                          copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), reply);
+    }
+
     // "All requests" drops the reply box's text, also while the reply is on
     // its way: the reply is posted once and never comes back as a draft.
     void backDropsTheReplyText_data()
@@ -406,16 +451,21 @@ private Q_SLOTS:
         click(QStringLiteral("ticketRow"));
         QTRY_VERIFY(shown(QStringLiteral("messageBody")));
         QCOMPARE(text(QStringLiteral("ticketViewSubject")), shownText(subject));
+        // Selectable, a body is shown as written: one long word wraps anywhere.
         QStringList bodies;
+        QList<bool> anywhere;
         const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
             for (QQuickItem *child : item->childItems()) {
-                if (child->objectName() == QLatin1String("messageBody"))
+                if (child->objectName() == QLatin1String("messageBody")) {
                     bodies << child->property("text").toString();
+                    anywhere << (child->property("wrapMode").toInt() == QTextOption::WrapAnywhere);
+                }
                 collect(child);
             }
         };
         collect(m_view->contentItem());
-        QCOMPARE(bodies, QStringList({shownText(body), shownText(reply)}));
+        QCOMPARE(bodies, QStringList({boundedText(body), boundedText(reply)}));
+        QCOMPARE(anywhere, QList<bool>({true, false}));
         QCOMPARE(cubit().state().tickets.first().subject, subject);
     }
 
@@ -493,6 +543,14 @@ private Q_SLOTS:
         QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))
                     && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
         save(QStringLiteral("conversation"));
+        // Support's reply selected, its menu open.
+        QQuickItem *reply = test::findItem(find(QStringLiteral("supportBubble")), QStringLiteral("messageBody"));
+        QVERIFY(reply);
+        QMetaObject::invokeMethod(reply, "selectAll");
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier,
+                          reply->mapToScene(QPointF(40, reply->height() / 2)).toPoint());
+        QTRY_VERIFY(test::findVisibleItem(m_view->contentItem(), QStringLiteral("copyItem")));
+        save(QStringLiteral("conversation-menu"));
     }
 };
 

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void connectsWithTheChannelTokenAndSpeaksCommands_data();
     void connectsWithTheChannelTokenAndSpeaksCommands();
     void sendIsRefusedUnlessConnected();
+    void idleBotGivesSignsOfLife();
     void garbageFramesKeepTheConnection();
     void oversizedFrameClosesTheChannel();
     void backOffAgainstARefusingBot();
@@ -191,6 +192,24 @@ void TstWsService::sendIsRefusedUnlessConnected()
     QVERIFY(!useCase.getConfig()); // connecting
     QTRY_COMPARE(c.ws.status(), WsStatus::disconnected);
     QVERIFY(!c.ws.send(botCommand("start")));
+}
+
+// Without a task the bot still reports its state now and then, or the
+// supervision's hang watch would restart an idle bot.
+void TstWsService::idleBotGivesSignsOfLife()
+{
+    BotChannel c;
+    c.bot.writeScenario(Json{{"alive_ms", 100}});
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
+    QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
+    rec.events.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= 3, 20000);
+    for (const WsEvent &e : std::as_const(rec.events)) {
+        QCOMPARE(e.event, QStringLiteral("state"));
+        QCOMPARE(e.data.value("state", ""), "IDLE");
+    }
+    QVERIFY(c.bot.report("frame").isEmpty());
 }
 
 void TstWsService::garbageFramesKeepTheConnection()

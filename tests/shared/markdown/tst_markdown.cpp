@@ -183,9 +183,10 @@ private Q_SLOTS:
     {
         QStringList links;
         const MdColors colors{QColor(0x11, 0x22, 0x33), QColor(0, 0, 0, 20)};
+        bool longRun = false;
         const QString html = mdInlinesToHtml(parseInline(QStringLiteral(
                                                  "<img src=x> **<i>&amp;</i>** [a\"<](https://h.example/?q=\"><img)")),
-                                             colors, links);
+                                             colors, links, longRun);
         QVERIFY2(!html.contains(QStringLiteral("<img")), qPrintable(html));
         QVERIFY2(!html.contains(QStringLiteral("<i>&amp;")), qPrintable(html));
         QVERIFY(html.contains(QStringLiteral("&lt;img src=x&gt;")));
@@ -196,24 +197,31 @@ private Q_SLOTS:
         QVERIFY(html.contains(QStringLiteral("a&quot;&lt;</a>")));
     }
 
-    // A long run wraps anywhere, also across pieces; an address stays as written.
+    // A long run, also across pieces, makes the block wrap anywhere; the text
+    // and the address stay as written.
     void longRunsWrapAnywhere_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("breaks");
-        QTest::newRow("words") << QStringLiteral("Patch notes for the arena ").repeated(20) << 0;
-        QTest::newRow("one word") << QString(200, QLatin1Char('w')) << 3;
-        QTest::newRow("across pieces") << QStringLiteral("*a*_b_").repeated(40) << 1;
+        QTest::addColumn<bool>("longRun");
+        QTest::newRow("words") << QStringLiteral("Patch notes for the arena ").repeated(20) << false;
+        QTest::newRow("one word") << QString(200, QLatin1Char('w')) << true;
+        QTest::newRow("across pieces") << QStringLiteral("*a*_b_").repeated(40) << true;
+        QTest::newRow("short pieces apart") << QStringLiteral("*a* _b_ ").repeated(40) << false;
         QTest::newRow("a long address") << QStringLiteral("[see](https://h.example/") + QString(200, QLatin1Char('p'))
-                + QStringLiteral(")") << 0;
+                + QStringLiteral(")") << false;
+        // Code's style attribute is long and unbroken: only the text counts.
+        QTest::newRow("code") << QStringLiteral("`a` `b`") << false;
     }
     void longRunsWrapAnywhere()
     {
         QFETCH(QString, text);
-        QFETCH(int, breaks);
+        QFETCH(bool, longRun);
         QStringList links;
-        const QString html = mdInlinesToHtml(parseInline(text), MdColors{QColor(Qt::blue), QColor(0, 0, 0, 20)}, links);
-        QCOMPARE(html.count(QChar(0x200B)), breaks);
+        bool found = false;
+        const QString html =
+            mdInlinesToHtml(parseInline(text), MdColors{QColor(Qt::blue), QColor(0, 0, 0, 20)}, links, found);
+        QCOMPARE(found, longRun);
+        QVERIFY(!html.contains(QChar(0x200B)));
         for (const QString &link : std::as_const(links))
             QVERIFY(!link.contains(QChar(0x200B)));
     }

@@ -9,6 +9,19 @@ using namespace bf;
 namespace {
 const QString kEllipsis = QString(QChar(0x2026));
 const QString kBreak = QString(QChar(0x200B));
+
+// One user-perceived character of each kind that spans several code units.
+void clusterRows()
+{
+    QTest::addColumn<QString>("cluster");
+    QTest::newRow("accent") << QStringLiteral(u"e\u0301");
+    QTest::newRow("skin tone") << QStringLiteral(u"\U0001F44D\U0001F3FD");
+    QTest::newRow("flag") << QStringLiteral(u"\U0001F1E9\U0001F1EA");
+    QTest::newRow("ZWJ family") << QStringLiteral(u"\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("Devanagari conjunct") << QStringLiteral(u"\u0915\u094D\u0937");
+    QTest::newRow("Hangul jamo") << QStringLiteral(u"\u1100\u1161\u11A8");
+    QTest::newRow("ideograph variant") << QStringLiteral(u"\u845B\U000E0100");
+}
 } // namespace
 
 class TestShownText : public QObject {
@@ -64,6 +77,49 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QCOMPARE(breakLongRuns(text), shown);
         QCOMPARE(hasLongRun(text), shown != text);
+    }
+
+    // A text of whole clusters after `shift` letters: wherever the run's limit
+    // falls, a break goes between two clusters, never inside one.
+    void longRunsBreakBetweenClusters_data() { clusterRows(); }
+    void longRunsBreakBetweenClusters()
+    {
+        QFETCH(QString, cluster);
+        for (qsizetype shift = 0; shift < cluster.size(); ++shift) {
+            const QString lead(kMaxUnbrokenRun - shift, QLatin1Char('a'));
+            const QString text = lead + cluster.repeated(3 * kMaxUnbrokenRun / cluster.size());
+            const QString shown = breakLongRuns(text);
+            QCOMPARE(QString(shown).remove(kBreak), text);
+            QVERIFY2(shown.count(kBreak) >= 2, qPrintable(QString::number(shift)));
+            qsizetype at = 0;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                if (shown.at(i) != kBreak) {
+                    ++at;
+                    continue;
+                }
+                QVERIFY2(at >= lead.size() && (at - lead.size()) % cluster.size() == 0,
+                         qPrintable(QStringLiteral("shift %1: a break at %2").arg(shift).arg(at)));
+            }
+        }
+    }
+
+    // Cut at the bound or before it, at most one cluster back, never inside one.
+    void cutsBetweenClusters_data() { clusterRows(); }
+    void cutsBetweenClusters()
+    {
+        QFETCH(QString, cluster);
+        for (qsizetype shift = 0; shift < cluster.size(); ++shift) {
+            const QString lead(kMaxShownTextLength - shift, QLatin1Char('a'));
+            const QString text = lead + cluster.repeated(8);
+            const QString shown = boundedText(text);
+            QVERIFY(shown.endsWith(kEllipsis));
+            const qsizetype kept = shown.size() - 1;
+            QVERIFY(text.startsWith(shown.chopped(1)));
+            QVERIFY2(kept <= kMaxShownTextLength && kept > kMaxShownTextLength - cluster.size(),
+                     qPrintable(QStringLiteral("shift %1: kept %2").arg(shift).arg(kept)));
+            QVERIFY2((kept - lead.size()) % cluster.size() == 0,
+                     qPrintable(QStringLiteral("shift %1: cut at %2").arg(shift).arg(kept)));
+        }
     }
 
     // Pieces shown in a row make one run.

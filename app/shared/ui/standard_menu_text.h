@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace bf {
+
+// Qt's own text of a standard menu item of a text ("&Copy", "Select All"), in
+// the current language without its mnemonic ("Copy", "复制").
+QString standardMenuText(const char *source);
+
+} // namespace bf
