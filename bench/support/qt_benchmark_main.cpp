@@ -36,7 +36,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::fflush(stdout);
-    bf::bench::Verdicts verdicts(QCoreApplication::applicationName().toUtf8().constData());
+    const QByteArray name = QCoreApplication::applicationName().toUtf8();
+    bf::bench::Verdicts verdicts(name.constData());
     for (const bf::bench::CounterTarget &target : bf::bench::counterTargets()) {
         for (const auto &run : reporter.kept) {
             const std::string name = run.benchmark_name();
