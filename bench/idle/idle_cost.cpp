@@ -135,9 +135,10 @@ Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds, QO
     return f;
 }
 
-// What a window manager does to minimise a window: WM_STATE becomes
-// IconicState and the window is unmapped (Xvfb has no window manager).
-bool iconify(QWindow *window)
+// What a window manager does to minimise a window (Xvfb has none): WM_STATE
+// becomes IconicState and the window is unmapped; to restore it, NormalState
+// and mapped again.
+bool setIconic(QWindow *window, bool iconic)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -148,32 +149,16 @@ bool iconify(QWindow *window)
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
     if (!atom)
         return false;
-    const uint32_t state[2] = {3 /* IconicState */, 0};
+    const uint32_t state[2] = {iconic ? 3u /* IconicState */ : 1u /* NormalState */, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, atom->atom, 32, 2, state);
     free(atom);
-    xcb_unmap_window(c, w);
+    if (iconic)
+        xcb_unmap_window(c, w);
+    else
+        xcb_map_window(c, w);
     xcb_flush(c);
-    return true;
-}
-
-// What a window manager does to restore it: NormalState, mapped again.
-bool restore(QWindow *window)
-{
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return false;
-    const auto w = xcb_window_t(window->winId());
-    const char name[] = "WM_STATE";
-    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
-    if (!atom)
-        return false;
-    const uint32_t state[2] = {1 /* NormalState */, 0};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, atom->atom, 32, 2, state);
-    free(atom);
-    xcb_map_window(c, w);
-    xcb_flush(c);
-    window->showNormal();
+    if (!iconic)
+        window->showNormal();
     return true;
 }
 
@@ -444,14 +429,14 @@ int main(int argc, char **argv)
         select(HomePageModel::BotTab);
         waitUntil([] { return false; }, 1000);
         view.showMinimized();
-        if (!iconify(&view)) {
+        if (!setIconic(&view, true)) {
             std::fprintf(stderr, "the window could not be minimised\n");
             return 1;
         }
         waitUntil([&] { return !view.isExposed(); }, 5000);
         waitUntil([] { return false; }, 2000);
         minimisedRuns.push_back(measure(&view, model, seconds, botPage));
-        if (!restore(&view)) {
+        if (!setIconic(&view, false)) {
             std::fprintf(stderr, "the window could not be restored\n");
             return 1;
         }
