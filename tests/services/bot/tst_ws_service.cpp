@@ -159,7 +159,7 @@ void TstWsService::aFloodThatTheLoopCannotFollowKeepsTheNewestLines()
 
     constexpr int kLines = 20000;
     QVERIFY(c.bot.control(Json{{"do", "log_flood"}, {"rate", kLines * 20}, {"duration_ms", 50}}));
-    QThread::msleep(2000); // the loop falls behind: the whole flood waits to be read
+    QThread::msleep(3000); // the loop falls behind: the whole flood waits to be read
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
     QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 20000);
     QCOMPARE(rec.events.last().event, QStringLiteral("custom"));
