@@ -6,13 +6,15 @@
 // it every 10 ms), the events that arrived, and the resident memory along the
 // way; then one verdict line per target, and exits 2 when one is missed.
 //
-//   xvfb-run -a build/flood/bench/bot_screen_flood [--rate N] [--seconds S] [--runs R] [--quarter-core]
+//   xvfb-run -a build/flood/bench/bot_screen_flood [--rate N] [--seconds S] [--runs R] [--quarter-core | --cpu-percent
+//   P]
 //
 // Each of the R runs (5 by default, the target's "five runs in a row") is a
 // process of its own, started cold as the launcher is. --quarter-core holds
 // the screen's process (not the bot) to a quarter of one core in a cgroup of
 // its own once the bot is up: the machine too slow for the flood, where the
-// targets are bounded memory and round trips instead of smooth frames.
+// targets are bounded memory and round trips instead of smooth frames;
+// --cpu-percent P holds it to P per cent of one core instead.
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "core/language/localization_cubit.h"
 #include "core/service_locator.h"
@@ -117,7 +119,10 @@ int main(int argc, char **argv)
     };
     const int rate = option(QStringLiteral("--rate"), 10000);
     const int seconds = option(QStringLiteral("--seconds"), 30);
-    const bool starved = args.contains(QStringLiteral("--quarter-core"));
+    const int cpuPercent = args.contains(QStringLiteral("--quarter-core")) ? 25
+                                                                           : option(QStringLiteral("--cpu-percent"), 0);
+    const bool starved = cpuPercent > 0;
+    const QString share = QStringLiteral("%1 % of one core").arg(cpuPercent);
     if (!args.contains(QStringLiteral("--once")))
         return runInTurn(args, std::max(1, option(QStringLiteral("--runs"), 5)), seconds);
     bf::hostos::chooseSceneGraph(); // as the launcher draws
@@ -225,11 +230,11 @@ int main(int argc, char **argv)
     bf::bench::CpuQuota quota;
     if (starved) {
         QString why;
-        if (!quota.enter(25, &why)) {
-            std::fprintf(stderr, "cannot hold this process to a quarter of a core: %s\n", qPrintable(why));
+        if (!quota.enter(cpuPercent, &why)) {
+            std::fprintf(stderr, "cannot hold this process to %s: %s\n", qPrintable(share), qPrintable(why));
             return 1;
         }
-        std::printf("held to a quarter of one core (cgroup %s; the bot and Xvfb are not)\n",
+        std::printf("held to %s (cgroup %s; the bot and Xvfb are not)\n", qPrintable(share),
                     qPrintable(quota.description()));
         waitUntil([] { return false; }, 1000); // settle under the quota
     }
@@ -265,8 +270,8 @@ int main(int argc, char **argv)
     };
     std::printf("flood: %d log events/s for %d s%s; %lld delivered by the channel, %lld lines that the log would "
                 "not keep dropped undecoded\n",
-                rate, seconds, starved ? ", a quarter of one core" : "", static_cast<long long>(received),
-                static_cast<long long>(skipped));
+                rate, seconds, qPrintable(starved ? QStringLiteral(", ") + share : QString()),
+                static_cast<long long>(received), static_cast<long long>(skipped));
     std::printf("log rows shown at the end: %lld\n", static_cast<long long>(rows));
     std::printf(
         "UI thread: longest probe lateness %lld ms; frames %zu, frame gap median %lld ms, p99 %lld ms, max %lld ms\n",
@@ -287,10 +292,10 @@ int main(int argc, char **argv)
     bf::bench::Verdicts verdicts("flood");
     verdicts.atMost(QStringLiteral("log rows shown at the end"), double(rows), 1000, "");
     if (starved) {
-        verdicts.atMost(QStringLiteral("resident memory above its start, at its peak (a quarter core)"),
+        verdicts.atMost(QStringLiteral("resident memory above its start, at its peak (%1)").arg(share),
                         rssPeak - rssStart, 20, " MiB", 1);
-        verdicts.under(QStringLiteral("longest UI round trip (a quarter core)"),
-                       double(std::max(worstTrip, worstProbe)), 100, " ms");
+        verdicts.under(QStringLiteral("longest UI round trip (%1)").arg(share), double(std::max(worstTrip, worstProbe)),
+                       100, " ms");
     } else {
         verdicts.under(QStringLiteral("longest UI stall"), double(worstProbe), 33, " ms");
         // Flat once the log is full: from the first sample, 5 s in, to the end.
