@@ -5,6 +5,7 @@
 //   build/release/bench/bench_bot_cubit_fold
 #include "features/bot/bot_cubit.h"
 #include "features/bot/bot_use_case.h"
+#include "support/benchmark_targets.h"
 
 #include "services/bot/bot_process_service.h"
 #include "services/bot/ws_event.h"
@@ -82,3 +83,5 @@ void BM_FoldWithAFullLog(benchmark::State &st) { fold(st, true); }
 
 BENCHMARK(BM_FoldStateAndLogEvents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_FoldWithAFullLog)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+static const bf::bench::TargetRegistration kFoldTarget({"BM_Fold", "events_per_second", 50000,
+                                                        "events folded a second"});

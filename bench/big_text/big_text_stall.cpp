@@ -2,7 +2,8 @@
 // emphasis) in its card and a 1 MB ticket message in its bubble, each made from
 // the maps the screens get, shown in a window, scrolled to its end and taken
 // away again. Reports the UI thread's longest stall per text (a 5 ms probe
-// timer's largest lateness, with rendering on the UI thread).
+// timer's largest lateness, with rendering on the UI thread) as one verdict
+// line each, and exits 2 when one is over.
 //
 //   xvfb-run -a -s '-screen 0 1280x800x24' build/default/bench/big_text_stall
 // (a build whose module shares its core: see bench/CMakeLists.txt)
@@ -15,6 +16,7 @@
 #include "shared/ui/shown_text.h"
 
 #include "../support/stall_probe.h"
+#include "../support/verdict.h"
 #include "scene_graph.h"
 #include "support/fake_bot_harness.h"
 
@@ -195,7 +197,7 @@ int main(int argc, char **argv)
         window->setProperty(property, QVariantList{});
         waitUntil([] { return false; }, 300);
     }
-    bool allUnder = true;
+    bf::bench::Verdicts verdicts("big_text");
     for (const Case &c : cases) {
         StallProbe probe;
         probe.start();
@@ -208,9 +210,8 @@ int main(int argc, char **argv)
         window->setProperty("atEnd", false);
         waitUntil([] { return false; }, 500);
         const qint64 stall = probe.stop();
-        allUnder = allUnder && stall < 50;
-        std::printf("%s (1 MB): longest UI stall %lld ms\n", c.name, static_cast<long long>(stall));
-        std::fflush(stdout);
+        verdicts.under(QString::fromLatin1(c.name) + QStringLiteral(" (1 MB): longest UI stall"), double(stall), 50,
+                       " ms");
     }
-    return allUnder ? 0 : 2;
+    return verdicts.exitCode();
 }

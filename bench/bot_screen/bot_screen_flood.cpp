@@ -2,10 +2,19 @@
 // Launch button, sends 10,000 "log" events a second over the channel for 30 s
 // while the screen follows the log. Reports the UI thread's longest stall (a
 // 5 ms probe timer's largest lateness, and the longest gap between frames,
-// with rendering on the UI thread), the events that arrived, and the resident
-// memory along the way.
+// with rendering on the UI thread), its longest round trip (a call queued to
+// it every 10 ms), the events that arrived, and the resident memory along the
+// way; then one verdict line per target, and exits 2 when one is missed.
 //
-//   xvfb-run -a build/flood/bench/bot_screen_flood [--rate N] [--seconds S]
+//   xvfb-run -a build/flood/bench/bot_screen_flood [--rate N] [--seconds S] [--runs R] [--quarter-core | --cpu-percent
+//   P]
+//
+// Each of the R runs (5 by default, the target's "five runs in a row") is a
+// process of its own, started cold as the launcher is. --quarter-core holds
+// the screen's process (not the bot) to a quarter of one core in a cgroup of
+// its own once the bot is up: the machine too slow for the flood, where the
+// targets are bounded memory and round trips instead of smooth frames;
+// --cpu-percent P holds it to P per cent of one core instead.
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "core/language/localization_cubit.h"
 #include "core/service_locator.h"
@@ -22,7 +31,9 @@
 #include "services/bot/ws_event.h"
 #include "services/bot/ws_service.h"
 
+#include "../support/cpu_quota.h"
 #include "../support/process_memory.h"
+#include "../support/verdict.h"
 #include "../support/wait_until.h"
 #include "scene_graph.h"
 #include "support/fake_bot_harness.h"
@@ -30,6 +41,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTimer>
@@ -67,6 +79,32 @@ Window {
 }
 )QML";
 
+// Runs the benchmark `runs` times, each in a process of its own, and judges
+// the runs together.
+int runInTurn(QStringList args, int runs, int seconds)
+{
+    const QString program = args.takeFirst();
+    args << QStringLiteral("--once");
+    int passed = 0;
+    for (int run = 1; run <= runs; ++run) {
+        std::printf("--- run %d of %d\n", run, runs);
+        std::fflush(stdout);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, args);
+        if (!child.waitForFinished((seconds + 90) * 1000) || child.exitStatus() != QProcess::NormalExit
+            || (child.exitCode() != 0 && child.exitCode() != 2)) {
+            std::fprintf(stderr, "run %d did not measure (exit %d)\n", run, child.exitCode());
+            return 1;
+        }
+        passed += child.exitCode() == 0;
+    }
+    bf::bench::Verdicts verdicts("flood");
+    verdicts.add(QStringLiteral("runs in a row within every target"), QStringLiteral("%1 of %2").arg(passed).arg(runs),
+                 QStringLiteral("%1 of %1").arg(runs), passed == runs);
+    return verdicts.exitCode();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -74,7 +112,6 @@ int main(int argc, char **argv)
     // Rendering on the UI thread, so that its stalls are the UI thread's.
     qputenv("QSG_RENDER_LOOP", "basic");
     QGuiApplication app(argc, argv);
-    bf::hostos::chooseSceneGraph(); // as the launcher draws
     const QStringList args = app.arguments();
     const auto option = [&](const QString &name, int fallback) {
         const qsizetype i = args.indexOf(name);
@@ -82,6 +119,13 @@ int main(int argc, char **argv)
     };
     const int rate = option(QStringLiteral("--rate"), 10000);
     const int seconds = option(QStringLiteral("--seconds"), 30);
+    const int cpuPercent = args.contains(QStringLiteral("--quarter-core")) ? 25
+                                                                           : option(QStringLiteral("--cpu-percent"), 0);
+    const bool starved = cpuPercent > 0;
+    const QString share = QStringLiteral("%1 % of one core").arg(cpuPercent);
+    if (!args.contains(QStringLiteral("--once")))
+        return runInTurn(args, std::max(1, option(QStringLiteral("--runs"), 5)), seconds);
+    bf::hostos::chooseSceneGraph(); // as the launcher draws
 
     FakeBotHarness bot;
     if (bot.installBundledBot().isEmpty()) {
@@ -162,6 +206,15 @@ int main(int argc, char **argv)
         }
         lastProbe = now;
     });
+    // The round trip: a call queued to the UI thread every 10 ms, and how long it waited.
+    qint64 worstTrip = 0;
+    QTimer tripper;
+    tripper.setInterval(10);
+    QObject::connect(&tripper, &QTimer::timeout, &app, [&] {
+        const qint64 sent = clock.elapsed();
+        QMetaObject::invokeMethod(
+            &app, [&, sent] { worstTrip = std::max(worstTrip, clock.elapsed() - sent); }, Qt::QueuedConnection);
+    });
     std::vector<qint64> frameGaps;
     qint64 lastFrame = 0;
     QObject::connect(
@@ -174,13 +227,27 @@ int main(int argc, char **argv)
         },
         Qt::DirectConnection);
 
+    bf::bench::CpuQuota quota;
+    if (starved) {
+        QString why;
+        if (!quota.enter(cpuPercent, &why)) {
+            std::fprintf(stderr, "cannot hold this process to %s: %s\n", qPrintable(share), qPrintable(why));
+            return 1;
+        }
+        std::printf("held to %s (cgroup %s; the bot and Xvfb are not)\n", qPrintable(share),
+                    qPrintable(quota.description()));
+        waitUntil([] { return false; }, 1000); // settle under the quota
+    }
     const double rssStart = statusMiB("VmRSS");
+    bf::bench::resetPeakMemory();
     const qint64 eventsStart = events;
+    const qint64 skippedStart = l.get<WsService>().linesSkipped();
     std::vector<double> rssSamples;
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, &app, [&] { rssSamples.push_back(statusMiB("VmRSS")); });
     sampler.start(5000);
     probe.start();
+    tripper.start();
     if (!bot.control(Json{{"do", "log_flood"}, {"rate", rate}, {"duration_ms", seconds * 1000}})) {
         std::fprintf(stderr, "the bot did not take the flood command\n");
         return 1;
@@ -188,8 +255,11 @@ int main(int argc, char **argv)
     const qint64 floodStart = clock.elapsed();
     waitUntil([&] { return clock.elapsed() - floodStart >= qint64(seconds) * 1000 + 1000; }, seconds * 1000 + 5000);
     probe.stop();
+    tripper.stop();
     sampler.stop();
     const double rssEnd = statusMiB("VmRSS");
+    const double rssPeak = statusMiB("VmHWM");
+    const qint64 skipped = l.get<WsService>().linesSkipped() - skippedStart;
     const qint64 received = events - eventsStart;
     const qint64 rows = window->findChild<QObject *>(QStringLiteral("logList"))->property("count").toLongLong();
 
@@ -198,8 +268,10 @@ int main(int argc, char **argv)
     const auto pct = [&](double p) {
         return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(p * sorted.size()))];
     };
-    std::printf("flood: %d log events/s for %d s; %lld received on the channel\n", rate, seconds,
-                static_cast<long long>(received));
+    std::printf("flood: %d log events/s for %d s%s; %lld delivered by the channel, %lld lines that the log would "
+                "not keep dropped undecoded\n",
+                rate, seconds, qPrintable(starved ? QStringLiteral(", ") + share : QString()),
+                static_cast<long long>(received), static_cast<long long>(skipped));
     std::printf("log rows shown at the end: %lld\n", static_cast<long long>(rows));
     std::printf(
         "UI thread: longest probe lateness %lld ms; frames %zu, frame gap median %lld ms, p99 %lld ms, max %lld ms\n",
@@ -210,9 +282,25 @@ int main(int argc, char **argv)
     std::printf("RSS: %.1f MiB before the flood, every 5 s:", rssStart);
     for (double r : rssSamples)
         std::printf(" %.1f", r);
-    std::printf(", %.1f MiB at the end\n", rssEnd);
+    std::printf(", %.1f MiB at the end, peak %.1f MiB\n", rssEnd, rssPeak);
+    std::printf("UI round trip (a call queued every 10 ms): longest %lld ms\n", static_cast<long long>(worstTrip));
 
+    quota.leave();
     QMetaObject::invokeMethod(page, "terminate");
     waitUntil([&] { return !l.get<BotProcessService>().running(); }, 5000);
-    return 0;
+
+    bf::bench::Verdicts verdicts("flood");
+    verdicts.atMost(QStringLiteral("log rows shown at the end"), double(rows), 1000, "");
+    if (starved) {
+        verdicts.atMost(QStringLiteral("resident memory above its start, at its peak (%1)").arg(share),
+                        rssPeak - rssStart, 20, " MiB", 1);
+        verdicts.under(QStringLiteral("longest UI round trip (%1)").arg(share), double(std::max(worstTrip, worstProbe)),
+                       100, " ms");
+    } else {
+        verdicts.under(QStringLiteral("longest UI stall"), double(worstProbe), 33, " ms");
+        // Flat once the log is full: from the first sample, 5 s in, to the end.
+        verdicts.atMost(QStringLiteral("resident memory growth while the log is full"),
+                        rssEnd - (rssSamples.empty() ? rssStart : rssSamples.front()), 2, " MiB", 1);
+    }
+    return verdicts.exitCode();
 }

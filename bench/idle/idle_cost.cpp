@@ -4,16 +4,22 @@
 // second, for S seconds in each of three states: the bot page shown, another
 // page shown, the window minimised. Beside it a floor, in a process of its
 // own: a bare Qt Quick window that appends the same lines at the same rate to
-// a ListView of the log list's size. Per state it prints the frames rendered
-// a second, the process's CPU time and its wake-ups a second (voluntary
-// context switches of all its threads), with the ratios to the floor, then one
-// verdict line per target.
+// a ListView of the log list's size, drawn through the scene graph that the
+// launcher chooses on the same display. Each round runs the floor and the
+// three states one after the other, so that all see the same load. Per state
+// it prints the frames rendered a second, the process's CPU time and its
+// wake-ups a second (voluntary context switches of all its threads), with the
+// ratios to the floor, then one verdict line per target (on the medians of
+// the rounds) and exits 2 when one is missed.
 //
-//   xvfb-run -a build/rwd/bench/idle_cost [--rate N] [--seconds S]
+//   xvfb-run -a build/rwd/bench/idle_cost [--rate N] [--seconds S] [--rounds R] [--default-floor]
+// --default-floor adds, for comparison only, the floor drawn as a default Qt
+// Quick program draws it.
 // (a build whose module shares its core: see bench/CMakeLists.txt)
 #include "app_rig.h"
 #include "scene_graph.h"
 
+#include "../support/verdict.h"
 #include "../support/wait_until.h"
 #include "support/fake_bot_harness.h"
 
@@ -35,11 +41,13 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <vector>
 
 using namespace bf;
 using bf::bench::waitUntil;
@@ -62,6 +70,15 @@ Usage usageNow()
     return {ms(u.ru_utime) + ms(u.ru_stime), u.ru_nvcsw};
 }
 
+// Counts the signals connected to it.
+class Tally : public QObject {
+    Q_OBJECT
+public:
+    long count = 0;
+public Q_SLOTS:
+    void hit() { ++count; }
+};
+
 struct Figures {
     double framesPerSecond = 0;
     double cpuMs = 0;
@@ -69,11 +86,29 @@ struct Figures {
     double wakeupsPerSecond = 0;
     double batchesPerSecond = 0;
     double framesPerBatch = 0;
+    // Changes told to the view: the log model's row changes and the page's figures.
+    long told = 0;
 };
 
-// Counts frames of `window` and batches of rows reaching `model` for `seconds`.
-Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds)
+// Counts frames of `window` and batches of rows reaching `model` for `seconds`,
+// and the changes that `model` and `page` tell their views.
+Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds, QObject *page = nullptr)
 {
+    Tally told;
+    if (model) {
+        QObject::connect(model, &QAbstractItemModel::rowsInserted, &told, &Tally::hit);
+        QObject::connect(model, &QAbstractItemModel::rowsRemoved, &told, &Tally::hit);
+        QObject::connect(model, &QAbstractItemModel::dataChanged, &told, &Tally::hit);
+        QObject::connect(model, &QAbstractItemModel::modelReset, &told, &Tally::hit);
+    }
+    if (page) {
+        // Every property the page's views bind to.
+        const QMetaObject *meta = page->metaObject();
+        const QMetaMethod hit = told.metaObject()->method(told.metaObject()->indexOfSlot("hit()"));
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+            if (meta->property(i).hasNotifySignal())
+                QObject::connect(page, meta->property(i).notifySignal(), &told, hit);
+    }
     std::atomic<long> frames{0};
     long batches = 0;
     const auto frameCounter = QObject::connect(
@@ -96,12 +131,14 @@ Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds)
     f.wakeupsPerSecond = double(end.wakeups - start.wakeups) / elapsed;
     f.batchesPerSecond = double(batches) / elapsed;
     f.framesPerBatch = batches > 0 ? double(frames) / double(batches) : 0;
+    f.told = told.count;
     return f;
 }
 
-// What a window manager does to minimise a window: WM_STATE becomes
-// IconicState and the window is unmapped (Xvfb has no window manager).
-bool iconify(QWindow *window)
+// What a window manager does to minimise a window (Xvfb has none): WM_STATE
+// becomes IconicState and the window is unmapped; to restore it, NormalState
+// and mapped again.
+bool setIconic(QWindow *window, bool iconic)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *c = x11 ? x11->connection() : nullptr;
@@ -112,11 +149,16 @@ bool iconify(QWindow *window)
     xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
     if (!atom)
         return false;
-    const uint32_t state[2] = {3 /* IconicState */, 0};
+    const uint32_t state[2] = {iconic ? 3u /* IconicState */ : 1u /* NormalState */, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom->atom, atom->atom, 32, 2, state);
     free(atom);
-    xcb_unmap_window(c, w);
+    if (iconic)
+        xcb_unmap_window(c, w);
+    else
+        xcb_map_window(c, w);
     xcb_flush(c);
+    if (!iconic)
+        window->showNormal();
     return true;
 }
 
@@ -130,11 +172,6 @@ void printFigures(const char *state, const Figures &f, const std::optional<Figur
         std::printf("  | to the floor: CPU %.2fx, wake-ups %.2fx", f.cpuMs / floor->cpuMs,
                     floor->wakeupsPerSecond > 0 ? f.wakeupsPerSecond / floor->wakeupsPerSecond : 0.0);
     std::printf("\n");
-}
-
-void verdict(const char *what, const QString &figure, const QString &target, bool ok)
-{
-    std::printf("idle: %s: %s (target %s): %s\n", what, qPrintable(figure), qPrintable(target), ok ? "ok" : "OVER");
 }
 
 const char *kFloor = R"QML(
@@ -208,18 +245,23 @@ int runFloor(int rate, int seconds, const QRect &listRect)
     return 0;
 }
 
-std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect)
+// The floor in a process of its own, drawn as the launcher draws or (for
+// comparison) as a default Qt Quick program draws.
+std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, bool defaultSceneGraph = false)
 {
     QProcess floor;
     floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    floor.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--floor"), QStringLiteral("--rate"), QString::number(rate),
-                 QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--list"),
-                 QStringLiteral("%1,%2,%3,%4")
-                     .arg(listRect.x())
-                     .arg(listRect.y())
-                     .arg(listRect.width())
-                     .arg(listRect.height())});
+    QStringList args{
+        QStringLiteral("--floor"),
+        QStringLiteral("--rate"),
+        QString::number(rate),
+        QStringLiteral("--seconds"),
+        QString::number(seconds),
+        QStringLiteral("--list"),
+        QStringLiteral("%1,%2,%3,%4").arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())};
+    if (defaultSceneGraph)
+        args << QStringLiteral("--default-scene-graph");
+    floor.start(QCoreApplication::applicationFilePath(), args);
     if (!floor.waitForFinished((seconds + 30) * 1000) || floor.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> words = floor.readAllStandardOutput().trimmed().split(' ');
@@ -235,6 +277,27 @@ std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect
     return f;
 }
 
+// The median of each figure over the rounds.
+Figures medianFigures(const std::vector<Figures> &runs)
+{
+    const auto median = [&runs](auto field) {
+        std::vector<double> v;
+        for (const Figures &f : runs)
+            v.push_back(double(f.*field));
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    Figures m;
+    m.framesPerSecond = median(&Figures::framesPerSecond);
+    m.cpuMs = median(&Figures::cpuMs);
+    m.cpuShare = median(&Figures::cpuShare);
+    m.wakeupsPerSecond = median(&Figures::wakeupsPerSecond);
+    m.batchesPerSecond = median(&Figures::batchesPerSecond);
+    m.framesPerBatch = median(&Figures::framesPerBatch);
+    m.told = long(median(&Figures::told));
+    return m;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -248,14 +311,19 @@ int main(int argc, char **argv)
     const int rate = option(QStringLiteral("--rate"), 2);
     const int seconds = option(QStringLiteral("--seconds"), 30);
     if (args.contains(QStringLiteral("--floor"))) {
+        // Like for like: the floor draws through the scene graph the launcher
+        // chooses, unless asked to draw as Qt's default.
+        if (!args.contains(QStringLiteral("--default-scene-graph")))
+            bf::hostos::chooseSceneGraph();
         const QStringList r = args.value(args.indexOf(QStringLiteral("--list")) + 1).split(QLatin1Char(','));
         return runFloor(rate, seconds,
                         r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
                                       : QRect(0, 0, 400, 300));
     }
 
-    // The launcher draws as the launcher_bf host has it draw; the floor as any
-    // bare Qt Quick program would.
+    const int rounds = std::max(1, option(QStringLiteral("--rounds"), 1));
+    const bool defaultFloor = args.contains(QStringLiteral("--default-floor"));
+    // The launcher draws as the launcher_bf host has it draw.
     bf::hostos::chooseSceneGraph();
     FakeBotHarness bot;
     if (bot.installBundledBot().isEmpty()) {
@@ -322,9 +390,9 @@ int main(int argc, char **argv)
     const QRect listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).toAlignedRect();
     waitUntil([] { return false; }, 2000); // settle
 
-    std::printf("idle: the launcher signed in, the fake bot working at %d log lines a second, %d s per state\n", rate,
-                seconds);
-    const Figures shown = measure(&view, model, seconds);
+    std::printf("idle: the launcher signed in, the fake bot working at %d log lines a second, %d s per state, "
+                "%d round(s) of the floor and the three states\n",
+                rate, seconds, rounds);
     // Named as the method's signature names it.
     using Tab = HomePageModel::Tab;
     const auto select = [home](Tab tab) {
@@ -333,42 +401,86 @@ int main(int argc, char **argv)
             std::exit(1);
         }
     };
-    select(HomePageModel::SettingsTab);
-    waitUntil([] { return false; }, 2000);
-    const Figures other = measure(&view, model, seconds);
-    select(HomePageModel::BotTab);
-    waitUntil([] { return false; }, 1000);
-    view.showMinimized();
-    if (!iconify(&view)) {
-        std::fprintf(stderr, "the window could not be minimised\n");
-        return 1;
+    std::vector<Figures> floors, shownRuns, otherRuns, minimisedRuns;
+    std::optional<Figures> qtDefaultFloor;
+    for (int round = 0; round < rounds; ++round) {
+        // The launcher waits on another page, its quietest state, while the floor runs.
+        select(HomePageModel::SettingsTab);
+        waitUntil([] { return false; }, 1000);
+        const std::optional<Figures> floor = floorFigures(rate, seconds, listRect);
+        if (!floor) {
+            std::fprintf(stderr, "the floor did not run\n");
+            return 1;
+        }
+        floors.push_back(*floor);
+        if (defaultFloor && round == 0) {
+            qtDefaultFloor = floorFigures(rate, seconds, listRect, true);
+            if (!qtDefaultFloor) {
+                std::fprintf(stderr, "the floor (Qt's default scene graph) did not run\n");
+                return 1;
+            }
+        }
+        select(HomePageModel::BotTab);
+        waitUntil([] { return false; }, 2000);
+        shownRuns.push_back(measure(&view, model, seconds, botPage));
+        select(HomePageModel::SettingsTab);
+        waitUntil([] { return false; }, 2000);
+        otherRuns.push_back(measure(&view, model, seconds, botPage));
+        select(HomePageModel::BotTab);
+        waitUntil([] { return false; }, 1000);
+        view.showMinimized();
+        if (!setIconic(&view, true)) {
+            std::fprintf(stderr, "the window could not be minimised\n");
+            return 1;
+        }
+        waitUntil([&] { return !view.isExposed(); }, 5000);
+        waitUntil([] { return false; }, 2000);
+        minimisedRuns.push_back(measure(&view, model, seconds, botPage));
+        if (!setIconic(&view, false)) {
+            std::fprintf(stderr, "the window could not be restored\n");
+            return 1;
+        }
+        waitUntil([&] { return view.isExposed(); }, 5000);
+        for (const auto &[state, f] :
+             {std::pair{"bot page shown", &shownRuns.back()}, std::pair{"another page shown", &otherRuns.back()},
+              std::pair{"window minimised", &minimisedRuns.back()}, std::pair{"floor (bare ListView)", &floors.back()}})
+            printFigures(state, *f, f == &floors.back() ? std::nullopt : std::optional<Figures>(floors.back()));
     }
-    waitUntil([&] { return !view.isExposed(); }, 5000);
-    waitUntil([] { return false; }, 2000);
-    const Figures minimised = measure(&view, model, seconds);
     QMetaObject::invokeMethod(botPage, "stopBot");
     QMetaObject::invokeMethod(botPage, "terminate");
     waitUntil([] { return !serviceLocator().get<BotProcessService>().running(); }, 5000);
 
-    const std::optional<Figures> floor = floorFigures(rate, seconds, listRect);
-    if (!floor) {
-        std::fprintf(stderr, "the floor did not run\n");
-        return 1;
+    const Figures shown = medianFigures(shownRuns), other = medianFigures(otherRuns),
+                  minimised = medianFigures(minimisedRuns), floor = medianFigures(floors);
+    if (rounds > 1) {
+        std::printf("medians of %d rounds:\n", rounds);
+        printFigures("bot page shown", shown, floor);
+        printFigures("another page shown", other, floor);
+        printFigures("window minimised", minimised, floor);
+        printFigures("floor (bare ListView)", floor, std::nullopt);
     }
-    printFigures("bot page shown", shown, floor);
-    printFigures("another page shown", other, floor);
-    printFigures("window minimised", minimised, floor);
-    printFigures("floor (bare ListView)", *floor, std::nullopt);
+    if (qtDefaultFloor) {
+        printFigures("floor, Qt's default (*)", *qtDefaultFloor, std::nullopt);
+        std::printf("(*) for comparison only: the floor drawn through Qt Quick's default scene graph; the bot page "
+                    "shown costs %.2fx its CPU\n",
+                    qtDefaultFloor->cpuMs > 0 ? shown.cpuMs / qtDefaultFloor->cpuMs : 0.0);
+    }
 
-    const auto perSecond = [](double v) { return QString::number(v, 'f', 2) + QStringLiteral("/s"); };
-    verdict("frames with another page shown", perSecond(other.framesPerSecond), QStringLiteral("0/s"),
-            other.framesPerSecond == 0);
-    verdict("frames with the window minimised", perSecond(minimised.framesPerSecond), QStringLiteral("0/s"),
-            minimised.framesPerSecond == 0);
-    verdict("frames per batch with the bot page shown", QString::number(shown.framesPerBatch, 'f', 2),
-            QStringLiteral("at most 1"), shown.batchesPerSecond > 0 && shown.framesPerBatch <= 1.0);
-    const double ratio = shown.cpuMs / floor->cpuMs;
-    verdict("CPU with the bot page shown", QString::number(ratio, 'f', 2) + QStringLiteral("x the floor"),
-            QStringLiteral("at most 1.5x"), ratio <= 1.5);
-    return 0;
+    bf::bench::Verdicts verdicts("idle");
+    // An unexposed window never draws, whatever its page does: the minimised
+    // state is judged by the work it does instead.
+    verdicts.atMost(QStringLiteral("frames with another page shown"), other.framesPerSecond, 0, "/s", 2);
+    verdicts.add(QStringLiteral("frames per batch with the bot page shown"),
+                 QString::number(shown.framesPerBatch, 'f', 2), QStringLiteral("at most 1"),
+                 shown.batchesPerSecond > 0 && shown.framesPerBatch <= 1.0);
+    verdicts.atMost(QStringLiteral("CPU with the bot page shown, to the floor"),
+                    floor.cpuMs > 0 ? shown.cpuMs / floor.cpuMs : 0, 1.5, "x", 2);
+    // Equal work measures within a few per cent of itself from state to state.
+    verdicts.atMost(QStringLiteral("CPU with the window minimised, to another page shown"),
+                    other.cpuMs > 0 ? minimised.cpuMs / other.cpuMs : 0, 1.1, "x", 2);
+    verdicts.atMost(QStringLiteral("changes told to the log's view and the page's bindings, window minimised"),
+                    double(minimised.told), 0, "");
+    return verdicts.exitCode();
 }
+
+#include "idle_cost.moc"

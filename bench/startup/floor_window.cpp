@@ -4,6 +4,11 @@
 //   bench_floor_window --controls  the same window with the launcher's Qt Quick
 //                                  Controls style, one text field and one button,
 //                                  so that the controls' own cost shows apart from ours.
+// Each draws through the scene graph the launcher chooses on this display, so
+// that the two compare like with like; with --default-scene-graph it draws as
+// any Qt Quick program would (a comparison only).
+#include "scene_graph.h"
+
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -28,8 +33,15 @@ const char *kControls = "import QtQuick\n"
 
 int main(int argc, char *argv[])
 {
-    const bool controls = argc > 1 && std::strcmp(argv[1], "--controls") == 0;
+    bool controls = false;
+    bool defaultSceneGraph = false;
+    for (int i = 1; i < argc; ++i) {
+        controls = controls || std::strcmp(argv[i], "--controls") == 0;
+        defaultSceneGraph = defaultSceneGraph || std::strcmp(argv[i], "--default-scene-graph") == 0;
+    }
     QGuiApplication app(argc, argv);
+    if (!defaultSceneGraph)
+        bf::hostos::chooseSceneGraph();
     QQmlApplicationEngine engine;
     engine.loadData(controls ? kControls : kBare);
     if (engine.rootObjects().isEmpty())

@@ -1,8 +1,12 @@
 // Start-up benchmark: the time from process start to the first frame and the
-// resident memory right after it, for three programs run interleaved: a bare
-// Qt Quick window, the same window with the launcher's controls style, one text
-// field and one button (the controls floor), and launcher_bf's sign-in screen.
-// Offscreen always; under X11 too when DISPLAY is set (xvfb-run -a ...).
+// resident memory right after it, for programs run interleaved, so that each
+// sees the same load: a bare Qt Quick window, the same window with the
+// launcher's controls style, one text field and one button (the controls
+// floor), launcher_bf's sign-in screen and, for comparison only, the bare
+// window as a default Qt Quick program draws it. The floors draw through the
+// scene graph that the launcher chooses on the same display. Offscreen always;
+// under X11 too when DISPLAY is set (xvfb-run -a ...). Prints one verdict line
+// per target and exits 2 when one is missed.
 //
 //   startup_bench [--runs N] [--marks]
 //
@@ -11,6 +15,8 @@
 //
 // Last, offscreen, the launcher's first frame with a preferences file of 1 MB
 // in 8,700 keys (none of them its own) against one without keys.
+#include "../support/verdict.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,27 +118,30 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+constexpr int kPrograms = 4;
+constexpr int kLauncher = 2;
+
 struct Result {
-    double ms[3] = {};
-    double rss[3] = {};
+    double ms[kPrograms] = {};
+    double rss[kPrograms] = {};
     std::vector<QByteArray> markOrder;
     std::map<QByteArray, std::vector<double>> marks;
 };
 
-bool measure(const Program (&programs)[3], const QString &platform, int runs, Result *r)
+bool measure(const Program (&programs)[kPrograms], const QString &platform, int runs, Result *r)
 {
     Sample warm; // the file cache, for each
     for (const Program &p : programs)
         runOnce(p, platform, &warm);
-    std::vector<double> ms[3], rss[3];
+    std::vector<double> ms[kPrograms], rss[kPrograms];
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kPrograms; ++k) {
             Sample s;
             if (!runOnce(programs[k], platform, &s))
                 return false;
             ms[k].push_back(s.ms);
             rss[k].push_back(s.rssMb);
-            if (k != 2)
+            if (k != kLauncher)
                 continue;
             for (const auto &[line, at] : s.marks) {
                 if (!r->marks.count(line))
@@ -141,7 +150,7 @@ bool measure(const Program (&programs)[3], const QString &platform, int runs, Re
             }
         }
     }
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kPrograms; ++k) {
         r->ms[k] = median(ms[k]);
         r->rss[k] = median(rss[k]);
     }
@@ -194,10 +203,11 @@ int main(int argc, char *argv[])
     if (int i = args.indexOf(QStringLiteral("--runs")); i > 0 && i + 1 < args.size())
         runs = std::max(1, args[i + 1].toInt());
     const bool showMarks = args.contains(QStringLiteral("--marks"));
-    const Program programs[3] = {
+    const Program programs[kPrograms] = {
         {"bare Qt Quick window", QStringLiteral(BF_BENCH_FLOOR), {}},
         {"controls floor", QStringLiteral(BF_BENCH_FLOOR), {QStringLiteral("--controls")}},
         {"launcher_bf sign-in", QStringLiteral(BF_BENCH_LAUNCHER), {}},
+        {"bare, Qt's default (*)", QStringLiteral(BF_BENCH_FLOOR), {QStringLiteral("--default-scene-graph")}},
     };
 
     std::vector<std::pair<QString, QString>> platforms{{QStringLiteral("offscreen"), QStringLiteral("offscreen")}};
@@ -217,28 +227,28 @@ int main(int argc, char *argv[])
     for (size_t i = 0; i < platforms.size(); ++i)
         std::printf(" | %11s %11s", "first frame", "RSS");
     std::printf("\n");
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kPrograms; ++k) {
         std::printf("%-22s", programs[k].label);
         for (const Result &r : results)
             std::printf(" | %8.1f ms %8.1f MB", r.ms[k], r.rss[k]);
         std::printf("\n");
     }
-    bool ok = true;
+    std::printf("(*) for comparison only: the bare window through Qt Quick's default scene graph, which the launcher\n"
+                "    does not use where the display can only rasterise OpenGL in software\n");
     for (size_t i = 0; i < platforms.size(); ++i) {
         const Result &r = results[i];
-        const double bare = r.ms[0], controls = r.ms[1], launcher = r.ms[2];
-        const double overBare = launcher / bare, overControls = launcher / controls, controlsOverBare = controls / bare;
-        // The controls' own cost above 1.3x moves the bar to 1.15x of the controls floor.
-        const bool timeOk = overBare <= 1.5 || (controlsOverBare > 1.3 && overControls <= 1.15);
-        const double memory = r.rss[2] - r.rss[0];
-        const bool memoryOk = memory <= 25;
-        ok = ok && timeOk && memoryOk;
-        std::printf(
-            "%s: launcher %.2fx bare (target <= 1.50x), controls floor %.2fx bare, launcher %.2fx controls floor"
-            " (target <= 1.15x where the controls floor is above 1.30x): %s\n",
-            qPrintable(platforms[i].second), overBare, controlsOverBare, overControls, timeOk ? "ok" : "OVER");
-        std::printf("%s: memory above the bare window %.1f MB (target <= 25 MB) %s\n", qPrintable(platforms[i].second),
-                    memory, memoryOk ? "ok" : "OVER");
+        std::printf("%s: controls floor %.2fx the bare window; launcher %.2fx the bare window drawn as Qt's default "
+                    "(comparison only)\n",
+                    qPrintable(platforms[i].second), r.ms[1] / r.ms[0], r.ms[kLauncher] / r.ms[3]);
+    }
+    bf::bench::Verdicts verdicts("startup");
+    for (size_t i = 0; i < platforms.size(); ++i) {
+        const Result &r = results[i];
+        const QString on = platforms[i].second;
+        verdicts.atMost(on + QStringLiteral(": first frame, launcher / bare window"), r.ms[kLauncher] / r.ms[0], 1.5,
+                        "x", 2);
+        verdicts.atMost(on + QStringLiteral(": memory above the bare window"), r.rss[kLauncher] - r.rss[0], 25, " MB",
+                        1);
     }
     if (showMarks) {
         for (size_t i = 0; i < platforms.size(); ++i) {
@@ -252,7 +262,7 @@ int main(int argc, char *argv[])
         }
     }
     std::printf("\n");
-    if (!preferencesCost(programs[2], runs))
+    if (!preferencesCost(programs[kLauncher], runs))
         return 1;
-    return ok ? 0 : 2;
+    return verdicts.exitCode();
 }

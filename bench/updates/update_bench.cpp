@@ -15,6 +15,8 @@
 #include "core/json.h"
 #include "platform/path_text.h"
 
+#include "../support/verdict.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -288,5 +290,13 @@ int main(int argc, char **argv)
     const double swapMs = t.elapsed();
     std::printf("  prepare (extract + verify) %8.0f ms, longest gap %5.0f ms\n", prepareMs, prepareStall);
     std::printf("  swapIn (sync, swap, clean) %8.0f ms, longest gap %5.0f ms\n", swapMs, swapStall);
-    return 0;
+
+    bf::bench::Verdicts verdicts("update");
+    verdicts.atMost(QStringLiteral("hashing, to openssl dgst"), ourHash / opensslHash, 1.1, "x", 2);
+    verdicts.atMost(QStringLiteral("extraction and verification, to unzip and sha256sum -c"),
+                    (ourExtract + ourVerify) / (unzipExtract + sumVerify), 1.0, "x", 2);
+    // A 10 ms timer 50 ms apart at most: a gap of 50 ms passes, as "no gap over 50 ms" says.
+    verdicts.atMost(QStringLiteral("longest UI loop gap while preparing"), prepareStall, 50, " ms");
+    verdicts.atMost(QStringLiteral("longest UI loop gap while swapping in"), swapStall, 50, " ms");
+    return verdicts.exitCode();
 }

@@ -12,7 +12,9 @@ Item {
 
     BotPageModel {
         id: page
-        shown: root.visible
+        // A minimised or hidden window draws nothing, and its page must not
+        // lay out lines for it either.
+        shown: root.visible && root.Window.visibility !== Window.Minimized && root.Window.visibility !== Window.Hidden
         onLaunchFailed: (text) => SnackBars.replaceAll(text, Theme.palette.stopButton, Theme.palette.onSolid)
     }
 

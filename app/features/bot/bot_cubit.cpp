@@ -8,6 +8,9 @@
 
 namespace bf {
 
+// The channel drops undecoded the lines of a batch that have as many shown lines after them.
+static_assert(WsService::kLogLinesKept >= BotCubit::kMaxLogEntries);
+
 namespace {
 
 // How a member of a "state" event reads: its value, absent (missing or null),
@@ -139,23 +142,14 @@ std::optional<BotState> BotCubit::foldState(const BotState &current, const Json 
 
 std::optional<LogEntry> BotCubit::readLog(const Json &data)
 {
-    if (!data.is_object())
+    // The same rule decides which lines of a batch the channel decodes at all.
+    if (!isShownLogLine(data))
         return std::nullopt;
     QString fields[3];
     const char *keys[3] = {"time", "level", "msg"};
     const char *fallbacks[3] = {"", "INFO", ""};
-    for (int i = 0; i < 3; ++i) {
-        if (!data.contains(keys[i])) {
-            fields[i] = QString::fromLatin1(fallbacks[i]);
-        } else if (auto text = jsonString(data, keys[i])) {
-            fields[i] = std::move(*text);
-        } else {
-            return std::nullopt;
-        }
-    }
-    // Compared as given: "debug" is kept.
-    if (fields[1] == QLatin1String("TRACE") || fields[1] == QLatin1String("DEBUG"))
-        return std::nullopt;
+    for (int i = 0; i < 3; ++i)
+        fields[i] = jsonString(data, keys[i]).value_or(QString::fromLatin1(fallbacks[i]));
     return LogEntry(std::move(fields[0]), std::move(fields[1]), std::move(fields[2]));
 }
 

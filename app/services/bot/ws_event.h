@@ -24,6 +24,17 @@ struct WsEvent {
 std::optional<WsEvent> parseWsFrame(QStringView text);
 std::optional<WsEvent> parseWsFrame(const QByteArray &utf8);
 
+// Whether the text frame is a "log" event, by a scan of its top level that
+// decodes nothing: true only when it holds one "event" member whose value is
+// "log" as written. A frame that it cannot tell (an escape in a name, a second
+// "event", text after the object) counts as another event, to be decoded.
+bool isLogFrame(QStringView text);
+
+// Whether a "log" event's line is one the bot's log shows: its "time", "level"
+// and "msg" are texts where present, and its level is not "TRACE" or "DEBUG"
+// (compared as given).
+bool isShownLogLine(const Json &data);
+
 } // namespace bf
 
 Q_DECLARE_METATYPE(bf::WsEvent)

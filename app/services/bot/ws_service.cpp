@@ -163,14 +163,52 @@ void WsService::onLost(quint64 attempt)
 
 void WsService::onRaw(const QString &text)
 {
-    auto event = parseWsFrame(QStringView(text));
-    if (!event) {
-        // The frame itself may carry secrets: it is not written out.
-        qCWarning(lcWs).noquote() << "WS: пропущен нераспознанный кадр";
+    m_outbox.emplace_back(text);
+    schedulePublish();
+}
+
+void WsService::schedulePublish()
+{
+    if (m_publishScheduled)
         return;
+    m_publishScheduled = true;
+    QMetaObject::invokeMethod(this, &WsService::publish, Qt::QueuedConnection);
+}
+
+void WsService::publish()
+{
+    m_publishScheduled = false;
+    // A listener may send, or see the channel drop, while this batch goes out:
+    // what that adds goes out with the next turn.
+    std::vector<std::variant<QString, WsStatus>> batch = std::exchange(m_outbox, {});
+    // From the newest back: once the log has all the lines it can show, the
+    // older lines are left undecoded.
+    std::vector<std::optional<WsEvent>> decoded(batch.size());
+    qsizetype shownLines = 0;
+    for (std::size_t i = batch.size(); i-- > 0;) {
+        const auto *text = std::get_if<QString>(&batch[i]);
+        if (!text)
+            continue;
+        const bool log = isLogFrame(*text);
+        if (log && shownLines >= kLogLinesKept) {
+            ++m_linesSkipped;
+            continue;
+        }
+        decoded[i] = parseWsFrame(QStringView(*text));
+        if (!decoded[i]) {
+            // The frame itself may carry secrets: it is not written out.
+            qCWarning(lcWs).noquote() << "WS: пропущен нераспознанный кадр";
+        } else if (log && isShownLogLine(decoded[i]->data)) {
+            ++shownLines;
+        }
     }
-    QMetaObject::invokeMethod(
-        this, [this, event = std::move(*event)] { Q_EMIT events(event); }, Qt::QueuedConnection);
+    QPointer<WsService> self(this);
+    for (std::size_t i = 0; i < batch.size() && self; ++i) {
+        if (const auto *status = std::get_if<WsStatus>(&batch[i]))
+            Q_EMIT statusStream(*status);
+        else if (decoded[i])
+            Q_EMIT events(*decoded[i]);
+    }
 }
 
 void WsService::dropChannel()
@@ -208,8 +246,9 @@ void WsService::scheduleReconnect()
 void WsService::setStatus(WsStatus status)
 {
     m_status = status;
-    QMetaObject::invokeMethod(
-        this, [this, status] { Q_EMIT statusStream(status); }, Qt::QueuedConnection);
+    // Published in turn with the frames: a line read before a drop shows before it.
+    m_outbox.emplace_back(status);
+    schedulePublish();
 }
 
 } // namespace bf

@@ -12,6 +12,8 @@
 #include <QCoroTask>
 
 #include <memory>
+#include <variant>
+#include <vector>
 
 class QWebSocket;
 
@@ -31,6 +33,12 @@ struct WsServiceOptions {
 // 2, 4, 8, 16, then every 30 s), presents the channel token in the handshake,
 // publishes every event and status change, and writes commands as compact JSON
 // text frames. Commands are fire-and-forget; answers come back as events.
+//
+// The frames read in one turn of the event loop are published together in
+// the next, as one batch; a "log" line with kLogLinesKept shown lines after it
+// in its batch, which no log could keep, is dropped undecoded. So a flood that
+// the UI thread cannot follow costs a scan per line, however far behind it
+// falls, and neither its memory nor the wait of the UI's other work grows.
 class WsService : public QObject {
     Q_OBJECT
 public:
@@ -41,6 +49,8 @@ public:
     // The longest message (and frame) the bot may send; a longer one closes the
     // channel, which then reconnects. Real frames are a few kilobytes.
     static constexpr quint64 kMaxFrameBytes = 4 * 1024 * 1024;
+    // The log lines of a batch that are published at most: the newest ones.
+    static constexpr qsizetype kLogLinesKept = 1000;
 
     // "ws://127.0.0.1:" and the channel port.
     static QUrl defaultUrl();
@@ -54,6 +64,8 @@ public:
     bool send(const Json &command);
 
     WsStatus status() const { return m_status; }
+    // The log lines dropped undecoded so far.
+    qint64 linesSkipped() const { return m_linesSkipped; }
 
 Q_SIGNALS:
     // Every parsed event and every status value (repeats included), delivered
@@ -69,6 +81,9 @@ private:
     void onConnected(quint64 attempt);
     void onLost(quint64 attempt);
     void onRaw(const QString &text);
+    // Publishes what came since the last turn, in order.
+    void publish();
+    void schedulePublish();
     void scheduleReconnect();
     void setStatus(WsStatus status);
     void dropChannel();
@@ -81,6 +96,10 @@ private:
     std::unique_ptr<Timer> m_reconnectTimer;
     int m_attempt = 0;       // back-off exponent, 0 to 5
     quint64 m_attemptId = 0; // signals of an attempt that has been dealt with are ignored
+    // Frames and status changes to publish with the next turn, in their order.
+    std::vector<std::variant<QString, WsStatus>> m_outbox;
+    bool m_publishScheduled = false;
+    qint64 m_linesSkipped = 0;
 };
 
 } // namespace bf

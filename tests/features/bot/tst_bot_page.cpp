@@ -560,6 +560,47 @@ private Q_SLOTS:
         QTRY_COMPARE(list()->property("count").toInt(), 4);
         QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));
     }
+    // A minimised or hidden window draws no frame whatever its page does, so
+    // the page itself must not take the bot's lines into its view meanwhile:
+    // the log and the figures are told when the window shows again.
+    void aWindowOffScreenTellsItsPageNothing_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("window minimised") << true;
+        QTest::newRow("window hidden") << false;
+    }
+    void aWindowOffScreenTellsItsPageNothing()
+    {
+        QFETCH(bool, minimise);
+        show();
+        connect();
+        workTick(1);
+        QTRY_COMPARE(list()->property("count").toInt(), 1);
+        QObject *model = pageModel();
+        QVERIFY(model);
+        if (minimise)
+            m_view->showMinimized();
+        else
+            m_view->hide();
+        QTRY_COMPARE(m_view->visibility(), minimise ? QWindow::Minimized : QWindow::Hidden);
+        QTest::qWait(100); // the window's state reaches the bindings
+        auto *logModel = model->property("logModel").value<QAbstractItemModel *>();
+        QVERIFY(logModel);
+        int told = 0;
+        QObject::connect(logModel, &QAbstractItemModel::rowsInserted, m_view.get(), [&told] { ++told; });
+        QSignalSpy status(model, SIGNAL(statusChanged()));
+        for (int cycle = 2; cycle <= 4; ++cycle) {
+            workTick(cycle);
+            QTest::qWait(60);
+        }
+        QTest::qWait(200);
+        QCOMPARE(told, 0);
+        QCOMPARE(status.count(), 0);
+        QCOMPARE(list()->property("count").toInt(), 1);
+        m_view->showNormal();
+        QTRY_COMPARE(list()->property("count").toInt(), 4);
+        QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));
+    }
 
     void smallWindowKeepsTheLogAndButtonsInView()
     {

@@ -18,9 +18,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QWebSocket>
 
 #include <QCoroTask>
+
+#include <algorithm>
 
 using namespace bf;
 using namespace bf::test;
@@ -56,6 +59,9 @@ class TstWsService : public QObject {
 private Q_SLOTS:
     void parseWsFrame_data();
     void parseWsFrame();
+    void isLogFrame_data();
+    void isLogFrame();
+    void aFloodThatTheLoopCannotFollowKeepsTheNewestLines();
     void connectsWithTheChannelTokenAndSpeaksCommands_data();
     void connectsWithTheChannelTokenAndSpeaksCommands();
     void sendIsRefusedUnlessConnected();
@@ -111,6 +117,80 @@ void TstWsService::parseWsFrame()
     QCOMPARE(parsed->event, event);
     // The whole object, "event" included, in the bot's member order.
     QCOMPARE(QString::fromUtf8(dumpJson(parsed->data)), text);
+}
+
+void TstWsService::isLogFrame_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("log");
+
+    QTest::newRow("log") << R"({"event":"log","time":"10:00:00","level":"INFO","msg":"x"})" << true;
+    QTest::newRow("spaced") << " {\n \"msg\" : \"a, b}\" , \"event\" :\t\"log\" } " << true;
+    QTest::newRow("nested values") << R"({"msg":{"a":[1,{"b":"]}"}],"c":null},"event":"log","n":-1.5e3})" << true;
+    QTest::newRow("escapes in another value") << R"({"msg":"say \"event\":\"state\" \\","event":"log"})" << true;
+    QTest::newRow("state") << R"({"event":"state","running":true})" << false;
+    QTest::newRow("log inside a value") << R"({"msg":{"event":"log"},"event":"state"})" << false;
+    QTest::newRow("log as a text") << R"({"msg":"\"event\":\"log\"","event":"state"})" << false;
+    // What the scan cannot tell is decoded: the decoder's answer stands.
+    QTest::newRow("escaped value") << R"({"event":"l\u006fg"})" << false;
+    QTest::newRow("escaped name") << R"({"ev\u0065nt":"log"})" << false;
+    QTest::newRow("two events") << R"({"event":"log","event":"state"})" << false;
+    QTest::newRow("trailing text") << R"({"event":"log"} x)" << false;
+    QTest::newRow("unclosed") << R"({"event":"log","msg":"x")" << false;
+    QTest::newRow("array") << R"(["event","log"])" << false;
+    QTest::newRow("empty object") << "{}" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstWsService::isLogFrame()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, log);
+    QCOMPARE(bf::isLogFrame(text), log);
+    // Never a log line that the decoder reads as another event.
+    if (log) {
+        const auto parsed = bf::parseWsFrame(QStringView(text));
+        QVERIFY(parsed);
+        QCOMPARE(parsed->event, QStringLiteral("log"));
+    }
+}
+
+// Lines that arrive faster than the loop reads them come in large batches; a
+// line with as many shown lines after it in its batch as the log keeps is
+// never decoded or published, and every other event still is, in order.
+void TstWsService::aFloodThatTheLoopCannotFollowKeepsTheNewestLines()
+{
+    BotChannel c;
+    Recorder rec(c.ws);
+    QVERIFY(c.up());
+    QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
+    rec.events.clear();
+
+    constexpr int kLines = 20000;
+    QVERIFY(c.bot.control(Json{{"do", "log_flood"}, {"rate", kLines * 20}, {"duration_ms", 50}}));
+    QThread::msleep(3000); // the loop falls behind: the whole flood waits to be read
+    QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 20000);
+    QCOMPARE(rec.events.last().event, QStringLiteral("custom"));
+
+    // The flood's line n reads "... #n"; its DEBUG lines (n % 10 == 6) are not shown.
+    QList<int> published;
+    for (const WsEvent &e : std::as_const(rec.events))
+        if (e.event == QLatin1String("log"))
+            published.append(QString::fromStdString(e.data.value("msg", "")).section(u'#', -1).toInt());
+    QVERIFY2(published.size() < kLines, qPrintable(QStringLiteral("%1 lines published").arg(published.size())));
+    QCOMPARE(c.ws.linesSkipped(), qint64(kLines - published.size()));
+    QVERIFY(std::is_sorted(published.begin(), published.end()));
+    QList<int> shown;
+    for (int n : std::as_const(published))
+        if (n % 10 != 6)
+            shown.append(n);
+    QList<int> newest;
+    for (int n = kLines - 1; newest.size() < int(WsService::kLogLinesKept); --n)
+        if (n % 10 != 6)
+            newest.prepend(n);
+    QVERIFY(shown.size() >= newest.size());
+    QCOMPARE(shown.mid(shown.size() - newest.size()), newest);
 }
 
 void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands_data()
