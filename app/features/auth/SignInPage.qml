@@ -23,13 +23,27 @@ Rectangle {
     color: Theme.palette.bg
     objectName: "signInPage"
 
+    // The field that typing goes to: the password after a relogin, else the e-mail.
+    function focusFirstField() {
+        (page.hasRelogin ? passwordField : emailField).forceActiveFocus();
+    }
+
     Component.onCompleted: {
         page.reloginEmail = Auth.reloginEmail;
-        if (page.hasRelogin) {
+        if (page.hasRelogin)
             emailField.text = page.reloginEmail;
-            passwordField.forceActiveFocus();
-        } else {
-            emailField.forceActiveFocus();
+        page.focusFirstField();
+    }
+
+    // A dialog that closes (the start-up news, this page's settings) leaves
+    // the focus nowhere when it was opened before the page had it: it comes
+    // back to the first field.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const window = page.Window.window;
+            if (page.visible && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+                page.focusFirstField();
         }
     }
 
@@ -43,18 +57,21 @@ Rectangle {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: settingsButton.height + 12
+        anchors.bottomMargin: settingsButton.height + 12 + SnackBars.room
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 48)
+        contentHeight: Math.max(height, column.y + column.implicitHeight + 24)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column
+            // Centred as it stands without the error line, which then opens
+            // below the fields without moving what is above it.
+            readonly property real errorRoom: errorLine.visible ? errorLine.height + errorLine.Layout.topMargin : 0
             width: Math.min(400, scroller.width - 48)
             x: (scroller.width - width) / 2
-            y: Math.max(24, (scroller.height - implicitHeight) / 2)
+            y: Math.max(24, (scroller.height - implicitHeight + errorRoom) / 2)
             spacing: 0
 
             // _Logo
@@ -122,6 +139,7 @@ Rectangle {
                 onAccepted: page.submit()
             }
             AppText {
+                id: errorLine
                 objectName: "errorLine"
                 visible: Auth.hasError
                 Layout.topMargin: 12
@@ -175,7 +193,8 @@ Rectangle {
         objectName: "settingsButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        // Above a snack bar's room while one shows: it stands at the bottom.
+        anchors.bottomMargin: 12 + SnackBars.room
         kind: "text"
         iconName: "language"
         text: L10n.signInSettings

@@ -66,8 +66,18 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: Math.max(56, header.implicitHeight + 16)
 
-            TapHandler {
-                onTapped: tile.toggled()
+            // Beneath the row's buttons: they keep their own presses and follow
+            // the row in the Tab order.
+            PressArea {
+                objectName: "header_" + tile.taskKey
+                anchors.fill: parent
+                ringRadius: tile.radius
+                ringGap: -2
+                Accessible.role: Accessible.Button
+                Accessible.name: tile.title
+                Accessible.checkable: true
+                Accessible.checked: tile.open
+                onClicked: tile.toggled()
             }
 
             RowLayout {
@@ -92,11 +102,14 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The saved mark right after the title, the title cut first.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
                         AppText {
+                            objectName: "title_" + tile.taskKey
                             Layout.fillWidth: true
+                            Layout.maximumWidth: implicitWidth
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
@@ -105,6 +118,9 @@ Rectangle {
                         SavedMark {
                             page: tile.page
                             name: tile.taskKey
+                        }
+                        Item {
+                            Layout.fillWidth: true
                         }
                     }
                     AppText {

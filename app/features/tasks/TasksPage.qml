@@ -71,9 +71,9 @@ Item {
 
         ColumnLayout {
             id: content
-            x: 24
+            x: (flick.width - width) / 2
             y: 20
-            width: flick.width - 48
+            width: Math.min(Theme.components.contentMaxWidth, flick.width - 48)
             spacing: 8
 
             AppText {

@@ -77,6 +77,7 @@ AppDialog {
             }
             ActionButton {
                 objectName: "startupNewsClose"
+                dialogDefault: true
                 kind: "filled"
                 text: L10n.btnClose
                 onClicked: dialog.done(null)
