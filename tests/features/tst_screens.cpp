@@ -690,6 +690,39 @@ private Q_SLOTS:
         QTRY_COMPARE(text(email), QStringLiteral("me@example.com"));
     }
 
+    // At the smallest window the error line opens below the fields without
+    // moving them, and the register hint stays in view, whole, in the
+    // languages whose lines are tallest or longest.
+    void signInPageHoldsStill_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "ja", "zh-Hant", "hi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void signInPageHoldsStill()
+    {
+        QFETCH(QString, language);
+        chooseLanguage(language);
+        startSignedOut();
+        m_view->resize(800, 560);
+        QQuickItem *email = waitFor(QStringLiteral("emailField"));
+        settle(email);
+        const QPointF before = email->mapToScene(QPointF(0, 0));
+        signIn(FakeAccounts::kConfirmed, QStringLiteral("wrong"));
+        QQuickItem *error = waitFor(QStringLiteral("errorLine"));
+        QVERIFY(error);
+        settle(error);
+        QCOMPARE(email->mapToScene(QPointF(0, 0)), before);
+        QQuickItem *hint = find(QStringLiteral("registerHint"));
+        QQuickItem *settings = find(QStringLiteral("settingsButton"));
+        const QRectF shown = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+        QVERIFY2(shown.bottom() <= settings->mapToScene(QPointF(0, 0)).y() && shown.top() >= 0,
+                 qPrintable(QStringLiteral("hint at %1 to %2").arg(shown.top()).arg(shown.bottom())));
+        QVERIFY(hint->property("implicitHeight").toReal() <= hint->height() + 0.5);
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty())
+            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/sign-in-error-800x560-%2.png").arg(dir, language)));
+    }
+
     // Tab reaches every rail tab in order, each shows its focus, and Enter opens it.
     void tabReachesEachRailTabAndEnterOpensIt()
     {
@@ -838,6 +871,9 @@ private Q_SLOTS:
         test::FakeBotHarness bot;
         m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
         rig().backend.news().seedDemo();
+        // No image: nothing here serves one.
+        for (auto &post : rig().backend.news().posts())
+            post.json.erase("image_url");
         rig().backend.support().seedDemo(FakeAccounts::kConfirmed);
         QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
         serviceLocator().get<WsService>().connect();

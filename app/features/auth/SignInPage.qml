@@ -14,6 +14,14 @@ Rectangle {
     // Made when first opened: the page's first frame does not build it.
     property QtObject settingsDialog: null
 
+    // A short window tightens the gaps and the logo, so that the whole form,
+    // its error line and the register hint fit without scrolling.
+    readonly property bool compact: page.height < 680
+
+    function space(full) {
+        return page.compact ? Math.round(full / 2) : full;
+    }
+
     function submit() {
         if (Auth.loading)
             return;
@@ -71,19 +79,19 @@ Rectangle {
             readonly property real errorRoom: errorLine.visible ? errorLine.height + errorLine.Layout.topMargin : 0
             width: Math.min(400, scroller.width - 48)
             x: (scroller.width - width) / 2
-            y: Math.max(24, (scroller.height - implicitHeight + errorRoom) / 2)
+            y: Math.max(page.space(24), (scroller.height - implicitHeight + errorRoom) / 2)
             spacing: 0
 
             // _Logo
             QuenvaleMark {
                 Layout.alignment: Qt.AlignHCenter
-                size: 56
-                implicitWidth: 56
-                implicitHeight: 56
+                size: page.compact ? 40 : 56
+                implicitWidth: size
+                implicitHeight: size
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 textFormat: Text.StyledText
                 font.family: Theme.text.headlineSmall.font.family
                 font.pixelSize: 28
@@ -94,7 +102,7 @@ Rectangle {
             }
 
             AppText {
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 text: L10n.authTitle
                 textStyle: Theme.text.headlineSmall
@@ -109,7 +117,7 @@ Rectangle {
             }
             AppText {
                 visible: page.hasRelogin
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 text: L10n.signInReloginAfterVerify
                 color: Theme.palette.success
@@ -119,7 +127,7 @@ Rectangle {
             LabelledTextField {
                 id: emailField
                 objectName: "emailField"
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 label: L10n.authEmail
                 inputMethodHints: Auth.emailInputHints
@@ -130,7 +138,7 @@ Rectangle {
             LabelledTextField {
                 id: passwordField
                 objectName: "passwordField"
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 label: L10n.authPassword
                 echoMode: TextInput.Password
@@ -142,7 +150,7 @@ Rectangle {
                 id: errorLine
                 objectName: "errorLine"
                 visible: Auth.hasError
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 text: Auth.errorText
                 color: Theme.scheme.error
@@ -151,7 +159,7 @@ Rectangle {
 
             ActionButton {
                 objectName: "signInButton"
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 kind: "filled"
                 text: Auth.loading ? L10n.authLoggingIn : L10n.authLogin
@@ -160,7 +168,7 @@ Rectangle {
             }
 
             RowLayout {
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 ActionButton {
                     objectName: "createAccountButton"
@@ -178,6 +186,7 @@ Rectangle {
 
             // _RegisterHint
             AppText {
+                objectName: "registerHint"
                 Layout.topMargin: 4
                 Layout.fillWidth: true
                 text: L10n.signInRegisterHint

@@ -109,7 +109,8 @@ Rectangle {
                         AppText {
                             objectName: "title_" + tile.taskKey
                             Layout.fillWidth: true
-                            Layout.maximumWidth: implicitWidth
+                            // Its own width rounded up: a layout that rounds it down would cut it.
+                            Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
