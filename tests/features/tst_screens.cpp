@@ -183,10 +183,19 @@ class TestScreens : public QObject {
         NewsPost post;
         post.id = QStringLiteral("p1");
         post.title = QStringLiteral("Arena season 3 is here");
-        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.");
+        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.\n\n- Ranked rooms\n- Daily tasks");
         post.pinned = true;
         post.publishedAt = UtcTime::fromDateTime(QDateTime::currentDateTimeUtc());
         return post;
+    }
+    // A fresh rig whose channel is connected to the bundled fake bot.
+    void connectToBot(test::FakeBotHarness &bot)
+    {
+        m_rig.reset();
+        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
+        serviceLocator().get<WsService>().connect();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
     }
     QQuickItem *focused() const { return m_view->activeFocusItem(); }
     int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }
@@ -839,6 +848,15 @@ private Q_SLOTS:
         }
         for (const char *name : {"theme_light", "theme_dark", "theme_system", "palette_mono", "palette_ice"})
             QVERIFY2(reached.contains(QLatin1String(name)), name);
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            test::findItem(find(QStringLiteral("palette_gold")), QStringLiteral("pressArea"))
+                ->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(m_view->grabWindow().save(dir + QStringLiteral("/focus-palette-card.png")));
+            find(QStringLiteral("theme_system"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(m_view->grabWindow().save(dir + QStringLiteral("/focus-theme-segment.png")));
+        }
         // Space on the focused segment chooses it, with its focus in view.
         find(QStringLiteral("theme_light"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
@@ -867,17 +885,13 @@ private Q_SLOTS:
         const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("BF_SCREENSHOT_DIR not set");
-        m_rig.reset();
         test::FakeBotHarness bot;
-        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        connectToBot(bot);
         rig().backend.news().seedDemo();
         // No image: nothing here serves one.
         for (auto &post : rig().backend.news().posts())
             post.json.erase("image_url");
         rig().backend.support().seedDemo(FakeAccounts::kConfirmed);
-        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
-        serviceLocator().get<WsService>().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
         chooseLook(theme);
         chooseLanguage(language);
         startSignedIn(FakeAccounts::kConfirmed, true);
@@ -994,18 +1008,14 @@ private Q_SLOTS:
             QSKIP("BF_SCREENSHOT_DIR not set");
         // A connected bot, so that "Start task" is enabled, and an update
         // service for the settings' check.
-        m_rig.reset();
         test::FakeBotHarness bot;
-        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        connectToBot(bot);
         m_updateApi = std::make_unique<UpdateApi>();
         m_updateDir = std::make_unique<QTemporaryDir>();
         serviceLocator().registerSingleton(std::make_unique<UpdateService>(
             *m_updateApi, serviceLocator().get<StorageService>(), serviceLocator().get<BotProcessService>(),
             test::updateServiceOptions(rig().backend.baseUrl(), m_updateDir->filePath(QStringLiteral("install")),
                                        m_updateDir->filePath(QStringLiteral("scratch")))));
-        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
-        serviceLocator().get<WsService>().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
         chooseLook(mode);
         chooseLanguage(language);
         startSignedIn(FakeAccounts::kConfirmed, true);
@@ -1033,24 +1043,11 @@ private Q_SLOTS:
         save(QStringLiteral("settings-update-check"));
 
         // The start-up order: the bot step's message, then the news dialog over it.
-        QObject *gate = nullptr;
-        for (QQuickItem *item : m_view->rootObject()->findChildren<QQuickItem *>())
-            if (item->property("runsStartupFlow").toBool())
-                gate = item;
-        QVERIFY(gate);
-        auto *bridge = qobject_cast<UpdateScreenBridge *>(
-            gate->property("model").value<QObject *>()->property("bridge").value<QObject *>());
-        QVERIFY(bridge);
-        const std::shared_ptr<UpdateScreen> screen = bridge->shared_from_this();
+        const std::shared_ptr<UpdateScreen> screen = updateScreen();
+        QVERIFY(screen);
         openTab(0);
         screen->snack(AppLocalizations::of().updBotUpdated(QStringLiteral("2.0.1")));
-        NewsPost post;
-        post.id = QStringLiteral("p1");
-        post.title = QStringLiteral("Arena season 3 is here");
-        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.\n\n- Ranked rooms\n- Daily tasks");
-        post.pinned = true;
-        post.publishedAt = UtcTime::fromDateTime(QDateTime::currentDateTimeUtc());
-        auto news = screen->showNewsDialog(post);
+        auto news = screen->showNewsDialog(pinnedPost());
         QTRY_VERIFY(waitFor(QStringLiteral("startupNewsClose")));
         save(QStringLiteral("startup-news"));
         click(find(QStringLiteral("startupNewsClose")));

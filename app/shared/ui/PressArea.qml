@@ -10,8 +10,9 @@ T.AbstractButton {
     id: area
 
     property real ringRadius: 0
-    // Negative: the ring lies inside the area, for an area at a clipped or shared edge.
-    property real ringGap: 2
+    // Clear of a card's own border, so that focus never reads as selection;
+    // negative: the ring lies inside the area, for an area at a clipped or shared edge.
+    property real ringGap: 4
 
     focusPolicy: Qt.StrongFocus
     hoverEnabled: true
