@@ -40,6 +40,8 @@ Rectangle {
     signal toggled()
     signal dragMoved()
     signal dropped()
+    // Up or Down on the focused handle: one place earlier or later.
+    signal stepped(int delta)
 
     objectName: "task_" + tile.taskKey
     implicitHeight: column.implicitHeight
@@ -161,31 +163,42 @@ Rectangle {
                     onClicked: tile.page.setEnabled(tile.taskKey, !tile.active)
                     Accessible.name: tile.title
                 }
-                MaterialIcon {
-                    objectName: "handle_" + tile.taskKey
-                    name: "drag_handle"
-                    color: Theme.palette.textMuted
+                // The keyboard's handle: Tab reaches it, Up and Down move the row.
+                PressArea {
+                    objectName: "handleKeys_" + tile.taskKey
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    ringRadius: 4
                     Accessible.name: L10n.tasksReorderHint
+                    Keys.onUpPressed: tile.stepped(-1)
+                    Keys.onDownPressed: tile.stepped(1)
 
-                    MouseArea {
-                        id: handleArea
-                        property real startY: 0
-                        anchors.fill: parent
-                        anchors.margins: -8
-                        cursorShape: Qt.SizeVerCursor
-                        preventStealing: true
-                        onPressed: (mouse) => {
-                            handleArea.startY = handleArea.mapToItem(null, mouse.x, mouse.y).y - tile.dragOffset;
+                    MaterialIcon {
+                        objectName: "handle_" + tile.taskKey
+                        name: "drag_handle"
+                        color: Theme.palette.textMuted
+                        Accessible.name: L10n.tasksReorderHint
+
+                        MouseArea {
+                            id: handleArea
+                            property real startY: 0
+                            anchors.fill: parent
+                            anchors.margins: -8
+                            cursorShape: Qt.SizeVerCursor
+                            preventStealing: true
+                            onPressed: (mouse) => {
+                                handleArea.startY = handleArea.mapToItem(null, mouse.x, mouse.y).y - tile.dragOffset;
+                            }
+                            onPositionChanged: (mouse) => {
+                                tile.dragOffset = handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.startY;
+                                tile.dragMoved();
+                            }
+                            onReleased: {
+                                tile.dropped();
+                                tile.dragOffset = 0;
+                            }
+                            onCanceled: tile.dragOffset = 0
                         }
-                        onPositionChanged: (mouse) => {
-                            tile.dragOffset = handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.startY;
-                            tile.dragMoved();
-                        }
-                        onReleased: {
-                            tile.dropped();
-                            tile.dragOffset = 0;
-                        }
-                        onCanceled: tile.dragOffset = 0
                     }
                 }
             }

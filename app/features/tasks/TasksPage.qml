@@ -134,6 +134,7 @@ Item {
                             root.dragFrom = -1;
                     }
                     onDropped: page.moveTask(tile.taskKey, root.dropIndex(tile))
+                    onStepped: (delta) => page.moveTask(tile.taskKey, tile.index + delta)
                 }
             }
         }

@@ -720,6 +720,12 @@ private Q_SLOTS:
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QVERIFY(waitForFrames(1));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"enabled":true}})"));
+        // The handle: Down moves the row one place later, as a drag there would.
+        QVERIFY(reach(QStringLiteral("handleKeys_arena")));
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QVERIFY(waitForFrames(2));
+        QVERIFY2(frames().last().contains(QLatin1String(R"("task_order":["tower","arena")")),
+                 qPrintable(frames().last()));
     }
 
     // The picker's wheels step by Up and Down and by the mouse wheel, take
