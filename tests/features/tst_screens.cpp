@@ -13,6 +13,7 @@
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
 #include "support/fake_bot_harness.h"
+#include "support/keyboard_focus.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
@@ -21,6 +22,7 @@
 #include "features/updates/update_screen_bridge.h"
 #include "services/updates/update_service.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -165,6 +167,38 @@ class TestScreens : public QObject {
         test::await(rig().auth->restore());
         waitFor(QStringLiteral("signInPage"));
     }
+
+    // The screen side of the update flows, to show their dialogs.
+    std::shared_ptr<UpdateScreen> updateScreen() const
+    {
+        for (QQuickItem *item : m_view->rootObject()->findChildren<QQuickItem *>())
+            if (item->property("runsStartupFlow").toBool())
+                if (auto *bridge = qobject_cast<UpdateScreenBridge *>(
+                        item->property("model").value<QObject *>()->property("bridge").value<QObject *>()))
+                    return bridge->shared_from_this();
+        return nullptr;
+    }
+    static NewsPost pinnedPost()
+    {
+        NewsPost post;
+        post.id = QStringLiteral("p1");
+        post.title = QStringLiteral("Arena season 3 is here");
+        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.\n\n- Ranked rooms\n- Daily tasks");
+        post.pinned = true;
+        post.publishedAt = UtcTime::fromDateTime(QDateTime::currentDateTimeUtc());
+        return post;
+    }
+    // A fresh rig whose channel is connected to the bundled fake bot.
+    void connectToBot(test::FakeBotHarness &bot)
+    {
+        m_rig.reset();
+        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
+        serviceLocator().get<WsService>().connect();
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
+    }
+    QQuickItem *focused() const { return m_view->activeFocusItem(); }
+    int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }
 
 private Q_SLOTS:
     void initTestCase() { qputenv("XDG_RUNTIME_DIR", QDir::tempPath().toUtf8()); }
@@ -631,6 +665,270 @@ private Q_SLOTS:
         QCOMPARE(confirmed->mapToScene(QPointF(0, 0)), confirmedAt);
     }
 
+    // However the start-up news dialog closes, typing then goes to the e-mail field.
+    void typingReachesTheEmailFieldAfterTheStartupDialog_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close button") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("press outside") << "outside";
+    }
+    void typingReachesTheEmailFieldAfterTheStartupDialog()
+    {
+        QFETCH(QString, how);
+        startSignedOut();
+        QQuickItem *email = waitFor(QStringLiteral("emailField"));
+        QVERIFY(email);
+        QTRY_VERIFY(updateScreen());
+        auto closed = updateScreen()->showNewsDialog(pinnedPost());
+        // Made for the post and gone once closed.
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = find<QObject>(QStringLiteral("startupNewsDialog")))
+                    && dialog->property("opened").toBool());
+        if (how == QLatin1String("button"))
+            click(findIn(dialog, QStringLiteral("startupNewsClose")));
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        else if (how == QLatin1String("enter"))
+            QTest::keyClick(m_view.get(), Qt::Key_Return);
+        else
+            QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+        test::typeText(m_view.get(), QStringLiteral("me@example.com"));
+        QTRY_COMPARE(text(email), QStringLiteral("me@example.com"));
+    }
+
+    // At the smallest window the error line opens below the fields without
+    // moving them, and the register hint stays in view, whole, in the
+    // languages whose lines are tallest or longest.
+    void signInPageHoldsStill_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "ja", "zh-Hant", "hi"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void signInPageHoldsStill()
+    {
+        QFETCH(QString, language);
+        chooseLanguage(language);
+        startSignedOut();
+        m_view->resize(800, 560);
+        QQuickItem *email = waitFor(QStringLiteral("emailField"));
+        settle(email);
+        const QPointF before = email->mapToScene(QPointF(0, 0));
+        signIn(FakeAccounts::kConfirmed, QStringLiteral("wrong"));
+        QQuickItem *error = waitFor(QStringLiteral("errorLine"));
+        QVERIFY(error);
+        settle(error);
+        QCOMPARE(email->mapToScene(QPointF(0, 0)), before);
+        QQuickItem *hint = find(QStringLiteral("registerHint"));
+        QQuickItem *settings = find(QStringLiteral("settingsButton"));
+        const QRectF shown = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+        QVERIFY2(shown.bottom() <= settings->mapToScene(QPointF(0, 0)).y() && shown.top() >= 0,
+                 qPrintable(QStringLiteral("hint at %1 to %2").arg(shown.top()).arg(shown.bottom())));
+        QVERIFY(hint->property("implicitHeight").toReal() <= hint->height() + 0.5);
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty())
+            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/sign-in-error-800x560-%2.png").arg(dir, language)));
+    }
+
+    // Tab reaches every rail tab in order, each shows its focus, and Enter opens it.
+    void tabReachesEachRailTabAndEnterOpensIt()
+    {
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        for (int tab = 0; tab < 6; ++tab) {
+            QQuickItem *destination = find(QStringLiteral("rail%1").arg(tab));
+            QVERIFY2(test::tabUntil(m_view.get(), [&](QQuickItem *item) { return item == destination; }),
+                     qPrintable(QStringLiteral("rail %1 never focused; focus on %2")
+                                    .arg(tab)
+                                    .arg(focused() ? focused()->objectName() : QStringLiteral("nothing"))));
+            QVERIFY(test::showsFocusRing(destination));
+            QTest::keyClick(m_view.get(), tab % 2 ? Qt::Key_Return : Qt::Key_Space);
+            QTRY_COMPARE(currentTab(), tab);
+        }
+    }
+
+    // The rail as a tab bar: arrows on a focused tab, Ctrl+Tab and Ctrl+Shift+Tab from anywhere.
+    void railStepsByArrowsAndCtrlTab_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Down") << 2 << int(Qt::Key_Down) << int(Qt::NoModifier) << 3;
+        QTest::newRow("Up") << 2 << int(Qt::Key_Up) << int(Qt::NoModifier) << 1;
+        QTest::newRow("Down from the last wraps") << 5 << int(Qt::Key_Down) << int(Qt::NoModifier) << 0;
+        QTest::newRow("Ctrl+Tab") << 2 << int(Qt::Key_Tab) << int(Qt::ControlModifier) << 3;
+        QTest::newRow("Ctrl+Shift+Tab") << 2 << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                        << 1;
+        QTest::newRow("Ctrl+Shift+Tab from the first wraps")
+            << 0 << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << 5;
+    }
+    void railStepsByArrowsAndCtrlTab()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, to);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(from);
+        QTRY_COMPARE(currentTab(), from);
+        QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(currentTab(), to);
+        QCOMPARE(focused(), find(QStringLiteral("rail%1").arg(to)));
+    }
+
+    // Enter with nothing focused presses the primary action; Enter on a
+    // focused button presses that one; Space alone does nothing; Escape cancels.
+    void signOutDialogKeys_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("outcome"); // "signed out", "cancelled" or "open"
+        QTest::newRow("Enter") << QList<int>{Qt::Key_Return} << "signed out";
+        QTest::newRow("keypad Enter") << QList<int>{Qt::Key_Enter} << "signed out";
+        QTest::newRow("Space") << QList<int>{Qt::Key_Space} << "open";
+        QTest::newRow("Tab to Cancel, Enter") << QList<int>{Qt::Key_Tab, Qt::Key_Return} << "cancelled";
+        QTest::newRow("Tab twice to Sign out, Space")
+            << QList<int>{Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space} << "signed out";
+        QTest::newRow("Escape") << QList<int>{Qt::Key_Escape} << "cancelled";
+    }
+    void signOutDialogKeys()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, outcome);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(4);
+        auto *dialog = find<QObject>(QStringLiteral("logoutDialog"));
+        QVERIFY(dialog);
+        click(waitFor(QStringLiteral("logoutButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        for (int key : keys) {
+            QTest::keyClick(m_view.get(), Qt::Key(key));
+            if (key == Qt::Key_Tab)
+                QVERIFY(focused() && test::showsFocusRing(focused()));
+        }
+        if (outcome == QLatin1String("signed out")) {
+            QVERIFY(waitFor(QStringLiteral("signInPage")));
+            QCOMPARE(m_stops, 1);
+            return;
+        }
+        if (outcome == QLatin1String("cancelled"))
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTest::qWait(100);
+        QCOMPARE(dialog->property("visible").toBool(), outcome == QLatin1String("open"));
+        QCOMPARE(m_stops, 0);
+        QVERIFY(rig().auth->session());
+        if (outcome == QLatin1String("cancelled")) // the focus returns to the button that opened it
+            QCOMPARE(focused(), find(QStringLiteral("logoutButton")));
+    }
+
+    // Every button of the settings tab is reached by Tab and shows its focus:
+    // the theme's segments, the palette cards, the About links and buttons.
+    void everySettingsControlShowsItsFocus()
+    {
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(5);
+        QVERIFY(waitFor(QStringLiteral("paletteSelector")));
+        find(QStringLiteral("rail5"))->forceActiveFocus(Qt::TabFocusReason);
+        QSet<QString> reached;
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            QQuickItem *item = focused();
+            QVERIFY(item);
+            if (item->objectName() == QLatin1String("rail0"))
+                break;
+            if (item->inherits("QQuickAbstractButton"))
+                QVERIFY2(test::showsFocusRing(item),
+                         qPrintable(
+                             QStringLiteral("no focus shown on %1 %2")
+                                 .arg(QString::fromLatin1(item->metaObject()->className()), item->objectName())));
+            for (QQuickItem *at = item; at; at = at->parentItem())
+                if (!at->objectName().isEmpty())
+                    reached.insert(at->objectName());
+        }
+        for (const char *name : {"theme_light", "theme_dark", "theme_system", "palette_mono", "palette_ice"})
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            test::findItem(find(QStringLiteral("palette_gold")), QStringLiteral("pressArea"))
+                ->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(m_view->grabWindow().save(dir + QStringLiteral("/focus-palette-card.png")));
+            find(QStringLiteral("theme_system"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(m_view->grabWindow().save(dir + QStringLiteral("/focus-theme-segment.png")));
+        }
+        // Space on the focused segment chooses it, with its focus in view.
+        find(QStringLiteral("theme_light"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_COMPARE(serviceLocator().get<ThemeCubit>().state(), ThemeMode::light);
+    }
+
+    // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
+    // and at a large window size, in light and dark, in Russian and Hindi:
+    // Settings, Tasks with a row's panel open, Support and News.
+    void tabScreenshots_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *theme : {"light", "dark"})
+            for (const char *language : {"ru", "hi"})
+                for (const QSize size : {QSize(800, 560), QSize(1580, 980)})
+                    QTest::addRow("%s-%s-%dx%d", theme, language, size.width(), size.height())
+                        << QString::fromLatin1(theme) << QString::fromLatin1(language) << size;
+    }
+    void tabScreenshots()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("BF_SCREENSHOT_DIR not set");
+        test::FakeBotHarness bot;
+        connectToBot(bot);
+        rig().backend.news().seedDemo();
+        // No image: nothing here serves one.
+        for (auto &post : rig().backend.news().posts())
+            post.json.erase("image_url");
+        rig().backend.support().seedDemo(FakeAccounts::kConfirmed);
+        chooseLook(theme);
+        chooseLanguage(language);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        m_view->resize(size);
+        test::await(rig().news->refresh());
+        test::await(rig().support->refresh());
+        const QString tag = QStringLiteral("%1-%2-%3x%4").arg(theme, language).arg(size.width()).arg(size.height());
+        auto save = [&](const QString &screen) {
+            QTest::qWait(500); // the layouts and the theme settle
+            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/tab-%2-%3.png").arg(dir, screen, tag)));
+        };
+        openTab(5);
+        waitFor(QStringLiteral("paletteSelector"));
+        save(QStringLiteral("settings"));
+        openTab(1);
+        QVERIFY(waitFor(QStringLiteral("tasksList")));
+        QTRY_VERIFY(find(QStringLiteral("header_arena")));
+        click(find(QStringLiteral("header_arena")));
+        QTRY_VERIFY(find(QStringLiteral("panel_arena"))->isVisible());
+        save(QStringLiteral("tasks"));
+        auto *tasks = find(QStringLiteral("tasksList"));
+        tasks->setProperty("contentY",
+                           find(QStringLiteral("panel_arena"))
+                                   ->mapToItem(tasks->property("contentItem").value<QQuickItem *>(), QPointF(0, 0))
+                                   .y()
+                               - 200);
+        save(QStringLiteral("tasks-panel"));
+        openTab(2);
+        waitFor(QStringLiteral("supportPage"));
+        save(QStringLiteral("support"));
+        openTab(3);
+        waitFor(QStringLiteral("newsPage"));
+        save(QStringLiteral("news"));
+        m_view.reset();
+        test::await(serviceLocator().get<BotProcessService>().stop());
+    }
+
     // Not a check: with BF_SCREENSHOT_DIR set (and a real display for the
     // scripts' fonts) it saves the screens in light and dark, in English, the
     // long German and Russian, and Hindi.
@@ -710,18 +1008,14 @@ private Q_SLOTS:
             QSKIP("BF_SCREENSHOT_DIR not set");
         // A connected bot, so that "Start task" is enabled, and an update
         // service for the settings' check.
-        m_rig.reset();
         test::FakeBotHarness bot;
-        m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
+        connectToBot(bot);
         m_updateApi = std::make_unique<UpdateApi>();
         m_updateDir = std::make_unique<QTemporaryDir>();
         serviceLocator().registerSingleton(std::make_unique<UpdateService>(
             *m_updateApi, serviceLocator().get<StorageService>(), serviceLocator().get<BotProcessService>(),
             test::updateServiceOptions(rig().backend.baseUrl(), m_updateDir->filePath(QStringLiteral("install")),
                                        m_updateDir->filePath(QStringLiteral("scratch")))));
-        QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
-        serviceLocator().get<WsService>().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
         chooseLook(mode);
         chooseLanguage(language);
         startSignedIn(FakeAccounts::kConfirmed, true);
@@ -749,24 +1043,11 @@ private Q_SLOTS:
         save(QStringLiteral("settings-update-check"));
 
         // The start-up order: the bot step's message, then the news dialog over it.
-        QObject *gate = nullptr;
-        for (QQuickItem *item : m_view->rootObject()->findChildren<QQuickItem *>())
-            if (item->property("runsStartupFlow").toBool())
-                gate = item;
-        QVERIFY(gate);
-        auto *bridge = qobject_cast<UpdateScreenBridge *>(
-            gate->property("model").value<QObject *>()->property("bridge").value<QObject *>());
-        QVERIFY(bridge);
-        const std::shared_ptr<UpdateScreen> screen = bridge->shared_from_this();
+        const std::shared_ptr<UpdateScreen> screen = updateScreen();
+        QVERIFY(screen);
         openTab(0);
         screen->snack(AppLocalizations::of().updBotUpdated(QStringLiteral("2.0.1")));
-        NewsPost post;
-        post.id = QStringLiteral("p1");
-        post.title = QStringLiteral("Arena season 3 is here");
-        post.body = QStringLiteral("New rewards, a **faster** queue and fixes.\n\n- Ranked rooms\n- Daily tasks");
-        post.pinned = true;
-        post.publishedAt = UtcTime::fromDateTime(QDateTime::currentDateTimeUtc());
-        auto news = screen->showNewsDialog(post);
+        auto news = screen->showNewsDialog(pinnedPost());
         QTRY_VERIFY(waitFor(QStringLiteral("startupNewsClose")));
         save(QStringLiteral("startup-news"));
         click(find(QStringLiteral("startupNewsClose")));

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Quenvale
 
-// The signed-in account tab: the account card, centred, at most 560 wide.
+// The signed-in account tab: the account card, centred at the tabs' content width.
 Flickable {
     id: view
 
@@ -15,7 +15,7 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(560, view.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, view.width - 48)
         x: (view.width - width) / 2
         y: 24
 

@@ -37,6 +37,7 @@ AppDialog {
             }
             ActionButton {
                 objectName: "logoutConfirm"
+                dialogDefault: true
                 kind: "filled"
                 text: L10n.authLogout
                 onClicked: dialog.done(true)

@@ -14,6 +14,14 @@ Rectangle {
     // Made when first opened: the page's first frame does not build it.
     property QtObject settingsDialog: null
 
+    // A short window tightens the gaps and the logo, so that the whole form,
+    // its error line and the register hint fit without scrolling.
+    readonly property bool compact: page.height < 680
+
+    function space(full) {
+        return page.compact ? Math.round(full / 2) : full;
+    }
+
     function submit() {
         if (Auth.loading)
             return;
@@ -23,13 +31,27 @@ Rectangle {
     color: Theme.palette.bg
     objectName: "signInPage"
 
+    // The field that typing goes to: the password after a relogin, else the e-mail.
+    function focusFirstField() {
+        (page.hasRelogin ? passwordField : emailField).forceActiveFocus();
+    }
+
     Component.onCompleted: {
         page.reloginEmail = Auth.reloginEmail;
-        if (page.hasRelogin) {
+        if (page.hasRelogin)
             emailField.text = page.reloginEmail;
-            passwordField.forceActiveFocus();
-        } else {
-            emailField.forceActiveFocus();
+        page.focusFirstField();
+    }
+
+    // A dialog that closes (the start-up news, this page's settings) leaves
+    // the focus nowhere when it was opened before the page had it: it comes
+    // back to the first field.
+    Connections {
+        target: page.Window.window
+        function onActiveFocusItemChanged() {
+            const window = page.Window.window;
+            if (page.visible && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+                page.focusFirstField();
         }
     }
 
@@ -43,30 +65,33 @@ Rectangle {
     Flickable {
         id: scroller
         anchors.fill: parent
-        anchors.bottomMargin: settingsButton.height + 12
+        anchors.bottomMargin: settingsButton.height + 12 + SnackBars.room
         contentWidth: width
-        contentHeight: Math.max(height, column.implicitHeight + 48)
+        contentHeight: Math.max(height, column.y + column.implicitHeight + 24)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         T.ScrollBar.vertical: AppScrollBar {}
 
         ColumnLayout {
             id: column
+            // Centred as it stands without the error line, which then opens
+            // below the fields without moving what is above it.
+            readonly property real errorRoom: errorLine.visible ? errorLine.height + errorLine.Layout.topMargin : 0
             width: Math.min(400, scroller.width - 48)
             x: (scroller.width - width) / 2
-            y: Math.max(24, (scroller.height - implicitHeight) / 2)
+            y: Math.max(page.space(24), (scroller.height - implicitHeight + errorRoom) / 2)
             spacing: 0
 
             // _Logo
             QuenvaleMark {
                 Layout.alignment: Qt.AlignHCenter
-                size: 56
-                implicitWidth: 56
-                implicitHeight: 56
+                size: page.compact ? 40 : 56
+                implicitWidth: size
+                implicitHeight: size
             }
             Text {
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 textFormat: Text.StyledText
                 font.family: Theme.text.headlineSmall.font.family
                 font.pixelSize: 28
@@ -77,7 +102,7 @@ Rectangle {
             }
 
             AppText {
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 text: L10n.authTitle
                 textStyle: Theme.text.headlineSmall
@@ -92,7 +117,7 @@ Rectangle {
             }
             AppText {
                 visible: page.hasRelogin
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 text: L10n.signInReloginAfterVerify
                 color: Theme.palette.success
@@ -102,7 +127,7 @@ Rectangle {
             LabelledTextField {
                 id: emailField
                 objectName: "emailField"
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 label: L10n.authEmail
                 inputMethodHints: Auth.emailInputHints
@@ -113,7 +138,7 @@ Rectangle {
             LabelledTextField {
                 id: passwordField
                 objectName: "passwordField"
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 label: L10n.authPassword
                 echoMode: TextInput.Password
@@ -122,9 +147,10 @@ Rectangle {
                 onAccepted: page.submit()
             }
             AppText {
+                id: errorLine
                 objectName: "errorLine"
                 visible: Auth.hasError
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 text: Auth.errorText
                 color: Theme.scheme.error
@@ -133,7 +159,7 @@ Rectangle {
 
             ActionButton {
                 objectName: "signInButton"
-                Layout.topMargin: 24
+                Layout.topMargin: page.space(24)
                 Layout.fillWidth: true
                 kind: "filled"
                 text: Auth.loading ? L10n.authLoggingIn : L10n.authLogin
@@ -142,7 +168,7 @@ Rectangle {
             }
 
             RowLayout {
-                Layout.topMargin: 12
+                Layout.topMargin: page.space(12)
                 Layout.fillWidth: true
                 ActionButton {
                     objectName: "createAccountButton"
@@ -160,6 +186,7 @@ Rectangle {
 
             // _RegisterHint
             AppText {
+                objectName: "registerHint"
                 Layout.topMargin: 4
                 Layout.fillWidth: true
                 text: L10n.signInRegisterHint
@@ -175,7 +202,8 @@ Rectangle {
         objectName: "settingsButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
+        // Above a snack bar's room while one shows: it stands at the bottom.
+        anchors.bottomMargin: 12 + SnackBars.room
         kind: "text"
         iconName: "language"
         text: L10n.signInSettings

@@ -24,9 +24,12 @@ Item {
 
     ColumnLayout {
         id: column
-        anchors.fill: parent
-        anchors.margins: 16
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottomMargin: 16
         anchors.topMargin: 12
+        width: Math.min(Theme.components.contentMaxWidth, parent.width - 32)
         spacing: 10
 
         BotTopBar {

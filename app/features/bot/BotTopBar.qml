@@ -18,10 +18,7 @@ RowLayout {
         implicitWidth: title.implicitWidth + 16
         implicitHeight: title.implicitHeight + 8
         radius: 8
-        color: titleArea.containsMouse ? Theme.palette.accentSoft : "transparent"
-        Accessible.role: Accessible.Link
-        Accessible.name: title.text
-        Accessible.onPressAction: bar.siteRequested()
+        color: titleArea.hovered ? Theme.palette.accentSoft : "transparent"
 
         AppText {
             id: title
@@ -30,11 +27,12 @@ RowLayout {
             textStyle: Theme.text.titleLarge
             color: Theme.palette.text
         }
-        MouseArea {
+        PressArea {
             id: titleArea
             anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
+            ringRadius: siteTitle.radius
+            Accessible.role: Accessible.Link
+            Accessible.name: title.text
             onClicked: bar.siteRequested()
         }
     }

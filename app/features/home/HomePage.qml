@@ -17,6 +17,29 @@ Item {
         window: home.Window.window
     }
 
+    // The rail as a tab bar: the arrows move to the neighbouring tab and open
+    // it, Ctrl+Tab and Ctrl+Shift+Tab step through the tabs from anywhere.
+    function stepTab(delta) {
+        const tabs = rail.children;
+        let at = homeModel.currentIndex;
+        for (let i = 0; i < tabs.length; ++i) {
+            if (tabs[i].activeFocus)
+                at = i;
+        }
+        const next = (at + delta + tabs.length) % tabs.length;
+        tabs[next].forceActiveFocus(Qt.TabFocusReason);
+        homeModel.select(next);
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Tab"]
+        onActivated: home.stepTab(1)
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Tab", "Ctrl+Shift+Backtab"]
+        onActivated: home.stepTab(-1)
+    }
+
     RowLayout {
         anchors.fill: parent
         spacing: 0
@@ -28,10 +51,15 @@ Item {
             color: Theme.components.railBackground
 
             Column {
+                id: rail
+                objectName: "rail"
                 anchors.top: parent.top
                 anchors.topMargin: 12
                 width: parent.width
                 spacing: 4
+
+                Keys.onUpPressed: home.stepTab(-1)
+                Keys.onDownPressed: home.stepTab(1)
 
                 RailDestination {
                     objectName: "rail0"
@@ -92,14 +120,22 @@ Item {
             color: Theme.components.dividerColor
         }
 
+        // The page area: snack bars stand at its bottom, and the pages end
+        // above the room that a bar takes while it shows.
         Item {
+            id: pageArea
+            objectName: "pageArea"
             Layout.fillWidth: true
             Layout.fillHeight: true
+
+            Component.onCompleted: SnackBars.setArea(pageArea, true)
+            Component.onDestruction: SnackBars.setArea(pageArea, false)
 
             AccentGlow {}
 
             ColumnLayout {
             anchors.fill: parent
+            anchors.bottomMargin: SnackBars.room
             spacing: 0
 
             OfflineBanner {

@@ -1,9 +1,10 @@
 import QtQuick
 import Quenvale
 
-// One destination of the navigation rail: icon (filled when selected) in its
-// indicator, an optional unread badge, and the label underneath.
-Item {
+// One destination of the navigation rail: icon (filled when selected, else
+// outlined) in its indicator, an optional unread badge, and the label
+// underneath. Tab reaches it and Enter or Space opens it, as a click does.
+PressArea {
     id: destination
 
     property string label
@@ -13,6 +14,9 @@ Item {
     signal activated()
 
     implicitHeight: column.implicitHeight + 12
+    ringRadius: 12
+    ringGap: -2
+    onClicked: destination.activated()
     Accessible.role: Accessible.PageTab
     Accessible.name: destination.label
     Accessible.checkable: true
@@ -32,14 +36,23 @@ Item {
             height: 32
             radius: Theme.components.railIndicatorRadius
             color: destination.selected ? Theme.components.railIndicator
-                                        : (mouse.containsMouse ? Theme.components.overlayHovered : "transparent")
+                                        : (destination.hovered ? Theme.components.overlayHovered : "transparent")
 
+            // Filled when selected, outlined otherwise.
             MaterialIcon {
                 anchors.centerIn: parent
-                // The packaged icon font carries the filled glyphs; unselected ones are drawn lighter.
+                visible: destination.selected
                 name: destination.iconName
-                opacity: destination.selected ? 1 : 0.85
-                color: destination.selected ? Theme.components.railIconSelected : Theme.components.railIcon
+                color: Theme.components.railIconSelected
+            }
+            OutlinedIcon {
+                objectName: "railOutline"
+                anchors.centerIn: parent
+                width: 24
+                height: 24
+                visible: !destination.selected
+                name: destination.iconName
+                color: Theme.components.railIcon
             }
             Badge {
                 x: parent.width / 2 + 4
@@ -82,13 +95,5 @@ Item {
     FontMetrics {
         id: fitMetrics
         font: Theme.components.railLabelSelectedFont
-    }
-
-    MouseArea {
-        id: mouse
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: destination.activated()
     }
 }

@@ -19,7 +19,7 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(720, page.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, page.width - 48)
         x: (page.width - width) / 2
         y: 24
         spacing: 0

@@ -1,7 +1,8 @@
 import QtQuick
 import Quenvale
 
-// A palette's preview card; announced as a button with its name and whether it is selected.
+// A palette's preview card; announced as a button with its name and whether it
+// is selected, and pressed by a click, Enter or Space.
 Rectangle {
     id: card
 
@@ -26,12 +27,6 @@ Rectangle {
     Behavior on border.width {
         NumberAnimation { duration: 200 }
     }
-
-    Accessible.role: Accessible.Button
-    Accessible.name: preview.name
-    Accessible.checkable: true
-    Accessible.checked: card.selected
-    Accessible.onPressAction: card.tapped()
 
     PalettePreview {
         id: preview
@@ -91,9 +86,14 @@ Rectangle {
         elide: Text.ElideRight
     }
 
-    MouseArea {
+    PressArea {
+        objectName: "pressArea"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        ringRadius: card.radius
+        Accessible.role: Accessible.Button
+        Accessible.name: preview.name
+        Accessible.checkable: true
+        Accessible.checked: card.selected
         onClicked: card.tapped()
     }
 }

@@ -16,9 +16,9 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 24
+        x: (page.width - width) / 2
         y: 24
-        width: Math.min(460, page.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, page.width - 48)
         spacing: 0
 
         SectionTitle {

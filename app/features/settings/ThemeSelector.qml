@@ -55,6 +55,12 @@ Rectangle {
                         height: parent.height
                         color: Theme.palette.borderStrong
                     }
+                    // Inside the segment: the selector clips what lies outside.
+                    FocusRing {
+                        shown: segment.visualFocus
+                        gap: -3
+                        radius: 6
+                    }
                 }
                 contentItem: Item {
                     implicitWidth: 120

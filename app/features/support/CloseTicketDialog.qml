@@ -30,6 +30,7 @@ AppDialog {
             }
             ActionButton {
                 objectName: "closeTicketConfirm"
+                dialogDefault: true
                 kind: "filled"
                 text: L10n.supCloseYes
                 onClicked: dialog.done(true)

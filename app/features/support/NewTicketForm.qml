@@ -32,9 +32,13 @@ Flickable {
         form.back();
     }
 
+    // Typing goes to the first text field as soon as the form shows (the
+    // topic before it has a choice made already).
+    Component.onCompleted: subject.forceActiveFocus()
+
     ColumnLayout {
         id: column
-        width: Math.min(640, form.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, form.width - 48)
         x: (form.width - width) / 2
         y: 16
         spacing: 12
@@ -79,6 +83,7 @@ Flickable {
             color: Theme.palette.textMuted
         }
         AppTextField {
+            id: subject
             objectName: "subjectField"
             Layout.fillWidth: true
             placeholderText: L10n.supSubjectHint

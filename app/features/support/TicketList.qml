@@ -22,7 +22,7 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(720, list.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, list.width - 48)
         x: (list.width - width) / 2
         y: 24
         spacing: 12

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Quenvale
 
-// One ticket of the list, tappable as a whole.
+// One ticket of the list, pressed as a whole by a click, Enter or Space.
 Rectangle {
     id: row
 
@@ -11,17 +11,18 @@ Rectangle {
 
     Layout.fillWidth: true
     implicitHeight: content.implicitHeight + 24
-    color: tap.hovered ? Theme.palette.surfaceHigh : Theme.components.cardColor
+    color: press.hovered ? Theme.palette.surfaceHigh : Theme.components.cardColor
     radius: Theme.components.cardRadius
     border.width: Theme.components.cardBorderWidth
     border.color: Theme.components.cardBorder
 
-    HoverHandler {
-        id: tap
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: row.activated()
+    PressArea {
+        id: press
+        anchors.fill: parent
+        ringRadius: row.radius
+        Accessible.role: Accessible.Button
+        Accessible.name: row.ticket.numberText + " " + row.ticket.subject
+        onClicked: row.activated()
     }
 
     ColumnLayout {

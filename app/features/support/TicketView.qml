@@ -38,7 +38,7 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(720, view.width - 48)
+        width: Math.min(Theme.components.contentMaxWidth, view.width - 48)
         x: (view.width - width) / 2
         y: 16
         spacing: 12

@@ -25,8 +25,16 @@ Rectangle {
     border.color: card.open ? Theme.scheme.primary : Theme.scheme.outlineVariant
     implicitHeight: column.implicitHeight + 24
 
-    TapHandler {
-        onTapped: card.tapped()
+    // Beneath the card's switch: the switch keeps its own presses and comes
+    // after the card in the Tab order.
+    PressArea {
+        objectName: "cardPress_" + card.name
+        anchors.fill: parent
+        ringRadius: card.radius
+        Accessible.role: Accessible.Button
+        Accessible.name: card.title
+        Accessible.description: card.summary
+        onClicked: card.tapped()
     }
 
     ColumnLayout {
@@ -42,11 +50,16 @@ Rectangle {
                 name: card.iconName
                 color: card.on ? Theme.scheme.primary : Theme.palette.textMuted
             }
+            // A word too long for a narrow card makes the size smaller, down
+            // to the small label size; an ellipsis is the last resort.
             AppText {
+                objectName: "title_" + card.name
                 Layout.fillWidth: true
                 text: card.title
                 textStyle: Theme.text.titleSmall
                 color: Theme.scheme.onSurface
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 11
                 elide: Text.ElideRight
             }
             SavedMark {

@@ -27,9 +27,6 @@ ColumnLayout {
         color: chip.modelData.selected ? Theme.scheme.primaryContainer : "transparent"
         border.width: 1
         border.color: chip.modelData.selected ? Theme.scheme.primary : Theme.scheme.outlineVariant
-        Accessible.role: Accessible.CheckBox
-        Accessible.name: chip.modelData.label
-        Accessible.checked: chip.modelData.selected
 
         Row {
             id: chipRow
@@ -48,9 +45,15 @@ ColumnLayout {
                 color: chip.modelData.selected ? Theme.scheme.onPrimaryContainer : Theme.scheme.onSurface
             }
         }
-        TapHandler {
+        PressArea {
+            anchors.fill: parent
             enabled: chip.usable
-            onTapped: chip.toggled(chip.modelData.icon)
+            ringRadius: chip.radius
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: chip.modelData.label
+            Accessible.checkable: true
+            Accessible.checked: chip.modelData.selected
+            onClicked: chip.toggled(chip.modelData.icon)
         }
     }
 

@@ -14,6 +14,8 @@ RowLayout {
     property bool usable: true
     property bool warning: false
     property bool smallSubtitle: false
+    // A leading icon (the icon font's name), primary while the switch is on.
+    property string iconName
     property alias control: toggle
     signal clicked()
 
@@ -25,6 +27,13 @@ RowLayout {
         name: "warning_amber"
         size: 20
         color: Theme.palette.warning
+    }
+    MaterialIcon {
+        objectName: "leadingIcon"
+        Layout.alignment: Qt.AlignVCenter
+        visible: row.iconName.length > 0
+        name: row.iconName
+        color: row.checked ? Theme.scheme.primary : Theme.scheme.outline
     }
     ColumnLayout {
         Layout.fillWidth: true

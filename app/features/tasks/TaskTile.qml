@@ -40,6 +40,8 @@ Rectangle {
     signal toggled()
     signal dragMoved()
     signal dropped()
+    // Up or Down on the focused handle: one place earlier or later.
+    signal stepped(int delta)
 
     objectName: "task_" + tile.taskKey
     implicitHeight: column.implicitHeight
@@ -66,8 +68,18 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: Math.max(56, header.implicitHeight + 16)
 
-            TapHandler {
-                onTapped: tile.toggled()
+            // Beneath the row's buttons: they keep their own presses and follow
+            // the row in the Tab order.
+            PressArea {
+                objectName: "header_" + tile.taskKey
+                anchors.fill: parent
+                ringRadius: tile.radius
+                ringGap: -2
+                Accessible.role: Accessible.Button
+                Accessible.name: tile.title
+                Accessible.checkable: true
+                Accessible.checked: tile.open
+                onClicked: tile.toggled()
             }
 
             RowLayout {
@@ -92,11 +104,15 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
+                    // The saved mark right after the title, the title cut first.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
                         AppText {
+                            objectName: "title_" + tile.taskKey
                             Layout.fillWidth: true
+                            // Its own width rounded up: a layout that rounds it down would cut it.
+                            Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
@@ -105,6 +121,9 @@ Rectangle {
                         SavedMark {
                             page: tile.page
                             name: tile.taskKey
+                        }
+                        Item {
+                            Layout.fillWidth: true
                         }
                     }
                     AppText {
@@ -143,31 +162,42 @@ Rectangle {
                     onClicked: tile.page.setEnabled(tile.taskKey, !tile.active)
                     Accessible.name: tile.title
                 }
-                MaterialIcon {
-                    objectName: "handle_" + tile.taskKey
-                    name: "drag_handle"
-                    color: Theme.palette.textMuted
+                // The keyboard's handle: Tab reaches it, Up and Down move the row.
+                PressArea {
+                    objectName: "handleKeys_" + tile.taskKey
+                    implicitWidth: 24
+                    implicitHeight: 24
+                    ringRadius: 4
                     Accessible.name: L10n.tasksReorderHint
+                    Keys.onUpPressed: tile.stepped(-1)
+                    Keys.onDownPressed: tile.stepped(1)
 
-                    MouseArea {
-                        id: handleArea
-                        property real startY: 0
-                        anchors.fill: parent
-                        anchors.margins: -8
-                        cursorShape: Qt.SizeVerCursor
-                        preventStealing: true
-                        onPressed: (mouse) => {
-                            handleArea.startY = handleArea.mapToItem(null, mouse.x, mouse.y).y - tile.dragOffset;
+                    MaterialIcon {
+                        objectName: "handle_" + tile.taskKey
+                        name: "drag_handle"
+                        color: Theme.palette.textMuted
+                        Accessible.name: L10n.tasksReorderHint
+
+                        MouseArea {
+                            id: handleArea
+                            property real startY: 0
+                            anchors.fill: parent
+                            anchors.margins: -8
+                            cursorShape: Qt.SizeVerCursor
+                            preventStealing: true
+                            onPressed: (mouse) => {
+                                handleArea.startY = handleArea.mapToItem(null, mouse.x, mouse.y).y - tile.dragOffset;
+                            }
+                            onPositionChanged: (mouse) => {
+                                tile.dragOffset = handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.startY;
+                                tile.dragMoved();
+                            }
+                            onReleased: {
+                                tile.dropped();
+                                tile.dragOffset = 0;
+                            }
+                            onCanceled: tile.dragOffset = 0
                         }
-                        onPositionChanged: (mouse) => {
-                            tile.dragOffset = handleArea.mapToItem(null, mouse.x, mouse.y).y - handleArea.startY;
-                            tile.dragMoved();
-                        }
-                        onReleased: {
-                            tile.dropped();
-                            tile.dragOffset = 0;
-                        }
-                        onCanceled: tile.dragOffset = 0
                     }
                 }
             }

@@ -71,9 +71,9 @@ Item {
 
         ColumnLayout {
             id: content
-            x: 24
+            x: (flick.width - width) / 2
             y: 20
-            width: flick.width - 48
+            width: Math.min(Theme.components.contentMaxWidth, flick.width - 48)
             spacing: 8
 
             AppText {
@@ -134,6 +134,7 @@ Item {
                             root.dragFrom = -1;
                     }
                     onDropped: page.moveTask(tile.taskKey, root.dropIndex(tile))
+                    onStepped: (delta) => page.moveTask(tile.taskKey, tile.index + delta)
                 }
             }
         }

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -39,6 +37,79 @@ AppDialog {
         }
     }
 
+    // A wheel of two-digit numbers: dragged, turned by the mouse wheel,
+    // stepped by Up and Down, or set by typing its digits. A full entry (two
+    // digits, or one that no second digit could follow) moves on to `next`.
+    component Wheel: Tumbler {
+        id: wheel
+
+        property Item next: null
+        // The digits typed so far, cleared after a pause.
+        property string typed: ""
+        property real wheelTurn: 0
+
+        function step(delta) {
+            wheel.currentIndex = (wheel.currentIndex + delta + wheel.count) % wheel.count;
+        }
+        function type(digit) {
+            const text = pause.running ? wheel.typed + digit : digit;
+            const value = Number(text);
+            if (text.length === 2 && value >= wheel.count) {
+                // Too big as a pair: the new digit starts a new entry.
+                wheel.typed = "";
+                wheel.type(digit);
+                return;
+            }
+            wheel.currentIndex = value;
+            const full = text.length === 2 || value * 10 >= wheel.count;
+            wheel.typed = full ? "" : text;
+            if (full) {
+                pause.stop();
+                if (wheel.next)
+                    wheel.next.forceActiveFocus(Qt.TabFocusReason);
+            } else {
+                pause.restart();
+            }
+        }
+
+        implicitWidth: 64
+        implicitHeight: 160
+        visibleItemCount: 5
+        focusPolicy: Qt.StrongFocus
+        Keys.onUpPressed: wheel.step(-1)
+        Keys.onDownPressed: wheel.step(1)
+        Keys.onPressed: (event) => {
+            if (event.text.length === 1 && event.text >= "0" && event.text <= "9") {
+                wheel.type(event.text);
+                event.accepted = true;
+            }
+        }
+
+        Timer {
+            id: pause
+            interval: 1500
+        }
+        // One step per notch; a touchpad's small turns add up to one.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            onWheel: (event) => {
+                wheel.wheelTurn += event.angleDelta.y;
+                while (Math.abs(wheel.wheelTurn) >= 120) {
+                    const up = wheel.wheelTurn > 0;
+                    wheel.step(up ? -1 : 1);
+                    wheel.wheelTurn += up ? -120 : 120;
+                }
+            }
+        }
+        FocusRing {
+            shown: wheel.activeFocus
+            radius: 8
+        }
+    }
+
+    onOpened: hours.forceActiveFocus(Qt.TabFocusReason)
+
     ColumnLayout {
         spacing: 16
 
@@ -49,37 +120,43 @@ AppDialog {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
-            Tumbler {
+            Wheel {
                 id: hours
                 objectName: "pickerHours"
-                implicitWidth: 64
-                implicitHeight: 160
-                visibleItemCount: 5
                 model: 24
                 delegate: digits
+                next: minutes
             }
             AppText {
                 text: ":"
                 textStyle: Theme.text.titleLarge
             }
-            Tumbler {
+            Wheel {
                 id: minutes
                 objectName: "pickerMinutes"
-                implicitWidth: 64
-                implicitHeight: 160
-                visibleItemCount: 5
                 model: 60
                 delegate: digits
             }
         }
-        // The toolkit's own buttons, in the UI language.
+        // The toolkit's own buttons, in the UI language, laid out as every
+        // other dialog's: the confirming one filled, on the right.
         DialogButtonBox {
             id: buttons
             objectName: "pickerButtons"
             Layout.alignment: Qt.AlignRight
-            // Ok | Cancel of the toolkit's standard buttons.
-            standardButtons: 0x00000400 | 0x00400000
+            spacing: 8
             background: null
+            // The accepting role is 0.
+            delegate: ActionButton {
+                kind: DialogButtonBox.buttonRole === 0 ? "filled" : "text"
+                dialogDefault: DialogButtonBox.buttonRole === 0
+            }
+            // Made once the delegate is there: Ok | Cancel of the toolkit's
+            // standard buttons, in the Gnome layout (3), Cancel then OK.
+            Component.onCompleted: {
+                buttons.buttonLayout = 3;
+                buttons.standardButtons = 0x00000400 | 0x00400000;
+            }
             onAccepted: picker.done({ hour: hours.currentIndex, minute: minutes.currentIndex })
             onRejected: picker.done(null)
         }

@@ -56,6 +56,7 @@ ColumnLayout {
         control.objectName: "travelCyclicSwitch"
         title: L10n.taskCyclic
         subtitle: panel.travel.cyclic ? L10n.taskCyclicOn : L10n.taskCyclicOff
+        iconName: panel.travel.cyclic ? "repeat_on" : "repeat"
         checked: panel.travel.cyclic
         onClicked: panel.page.setTravelCyclic(!panel.travel.cyclic)
     }

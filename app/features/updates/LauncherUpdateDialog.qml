@@ -61,6 +61,7 @@ AppDialog {
 
             ActionButton {
                 objectName: "launcherUpdateNow"
+                dialogDefault: true
                 kind: "filled"
                 text: L10n.updNow
                 onClicked: dialog.done(0)

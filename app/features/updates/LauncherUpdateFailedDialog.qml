@@ -34,6 +34,7 @@ AppDialog {
 
             ActionButton {
                 objectName: "launcherFailedRetry"
+                dialogDefault: true
                 visible: dialog.content.canRetry
                 kind: "filled"
                 text: L10n.updRetry

@@ -76,6 +76,7 @@ AppDialog {
             }
             ActionButton {
                 objectName: "startupNewsClose"
+                dialogDefault: true
                 kind: "filled"
                 text: L10n.btnClose
                 onClicked: dialog.done(null)

@@ -19,6 +19,9 @@ T.Button {
     property color fill: Theme.palette.startButton
     // The compact density: a lower button for bars.
     property bool compact: false
+    // The dialog's primary action: what Enter presses while no button of the
+    // dialog has the focus.
+    property bool dialogDefault: false
 
     readonly property color foregroundColor: kind !== "filled" && kind !== "elevated" && accentColor.a > 0 ? accentColor
         : kind === "outlined" ? Theme.components.outlinedButtonForeground
@@ -73,6 +76,10 @@ T.Button {
             radius: parent.radius
             color: control.foregroundColor
             opacity: !control.enabled ? 0 : control.down ? 0.16 : control.hovered ? 0.08 : control.visualFocus ? 0.10 : 0
+        }
+        FocusRing {
+            shown: control.visualFocus
+            radius: parent.radius + gap
         }
     }
 }

@@ -34,6 +34,10 @@ CheckBox {
             font: Theme.iconFont(16)
             color: control.checkColor
         }
+        FocusRing {
+            shown: control.visualFocus
+            radius: parent.radius + gap
+        }
     }
 
     contentItem: Text {

@@ -36,5 +36,9 @@ ToolButton {
         color: control.down ? Theme.components.overlayPressed
                             : (control.hovered ? Theme.components.overlayHovered
                                                : (control.visualFocus ? Theme.components.overlayFocused : "transparent"))
+        FocusRing {
+            shown: control.visualFocus
+            radius: width / 2
+        }
     }
 }

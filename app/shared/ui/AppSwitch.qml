@@ -36,6 +36,10 @@ Switch {
                 NumberAnimation { duration: 120 }
             }
         }
+        FocusRing {
+            shown: control.visualFocus
+            radius: height / 2
+        }
     }
 
     contentItem: Text {

@@ -1,20 +1,20 @@
 import QtQuick
 import Quenvale
 
-// Underlined text that runs an action on a click; the pointer becomes a hand over it.
+// Underlined text that runs an action on a click, Enter or Space; the pointer
+// becomes a hand over it.
 AppText {
     id: link
 
     signal activated()
 
     font.underline: true
-    Accessible.role: Accessible.Link
-    Accessible.name: link.text
-    Accessible.onPressAction: link.activated()
 
-    MouseArea {
+    PressArea {
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        ringRadius: 4
+        Accessible.role: Accessible.Link
+        Accessible.name: link.text
         onClicked: link.activated()
     }
 }

@@ -1,12 +1,14 @@
 import QtQuick
 import Quenvale
 
-// Floating messages at the bottom of the window, one at a time in order. The
-// root holds one; anything shows a message with SnackBars.show(text) (4 s) or
-// SnackBars.show(text, 8000); SnackBars.replaceAll(text, background, foreground)
-// drops every other message first. A bar lies clear of the enabled buttons
-// of the page beneath it, and while a dialog is open new messages wait (one
-// that was showing comes back in full once the dialog has closed).
+// Floating messages, one at a time in order. The root holds one; anything
+// shows a message with SnackBars.show(text) (4 s) or SnackBars.show(text, 8000);
+// SnackBars.replaceAll(text, background, foreground) drops every other message
+// first. A bar stands centred at the bottom of the page area (SnackBars.area,
+// else the window), always in the same place, and tells the page how much room
+// it takes (SnackBars.room), so that the page's content ends above it. While a
+// dialog is open new messages wait (one that was showing comes back in full
+// once the dialog has closed).
 Item {
     id: host
 
@@ -16,6 +18,8 @@ Item {
     readonly property real margin: 16
     readonly property string currentText: bar.text
     readonly property bool showing: bar.opacity > 0 && bar.visible
+    // Where the bars stand, in the host's coordinates.
+    property rect area: Qt.rect(0, 0, host.width, host.height)
 
     anchors.fill: parent
     z: 1000
@@ -37,16 +41,23 @@ Item {
         bar.foreground = item.foreground !== undefined ? item.foreground : Theme.components.snackBarText;
         bar.colored = item.background !== undefined;
         timer.interval = item.duration;
-        bar.visible = true;
         host.place();
-        // Buttons that the same change enables are laid out by then.
-        Qt.callLater(host.place);
+        bar.visible = true;
         timer.restart();
     }
 
     function place() {
-        if (bar.visible)
-            bar.anchors.bottomMargin = placement.bottomMargin(host, bar.width, bar.height, host.margin);
+        const page = SnackBars.area as Item;
+        if (page && page.visible && page.width > 0 && page.height > 0) {
+            const at = page.mapToItem(host, 0, 0);
+            host.area = Qt.rect(at.x, at.y, page.width, page.height);
+        } else {
+            host.area = Qt.rect(0, 0, host.width, host.height);
+        }
+    }
+
+    function updateRoom() {
+        SnackBars.setRoom(bar.visible ? bar.height + 2 * host.margin : 0);
     }
 
     function dismiss() {
@@ -85,6 +96,18 @@ Item {
         function onRequestedColored(text, durationMs, background, foreground) {
             host.show(text, durationMs, background, foreground);
         }
+        function onAreaChanged() {
+            host.place();
+        }
+    }
+    Connections {
+        target: SnackBars.area
+        function onWidthChanged() {
+            host.place();
+        }
+        function onHeightChanged() {
+            host.place();
+        }
     }
 
     Timer {
@@ -92,20 +115,9 @@ Item {
         onTriggered: host.dismiss()
     }
 
-    SnackBarPlacement {
-        id: placement
-    }
-    // A button that turns on while the bar shows (the one whose work the
-    // message reports) is cleared too.
-    Timer {
-        interval: 250
-        repeat: true
-        running: bar.visible
-        onTriggered: host.place()
-    }
-
     onWidthChanged: host.place()
     onHeightChanged: host.place()
+    Component.onDestruction: SnackBars.setRoom(0)
 
     Rectangle {
         id: bar
@@ -115,12 +127,14 @@ Item {
         property color background: Theme.components.snackBarBackground
         property color foreground: Theme.components.snackBarText
 
+        objectName: "snackBar"
         visible: false
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: host.margin
-        width: Math.min(host.width - 32, Math.max(240, label.implicitWidth + 32))
+        x: host.area.x + (host.area.width - bar.width) / 2
+        y: host.area.y + host.area.height - host.margin - bar.height
+        width: Math.min(host.area.width - 2 * host.margin, Math.max(240, label.implicitWidth + 32))
         height: label.implicitHeight + 28
+        onVisibleChanged: host.updateRoom()
+        onHeightChanged: host.updateRoom()
         radius: Theme.components.snackBarRadius
         color: bar.colored ? bar.background : Theme.components.snackBarBackground
         border.width: bar.colored ? 0 : 1

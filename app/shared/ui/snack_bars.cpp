@@ -1,5 +1,7 @@
 #include "snack_bars.h"
 
+#include <algorithm>
+
 SnackBars &SnackBars::instance()
 {
     static SnackBars *bars = new SnackBars;
@@ -46,4 +48,27 @@ void SnackBars::forgetGoneDialogs(QObject *gone)
     m_dialogs.removeIf([gone](const QPointer<QObject> &d) { return d.isNull() || d.data() == gone; });
     if (before != held())
         Q_EMIT heldChanged();
+}
+
+void SnackBars::setArea(QObject *area, bool present)
+{
+    if (!area || (present && area == m_area) || (!present && area != m_area))
+        return;
+    disconnect(m_areaGone);
+    m_area = present ? area : nullptr;
+    if (m_area)
+        m_areaGone = connect(m_area, &QObject::destroyed, this, [this] {
+            m_area = nullptr;
+            Q_EMIT areaChanged();
+        });
+    Q_EMIT areaChanged();
+}
+
+void SnackBars::setRoom(qreal room)
+{
+    room = std::max<qreal>(0, room);
+    if (qFuzzyCompare(room + 1, m_room + 1))
+        return;
+    m_room = room;
+    Q_EMIT roomChanged();
 }

@@ -70,6 +70,8 @@ class ThemeComponents : public QObject {
     Q_PROPERTY(QColor railIconSelected READ railIconSelected NOTIFY changed)
     Q_PROPERTY(QColor railIndicator READ railIndicator NOTIFY changed)
     Q_PROPERTY(qreal railIndicatorRadius READ railIndicatorRadius NOTIFY changed)
+    // The widest that a tab's content grows; a wider window centres it.
+    Q_PROPERTY(qreal contentMaxWidth READ contentMaxWidth CONSTANT)
     Q_PROPERTY(QColor dividerColor READ dividerColor NOTIFY changed)
     Q_PROPERTY(qreal dividerThickness READ dividerThickness NOTIFY changed)
     Q_PROPERTY(qreal dividerSpace READ dividerSpace NOTIFY changed)
@@ -154,6 +156,7 @@ public:
     QColor railIconSelected() const;
     QColor railIndicator() const;
     qreal railIndicatorRadius() const;
+    static constexpr qreal contentMaxWidth() { return 800; }
     QColor dividerColor() const;
     qreal dividerThickness() const;
     qreal dividerSpace() const;

@@ -9,6 +9,7 @@
 #include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/harness_view.h"
+#include "support/keyboard_focus.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 
@@ -177,6 +178,28 @@ private Q_SLOTS:
         QCOMPARE(desk().tickets().size(), 1);
         QCOMPARE(cubit().state().tickets.first().id, desk().tickets().first().id);
         QCOMPARE(desk().tickets().first().subject, QStringLiteral("abc"));
+    }
+
+    // Typing goes to the form's first text field as soon as it shows, and a
+    // request of the list opens from the keyboard.
+    void theKeyboardReachesTheFormAndTheList()
+    {
+        signIn();
+        show();
+        openForm();
+        test::typeText(m_view.get(), QStringLiteral("Lobby"));
+        QTRY_COMPARE(object(QStringLiteral("newTicketModel"))->property("subject").toString(), QStringLiteral("Lobby"));
+        click(QStringLiteral("formCancel"));
+
+        desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.");
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
+        QQuickItem *row = test::tabUntil(
+            m_view.get(), [](QQuickItem *item) { return test::within(item, QStringLiteral("ticketRow")); }, 20);
+        QVERIFY(row);
+        QVERIFY(test::showsFocusRing(row));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_VERIFY(shown(QStringLiteral("ticketView")));
     }
 
     // The topic drop-down's highlighted and current entries read well in

@@ -8,6 +8,7 @@
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
 #include "support/harness_view.h"
+#include "support/keyboard_focus.h"
 #include "support/quick_items.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -690,6 +692,89 @@ private Q_SLOTS:
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"travel":{"send_times":["07:30"]}})"));
         QTRY_VERIFY(!shown(QStringLiteral("travelNoTimes")));
         QTRY_COMPARE(text(QStringLiteral("summary_travel")), QStringLiteral("at 07:30 · Shortest first"));
+    }
+
+    // A card, a task row and its switch are reached by Tab, show their focus
+    // and answer to Enter or Space as to a click.
+    void cardsRowsAndSwitchesByKeyboard()
+    {
+        start(J(R"({"tasks":{"arena":{"enabled":false}},"task_order":["arena","tower"]})"));
+        if (QTest::currentTestFailed())
+            return;
+        // Tab until the named item has the focus, shown.
+        auto reach = [&](const QString &name) {
+            QQuickItem *item = test::tabUntil(
+                m_view.get(), [&](QQuickItem *at) { return at->objectName() == name; }, 120);
+            if (!item)
+                return false;
+            reveal(item);
+            return QTest::qWaitFor([&] { return test::showsFocusRing(item); }, 5000);
+        };
+        QVERIFY(reach(QStringLiteral("cardPress_travel")));
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QTRY_VERIFY(shown(QStringLiteral("travelPanel")));
+        QVERIFY(reach(QStringLiteral("header_arena")));
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QTRY_VERIFY(shown(QStringLiteral("panel_arena")));
+        QVERIFY(reach(QStringLiteral("enabled_arena")));
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(), frameOf(R"("tasks":{"arena":{"enabled":true}})"));
+        // The handle: Down moves the row one place later, as a drag there would.
+        QVERIFY(reach(QStringLiteral("handleKeys_arena")));
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QVERIFY(waitForFrames(2));
+        QVERIFY2(frames().last().contains(QLatin1String(R"("task_order":["tower","arena")")),
+                 qPrintable(frames().last()));
+    }
+
+    // The picker's wheels step by Up and Down and by the mouse wheel, take
+    // typed digits, and Enter picks the time shown.
+    void timePickerByKeysAndWheel_data()
+    {
+        QTest::addColumn<QStringList>("input"); // keys, typed text ("type:0730") or wheel turns ("wheel:120")
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Up") << QStringList{"Up"} << "07:00";
+        QTest::newRow("Down twice") << QStringList{"Down", "Down"} << "10:00";
+        QTest::newRow("wheel up") << QStringList{"wheel:120"} << "07:00";
+        QTest::newRow("wheel down in small turns") << QStringList{"wheel:-60", "wheel:-60"} << "09:00";
+        QTest::newRow("typed hours and minutes") << QStringList{"type:0730"} << "07:30";
+        QTest::newRow("typed 9 then 45") << QStringList{"type:945"} << "09:45";
+        QTest::newRow("typed 23 moves on to the minutes, Up") << QStringList{"type:23", "Up"} << "23:59";
+    }
+    void timePickerByKeysAndWheel()
+    {
+        QFETCH(QStringList, input);
+        QFETCH(QString, picked);
+        start(J(R"({"tasks":{"travel":{"mode":"scheduled","send_times":[]}}})"));
+        if (QTest::currentTestFailed())
+            return;
+        openCard(QStringLiteral("travel"));
+        QTRY_VERIFY(shown(QStringLiteral("addTimeButton")));
+        click(QStringLiteral("addTimeButton"));
+        QTRY_VERIFY(shown(QStringLiteral("pickerHours")));
+        QQuickItem *hours = find(QStringLiteral("pickerHours"));
+        QTRY_VERIFY(hours->hasActiveFocus());
+        QCOMPARE(hours->property("currentIndex").toInt(), 8);
+        for (const QString &step : input) {
+            if (step.startsWith(QLatin1String("type:"))) {
+                keys(step.mid(5));
+            } else if (step.startsWith(QLatin1String("wheel:"))) {
+                QQuickItem *focusedWheel = m_view->activeFocusItem();
+                const QPointF at =
+                    focusedWheel->mapToScene(QPointF(focusedWheel->width() / 2, focusedWheel->height() / 2));
+                QWheelEvent wheel(at, m_view->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, step.mid(6).toInt()),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QCoreApplication::sendEvent(m_view.get(), &wheel);
+            } else {
+                QTest::keyClick(m_view.get(), step == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+            }
+        }
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QVERIFY(waitForFrames(1));
+        QCOMPARE(frames().last(),
+                 frameOf(qPrintable(QStringLiteral(R"("tasks":{"travel":{"send_times":["%1"]}})").arg(picked))));
+        QTRY_VERIFY(!shown(QStringLiteral("pickerHours")));
     }
 
     void travelLimitAndTheSwitchToASchedule()

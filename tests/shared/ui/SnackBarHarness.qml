@@ -1,8 +1,8 @@
 import QtQuick
 import Quenvale
 
-// A page with buttons along its bottom edge (one of them off), a dialog, and
-// the snack bars above it all.
+// A page area beside a rail, with buttons and a text along its bottom edge
+// (one button off), a dialog, and the snack bars above it all.
 ThemeRoot {
     id: root
 
@@ -16,6 +16,10 @@ ThemeRoot {
     function replaceWith(text) {
         SnackBars.replace(text);
     }
+    // The page area goes, as the home shell does at a sign-out.
+    function leaveArea() {
+        SnackBars.setArea(pageArea, false);
+    }
 
     Binding {
         target: Theme
@@ -23,30 +27,62 @@ ThemeRoot {
         value: root.mode
     }
 
-    Row {
-        objectName: "bottomButtons"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 12
-        spacing: 12
-
-        AppButton {
-            objectName: "startButton"
-            text: "Start task"
-        }
-        AppButton {
-            objectName: "offButton"
-            text: "Stop"
-            enabled: false
-        }
+    // A rail on the left and the page area beside it, whose content ends
+    // above the room that a bar takes: buttons and a text along its bottom.
+    Rectangle {
+        id: rail
+        width: 88
+        height: parent.height
+        color: Theme.palette.surfaceHigh
     }
+    Item {
+        id: pageArea
+        objectName: "pageArea"
+        x: rail.width
+        width: parent.width - rail.width
+        height: parent.height
 
-    AppButton {
-        objectName: "higherButton"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 60
-        text: "Check for updates"
+        Component.onCompleted: SnackBars.setArea(pageArea, true)
+
+        Item {
+            objectName: "pageContent"
+            anchors.fill: parent
+            anchors.bottomMargin: SnackBars.room
+
+            AppButton {
+                objectName: "higherButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: bottomButtons.top
+                anchors.bottomMargin: 8
+                text: "Check for updates"
+            }
+            Row {
+                id: bottomButtons
+                objectName: "bottomButtons"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: aboutLine.top
+                anchors.bottomMargin: 8
+                spacing: 12
+
+                AppButton {
+                    objectName: "startButton"
+                    text: "Start task"
+                }
+                AppButton {
+                    objectName: "offButton"
+                    text: "Stop"
+                    enabled: false
+                }
+            }
+            AppText {
+                id: aboutLine
+                objectName: "aboutLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 4
+                text: "Server: https://example.com"
+            }
+        }
     }
 
     AppDialog {

@@ -1,5 +1,6 @@
-// The snack bars over a page offscreen: a bar lies clear of the page's enabled
-// buttons, and while a dialog is open a message waits for it to close.
+// The snack bars over a page offscreen: a bar stands at the bottom of the page
+// area, clear of its content, and while a dialog is open a message waits for
+// it to close.
 #include "support/harness_view.h"
 #include "support/quick_items.h"
 
@@ -48,32 +49,38 @@ private Q_SLOTS:
     }
     void cleanup() { m_view.reset(); }
 
-    // Short or long, a message never lies over an enabled button; a disabled
-    // one may be covered.
-    void aBarLiesClearOfTheEnabledButtons_data()
+    // Short or long, a bar stands centred at the bottom of the page area, in
+    // the same place, and the page's content ends above it: it covers no
+    // button (enabled or not) and no text. Without a page area it stands at
+    // the bottom of the window.
+    void aBarStandsAtTheBottomOfThePageArea_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("short") << "Couldn't open the website";
         QTest::newRow("two lines")
             << QStringLiteral("A message long enough to wrap onto a second line of the bar, ").repeated(2);
     }
-    void aBarLiesClearOfTheEnabledButtons()
+    void aBarStandsAtTheBottomOfThePageArea()
     {
         QFETCH(QString, text);
+        const QRectF area = rectOf(QStringLiteral("pageArea"));
         say(text);
         QTRY_COMPARE(shownText(), text);
-        QTest::qWait(20);
+        QTRY_COMPARE(barRect().bottom(), area.bottom() - 16);
         const QRectF bar = barRect();
-        QVERIFY(!bar.isEmpty());
-        QVERIFY2(!bar.intersects(rectOf(QStringLiteral("startButton"))), "over Start task");
-        QVERIFY2(!bar.intersects(rectOf(QStringLiteral("higherButton"))), "over Check for updates");
-        QVERIFY(bar.bottom() <= m_view->height());
-        // Once the buttons are gone it returns to the bottom.
-        find(QStringLiteral("bottomButtons"))->setVisible(false);
-        find(QStringLiteral("higherButton"))->setVisible(false);
-        say(text, "replaceWith");
+        QCOMPARE(bar.center().x(), area.center().x());
+        QVERIFY(bar.left() >= area.left());
+        for (const char *name : {"startButton", "offButton", "higherButton", "aboutLine"})
+            QTRY_VERIFY2(!barRect().intersects(rectOf(QLatin1String(name))), name);
+        // Gone, it gives the room back.
+        QTRY_VERIFY_WITH_TIMEOUT(!showing(), 10000);
+        QTRY_COMPARE(rectOf(QStringLiteral("pageContent")).bottom(), area.bottom());
+
+        QMetaObject::invokeMethod(m_view->rootObject(), "leaveArea");
+        say(text);
         QTRY_COMPARE(shownText(), text);
         QTRY_COMPARE(barRect().bottom(), m_view->height() - 16.0);
+        QCOMPARE(barRect().center().x(), m_view->width() / 2.0);
     }
 
     // A message raised while a dialog is open shows once it has closed; one
