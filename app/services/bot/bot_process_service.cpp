@@ -9,7 +9,7 @@
 #include "services/web/error_type_name.h"
 
 #include "core/async/on_thread_pool.h"
-#include "platform/bot_environment.h"
+#include "platform/environment_allow_list.h"
 #include "platform/bundled_bot.h"
 #include "platform/loopback_listeners.h"
 #include "platform/process_tree.h"
