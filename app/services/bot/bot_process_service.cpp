@@ -2,15 +2,15 @@
 
 #include "core/async/await_within.h"
 #include "core/async/detached.h"
+#include "core/async/off_thread.h"
 #include "core/async/ready_signal.h"
 #include "core/log.h"
 #include "core/storage/storage_service.h"
 #include "services/bot/bot_output_decoder.h"
 #include "services/web/error_type_name.h"
 
-#include "core/async/on_thread_pool.h"
-#include "platform/environment_allow_list.h"
 #include "platform/bundled_bot.h"
+#include "platform/environment_allow_list.h"
 #include "platform/loopback_listeners.h"
 #include "platform/process_tree.h"
 
@@ -19,7 +19,7 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
-#include <QCoroFuture>
+#include <QCoroSignal>
 
 #include <algorithm>
 
@@ -373,14 +373,15 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot)
     const std::filesystem::path bot = QFileInfo(bundledBot).filesystemAbsoluteFilePath();
     // The bot itself, not a helper it forked (which runs the same script):
     // the one found whose parent is none of the others.
-    QFuture<std::int64_t> search = onThreadPool([bot] {
+    // Named: g++ 12 destroys the temporaries of a co_await operand twice.
+    auto search = [bot] {
         const std::vector<std::int64_t> found = platform::bundledBotProcesses(bot);
         for (std::int64_t pid : found)
             if (std::find(found.begin(), found.end(), platform::parentProcessId(pid)) == found.end())
                 return pid;
         return std::int64_t(0);
-    });
-    const std::int64_t pid = co_await search;
+    };
+    const std::int64_t pid = co_await runOffThread(std::move(search));
     if (!self || pid <= 0 || m_running || m_starting || m_process || m_adopted)
         co_return false;
     std::unique_ptr<platform::ForeignProcess> adopted = platform::ForeignProcess::open(pid);

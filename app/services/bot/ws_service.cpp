@@ -1,7 +1,7 @@
 #include "ws_service.h"
 
 #include "core/async/detached.h"
-#include "core/async/on_thread_pool.h"
+#include "core/async/off_thread.h"
 #include "core/constants.h"
 #include "core/log.h"
 #include "services/bot/bot_peer_check.h"
@@ -13,8 +13,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWebSocket>
-
-#include <QCoroFuture>
 
 #include <algorithm>
 
@@ -122,10 +120,11 @@ QCoro::Task<bool> WsService::peerIsTheBot()
     const QString bundled = m_options.bundledBot.isEmpty()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
         : m_options.bundledBot;
-    QFuture<PeerVerdict> check = onThreadPool([port, botPid, bundled] {
+    // Named: g++ 12 destroys the temporaries of a co_await operand twice.
+    auto check = [port, botPid, bundled] {
         return judgeChannelPeer(PeerProbe::system(), port, botPid, QFileInfo(bundled).filesystemAbsoluteFilePath());
-    });
-    const PeerVerdict verdict = co_await check;
+    };
+    const PeerVerdict verdict = co_await runOffThread(std::move(check));
     switch (verdict) {
     case PeerVerdict::trusted:
         co_return true;

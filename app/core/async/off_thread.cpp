@@ -1,0 +1,69 @@
+#include "off_thread.h"
+
+#include "pending_work.h"
+
+#include <QCoreApplication>
+
+#include <condition_variable>
+#include <mutex>
+
+namespace bf::detail {
+
+namespace {
+
+std::mutex jobsMutex;
+std::condition_variable jobsRan;
+int runningJobs = 0;   // guarded by jobsMutex
+int unresumedJobs = 0; // guarded by jobsMutex
+
+// Waits for the jobs still on the pool, then delivers the resumptions posted
+// so far; what those callers start is ended in the next round.
+bool endJobs()
+{
+    {
+        std::unique_lock lock(jobsMutex);
+        if (unresumedJobs == 0)
+            return false;
+        jobsRan.wait(lock, [] { return runningJobs == 0; });
+    }
+    QCoreApplication::sendPostedEvents(offThreadContext(), QEvent::MetaCall);
+    return true;
+}
+
+} // namespace
+
+QObject *offThreadContext()
+{
+    static QObject *context = [] {
+        registerPendingWorkEnd(&endJobs);
+        return new QObject;
+    }();
+    return context;
+}
+
+OffThreadPending::OffThreadPending()
+{
+    std::lock_guard lock(jobsMutex);
+    ++runningJobs;
+    ++unresumedJobs;
+}
+
+OffThreadPending::~OffThreadPending()
+{
+    // A job that never ran (its pool went first) counts as ended too.
+    ran();
+    std::lock_guard lock(jobsMutex);
+    --unresumedJobs;
+}
+
+void OffThreadPending::ran()
+{
+    std::lock_guard lock(jobsMutex);
+    if (!m_running)
+        return;
+    m_running = false;
+    --runningJobs;
+    jobsRan.notify_all();
+}
+
+} // namespace bf::detail
