@@ -41,29 +41,29 @@ QObject *offThreadContext()
     return context;
 }
 
-OffThreadPending::OffThreadPending()
+void offThreadJobStarted()
 {
     std::lock_guard lock(jobsMutex);
     ++runningJobs;
+}
+
+void offThreadJobRan()
+{
+    std::lock_guard lock(jobsMutex);
+    --runningJobs;
+    jobsRan.notify_all();
+}
+
+OffThreadUnresumed::OffThreadUnresumed()
+{
+    std::lock_guard lock(jobsMutex);
     ++unresumedJobs;
 }
 
-OffThreadPending::~OffThreadPending()
+OffThreadUnresumed::~OffThreadUnresumed()
 {
-    // A job that never ran (its pool went first) counts as ended too.
-    ran();
     std::lock_guard lock(jobsMutex);
     --unresumedJobs;
-}
-
-void OffThreadPending::ran()
-{
-    std::lock_guard lock(jobsMutex);
-    if (!m_running)
-        return;
-    m_running = false;
-    --runningJobs;
-    jobsRan.notify_all();
 }
 
 } // namespace bf::detail

@@ -15,20 +15,19 @@ namespace bf {
 
 namespace detail {
 
-// Counts a job from its start until its caller has been resumed, or its
-// resumption dropped: endPendingWork waits for the jobs that count and resumes
-// their callers.
-class OffThreadPending {
-public:
-    OffThreadPending();
-    ~OffThreadPending();
-    OffThreadPending(const OffThreadPending &) = delete;
-    OffThreadPending &operator=(const OffThreadPending &) = delete;
-    // Pool thread: the function has ended and the resumption is posted.
-    void ran();
+// A job counts as running from its start until its function has ended and its
+// resumption is posted, and as unresumed until that resumption has run or has
+// been dropped: endPendingWork waits for the running ones, then delivers.
+void offThreadJobStarted();
+void offThreadJobRan();
 
-private:
-    bool m_running = true;
+// Held by the posted resumption alone.
+class OffThreadUnresumed {
+public:
+    OffThreadUnresumed();
+    ~OffThreadUnresumed();
+    OffThreadUnresumed(const OffThreadUnresumed &) = delete;
+    OffThreadUnresumed &operator=(const OffThreadUnresumed &) = delete;
 };
 
 // The object on the UI thread that the resumptions are posted to. Never
@@ -49,9 +48,10 @@ public:
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> awaiting)
     {
+        offThreadJobStarted();
         QThreadPool::globalInstance()->start(
             [context = offThreadContext(), outcome = m_outcome, awaiting, function = std::move(m_function),
-             pending = std::make_shared<OffThreadPending>()]() mutable {
+             unresumed = std::make_shared<OffThreadUnresumed>()]() mutable {
             try {
                 if constexpr (std::is_void_v<R>) {
                     function();
@@ -62,10 +62,10 @@ public:
             } catch (...) {
                 outcome->error = std::current_exception();
             }
-            OffThreadPending *job = pending.get();
+            // Once posted, the resumption may run at once: nothing of it is touched here.
             QMetaObject::invokeMethod(
-                context, [awaiting, pending = std::move(pending)] { awaiting.resume(); }, Qt::QueuedConnection);
-            job->ran();
+                context, [awaiting, unresumed = std::move(unresumed)] { awaiting.resume(); }, Qt::QueuedConnection);
+            offThreadJobRan();
         });
     }
     R await_resume()
