@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <vector>
 
 namespace bf::detail {
 
@@ -54,7 +55,7 @@ void offThreadJobRan()
     jobsRan.notify_all();
 }
 
-OffThreadUnresumed::OffThreadUnresumed()
+OffThreadUnresumed::OffThreadUnresumed(std::coroutine_handle<> awaiting) : m_awaiting(awaiting)
 {
     std::lock_guard lock(jobsMutex);
     ++unresumedJobs;
@@ -64,6 +65,11 @@ OffThreadUnresumed::~OffThreadUnresumed()
 {
     std::lock_guard lock(jobsMutex);
     --unresumedJobs;
+    if (!m_resumed) {
+        // Never freed, so the kept callers stay reachable.
+        static auto *kept = new std::vector<std::coroutine_handle<>>;
+        kept->push_back(m_awaiting);
+    }
 }
 
 } // namespace bf::detail

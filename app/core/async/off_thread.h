@@ -21,13 +21,25 @@ namespace detail {
 void offThreadJobStarted();
 void offThreadJobRan();
 
-// Held by the posted resumption alone.
+// Held by the posted resumption alone. A resumption dropped unrun (the
+// application ends with the job's answer still queued) keeps its caller for
+// good, never resumed: what the caller would touch may be gone.
 class OffThreadUnresumed {
 public:
-    OffThreadUnresumed();
+    explicit OffThreadUnresumed(std::coroutine_handle<> awaiting);
     ~OffThreadUnresumed();
     OffThreadUnresumed(const OffThreadUnresumed &) = delete;
     OffThreadUnresumed &operator=(const OffThreadUnresumed &) = delete;
+
+    void resume()
+    {
+        m_resumed = true;
+        m_awaiting.resume();
+    }
+
+private:
+    std::coroutine_handle<> m_awaiting;
+    bool m_resumed = false;
 };
 
 // The object on the UI thread that the resumptions are posted to. Never
@@ -50,8 +62,8 @@ public:
     {
         offThreadJobStarted();
         QThreadPool::globalInstance()->start(
-            [context = offThreadContext(), outcome = m_outcome, awaiting, function = std::move(m_function),
-             unresumed = std::make_shared<OffThreadUnresumed>()]() mutable {
+            [context = offThreadContext(), outcome = m_outcome, function = std::move(m_function),
+             unresumed = std::make_shared<OffThreadUnresumed>(awaiting)]() mutable {
             try {
                 if constexpr (std::is_void_v<R>) {
                     function();
@@ -64,7 +76,7 @@ public:
             }
             // Once posted, the resumption may run at once: nothing of it is touched here.
             QMetaObject::invokeMethod(
-                context, [awaiting, unresumed = std::move(unresumed)] { awaiting.resume(); }, Qt::QueuedConnection);
+                context, [unresumed = std::move(unresumed)] { unresumed->resume(); }, Qt::QueuedConnection);
             offThreadJobRan();
         });
     }
