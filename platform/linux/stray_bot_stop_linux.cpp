@@ -1,8 +1,8 @@
 // Linux: the processes started from the bot folder are found through
 // /proc/<pid>/exe, which names the executable itself (links resolved); the
 // bundled bot also by the script its interpreter runs.
-#include "platform/bot_environment.h"
 #include "platform/bundled_bot.h"
+#include "platform/environment_allow_list.h"
 #include "platform/stray_bot_stop.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The process tree kill of this system: a child started as the leader of its
 // own group is killed with everything it started.
-#include "platform/bot_environment.h"
+#include "platform/environment_allow_list.h"
 #include "platform/process_tree.h"
 
 #include <QDir>

@@ -1,8 +1,15 @@
 #include "clock.h"
 
-#include <QCoroSignal>
+#include "core/async/pending_work.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <QCoroSignal>
+
+#include <algorithm>
+#include <vector>
 
 namespace bf {
 
@@ -38,11 +45,55 @@ private:
     QElapsedTimer m_elapsed;
 };
 
+// The timers of the sleeps under way. UI thread only. Never destroyed: a
+// sleep may end after the statics go.
+std::vector<Timer *> &sleepTimers()
+{
+    static auto *timers = new std::vector<Timer *>;
+    return *timers;
+}
+
+// Ends every sleep now, as if its time had passed.
+bool endSleeps()
+{
+    if (sleepTimers().empty())
+        return false;
+    for (Timer *timer : std::vector(sleepTimers())) {
+        const auto &now = sleepTimers();
+        if (std::find(now.begin(), now.end(), timer) == now.end())
+            continue;
+        // A timer that has fired has its sleeper's resumption queued already.
+        if (timer->isActive()) {
+            timer->stop();
+            Q_EMIT timer->timeout();
+        }
+        // The resumption is queued on the timer.
+        QCoreApplication::sendPostedEvents(timer, QEvent::MetaCall);
+    }
+    return true;
+}
+
+class SleepEntry {
+public:
+    explicit SleepEntry(Timer *timer) : m_timer(timer)
+    {
+        registerPendingWorkEnd(&endSleeps);
+        sleepTimers().push_back(timer);
+    }
+    ~SleepEntry() { std::erase(sleepTimers(), m_timer); }
+    SleepEntry(const SleepEntry &) = delete;
+    SleepEntry &operator=(const SleepEntry &) = delete;
+
+private:
+    Timer *m_timer;
+};
+
 } // namespace
 
 QCoro::Task<> Clock::sleep(Millis interval)
 {
     auto timer = createTimer();
+    const SleepEntry entry(timer.get());
     timer->start(interval, false);
     co_await qCoro(timer.get(), &Timer::timeout);
 }

@@ -33,7 +33,11 @@ std::optional<UtcTime> parseIso8601(const QString &text)
     const auto m = re.match(text.trimmed());
     if (!m.hasMatch())
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // ISO years count 0000 (1 BC) and go on below it; Qt's years skip 0.
+    int year = m.captured(1).toInt();
+    if (year <= 0)
+        --year;
+    const QDate date(year, m.captured(2).toInt(), m.captured(3).toInt());
     const int h = m.captured(4).toInt(), mi = m.captured(5).toInt(), s = m.captured(6).toInt();
     if (!date.isValid() || h > 23 || mi > 59 || s > 59)
         return std::nullopt;
@@ -65,9 +69,16 @@ std::optional<UtcTime> parseIso8601(const QString &text)
     if (!base.isValid())
         return std::nullopt;
     // Only instants that the microsecond count holds (about years -290,308 to
-    // 294,247); a wrapped count would read in the opposite era.
+    // 294,247); a wrapped count would read in the opposite era. Before 1970
+    // the fraction is taken from the next whole second, so that the first
+    // instant, whose whole seconds alone do not fit, reads too.
+    qint64 secs = base.toSecsSinceEpoch();
+    if (secs < 0 && fracMicros > 0) {
+        ++secs;
+        fracMicros -= 1000000;
+    }
     qint64 micros = 0;
-    if (qMulOverflow(base.toMSecsSinceEpoch(), qint64(1000), &micros) || qAddOverflow(micros, fracMicros, &micros))
+    if (qMulOverflow(secs, qint64(1000000), &micros) || qAddOverflow(micros, fracMicros, &micros))
         return std::nullopt;
     return UtcTime{micros};
 }
@@ -81,7 +92,13 @@ QString formatIso8601(UtcTime time)
         --secs;
     }
     const QDateTime dt = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
-    QString out = dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    // Qt's year -1 is ISO's 0000.
+    int year = dt.date().year();
+    if (year < 0)
+        ++year;
+    QString out = year < 0 ? QLatin1Char('-') + QString::number(-year).rightJustified(4, QLatin1Char('0'))
+                           : QString::number(year).rightJustified(4, QLatin1Char('0'));
+    out += dt.toString(QStringLiteral("-MM-ddTHH:mm:ss"));
     out += QLatin1Char('.') + QString::number(rem / 1000).rightJustified(3, QLatin1Char('0'));
     if (rem % 1000 != 0)
         out += QString::number(rem % 1000).rightJustified(3, QLatin1Char('0'));

@@ -1,14 +1,11 @@
 #include "saver.h"
 
 #include "features/tasks/save_notice_snack_bar.h"
-#include "shared/ui/snack_bars.h"
 
 namespace bf {
 
-Saver::Saver(TasksConfigCubit *cubit, QString name, SnackBars *host, QString notSavedText, QColor errorColor,
-             QColor onErrorColor)
-    : m_cubit(cubit), m_name(std::move(name)), m_host(host), m_notSavedText(std::move(notSavedText)),
-      m_errorColor(errorColor), m_onErrorColor(onErrorColor)
+Saver::Saver(TasksConfigCubit *cubit, QString name, ErrorSnackBar notSaved, QString notSavedText)
+    : m_cubit(cubit), m_name(std::move(name)), m_notSaved(std::move(notSaved)), m_notSavedText(std::move(notSavedText))
 {
 }
 
@@ -37,8 +34,8 @@ bool Saver::report(bool sent)
 {
     if (sent) {
         m_cubit->expectSaveReply(m_name);
-    } else if (m_host) {
-        m_host->replaceAll(m_notSavedText, m_errorColor, m_onErrorColor, int(kNotSavedSnackBar.count()));
+    } else if (m_notSaved) {
+        m_notSaved(m_notSavedText, int(kNotSavedSnackBar.count()));
     }
     return sent;
 }

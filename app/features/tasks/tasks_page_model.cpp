@@ -2,7 +2,6 @@
 
 #include "save_notice_snack_bar.h"
 #include "saver.h"
-#include "shared/ui/snack_bars.h"
 #include "shared_block.h"
 #include "task_list_model.h"
 #include "task_rows.h"
@@ -81,12 +80,6 @@ TasksPageModel::TasksPageModel(QObject *parent)
     : QObject(parent), m_cubit(requestCubit()), m_tasks(std::make_unique<TaskListModel>()),
       m_travel(std::make_unique<TravelChoice>()), m_last(std::make_unique<TasksConfigState>())
 {
-    // The page's own snack bars: the view shows them in the theme's error colours.
-    m_host = new SnackBars(this);
-    connect(m_host, &SnackBars::requestedColored, this,
-            [this](const QString &text, int durationMs, const QColor &, const QColor &) {
-        Q_EMIT errorSnackBar(text, durationMs);
-    });
     if (m_cubit) {
         *m_last = m_cubit->state();
         connect(m_cubit.get(), &CubitBase::changed, this, &TasksPageModel::onState);
@@ -154,7 +147,7 @@ void TasksPageModel::onNotice(const SaveNotice &notice)
 {
     m_sent.clear();
     if (const auto bar = saveNoticeSnackBar(l(), notice)) {
-        m_host->replaceAll(bar->text, m_errorColor, m_errorColor, int(bar->duration.count()));
+        Q_EMIT errorSnackBar(bar->text, int(bar->duration.count()));
     }
     for (const QString &name : notice.names)
         showMark(name);
@@ -275,7 +268,9 @@ bool TasksPageModel::sendWith(const QString &name, const std::function<bool(Save
 {
     if (!m_cubit || !config())
         return false;
-    Saver saver(m_cubit.get(), name, m_host, l().settingsNotSaved(), m_errorColor, m_errorColor);
+    Saver saver(
+        m_cubit.get(), name, [this](const QString &text, int durationMs) { Q_EMIT errorSnackBar(text, durationMs); },
+        l().settingsNotSaved());
     return report(send(saver));
 }
 
@@ -355,7 +350,7 @@ void TasksPageModel::moveTask(const QString &task, int to)
     if (m_cubit->saveOrder(order)) {
         remember(QStringLiteral("task_order"), listJson(order));
     } else {
-        m_host->replaceAll(l().settingsNotSaved(), m_errorColor, m_errorColor, int(kNotSavedSnackBar.count()));
+        Q_EMIT errorSnackBar(l().settingsNotSaved(), int(kNotSavedSnackBar.count()));
     }
 }
 

@@ -3,7 +3,6 @@
 #include "core/json.h"
 
 #include <QAbstractItemModel>
-#include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -15,8 +14,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-
-class SnackBars;
 
 namespace bf {
 class AppLocalizations;
@@ -117,7 +114,8 @@ Q_SIGNALS:
     void savedMarksChanged();
     // The fields show the bot's values again and forget their last commit.
     void fieldsRefresh();
-    // An error message for the window's snack bars, shown alone.
+    // An error message for the window's snack bars, shown alone, in the
+    // theme's error colours.
     void errorSnackBar(const QString &text, int durationMs);
 
 private:
@@ -137,7 +135,6 @@ private:
     std::unique_ptr<bf::TasksConfigCubit> m_cubit;
     std::unique_ptr<bf::TaskListModel> m_tasks;
     std::unique_ptr<bf::TravelChoice> m_travel;
-    SnackBars *m_host = nullptr;
     std::unique_ptr<bf::TasksConfigState> m_last;
     // What a quick second change builds on: the value last sent per key,
     // until the bot answers, the change goes unconfirmed or the channel drops.
@@ -147,6 +144,4 @@ private:
     int m_marksRevision = 0;
     QVariantMap m_block;
     Card m_openCard = NoCard;
-    // The view draws the error snack bars in the theme's colours.
-    QColor m_errorColor{Qt::red};
 };

@@ -2,7 +2,7 @@
 
 #include "core/constants.h"
 
-#include "platform/bot_environment.h"
+#include "platform/environment_allow_list.h"
 
 #include <QMap>
 #include <QString>

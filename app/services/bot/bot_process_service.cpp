@@ -2,15 +2,15 @@
 
 #include "core/async/await_within.h"
 #include "core/async/detached.h"
+#include "core/async/off_thread.h"
 #include "core/async/ready_signal.h"
 #include "core/log.h"
 #include "core/storage/storage_service.h"
 #include "services/bot/bot_output_decoder.h"
 #include "services/web/error_type_name.h"
 
-#include "core/async/on_thread_pool.h"
-#include "platform/bot_environment.h"
 #include "platform/bundled_bot.h"
+#include "platform/environment_allow_list.h"
 #include "platform/loopback_listeners.h"
 #include "platform/process_tree.h"
 
@@ -19,7 +19,7 @@
 #include <QProcessEnvironment>
 #include <QTimer>
 
-#include <QCoroFuture>
+#include <QCoroSignal>
 
 #include <algorithm>
 
@@ -378,7 +378,8 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QStrin
     const std::vector<platform::BotFile> bots = botFiles(bundledBot, developmentFolder);
     // The bot itself, not a helper it forked (which runs the same script):
     // one found whose parent is none of the others.
-    QFuture<std::vector<std::int64_t>> search = onThreadPool([bots] {
+    // Named: g++ 12 destroys the temporaries of a co_await operand twice.
+    auto search = [bots] {
         std::vector<std::int64_t> found;
         for (const platform::BotFile &bot : bots) {
             const std::vector<std::int64_t> some = platform::botProcesses(bot);
@@ -389,8 +390,8 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QStrin
             if (std::find(found.begin(), found.end(), platform::parentProcessId(pid)) == found.end())
                 roots.push_back(pid);
         return roots;
-    });
-    const std::vector<std::int64_t> candidates = co_await search;
+    };
+    const std::vector<std::int64_t> candidates = co_await runOffThread(std::move(search));
     if (!self || m_running || m_starting || m_process || m_adopted)
         co_return false;
     // Held first, then judged again on what the handle holds: an id that

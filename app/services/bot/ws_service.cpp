@@ -1,7 +1,7 @@
 #include "ws_service.h"
 
 #include "core/async/detached.h"
-#include "core/async/on_thread_pool.h"
+#include "core/async/off_thread.h"
 #include "core/constants.h"
 #include "core/log.h"
 #include "services/bot/bot_peer_check.h"
@@ -13,8 +13,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWebSocket>
-
-#include <QCoroFuture>
 
 #include <algorithm>
 
@@ -123,9 +121,9 @@ QCoro::Task<bool> WsService::peerIsTheBot()
         ? BotProcessService::bundledBotPath(QCoreApplication::applicationDirPath())
         : m_options.bundledBot;
     const std::vector<platform::BotFile> bots = BotProcessService::botFiles(bundled, m_botProcess.developmentFolder());
-    QFuture<PeerVerdict> check =
-        onThreadPool([port, botPid, bots] { return judgeChannelPeer(PeerProbe::system(), port, botPid, bots); });
-    const PeerVerdict verdict = co_await check;
+    // Named: g++ 12 destroys the temporaries of a co_await operand twice.
+    auto check = [port, botPid, bots] { return judgeChannelPeer(PeerProbe::system(), port, botPid, bots); };
+    const PeerVerdict verdict = co_await runOffThread(std::move(check));
     switch (verdict) {
     case PeerVerdict::trusted:
         co_return true;

@@ -37,6 +37,14 @@ const QString kBotRunsFromFolder = QStringLiteral("bot.exe уже работае
 
 const QStringList kBotLeftovers{QStringLiteral("quenvale_bot_*.download")};
 
+// Before the launcher updater takes its copy: the defaults hold for both.
+UpdateServiceOptions withDefaults(UpdateServiceOptions options)
+{
+    if (options.tempFolder.isEmpty())
+        options.tempFolder = QDir::tempPath();
+    return options;
+}
+
 } // namespace
 
 struct UpdateService::BotRun {
@@ -47,11 +55,9 @@ struct UpdateService::BotRun {
 
 UpdateService::UpdateService(UpdateApi &api, StorageService &storage, BotProcessService &botProcess,
                              UpdateServiceOptions options)
-    : m_api(api), m_storage(storage), m_botProcess(botProcess), m_options(std::move(options)),
+    : m_api(api), m_storage(storage), m_botProcess(botProcess), m_options(withDefaults(std::move(options))),
       m_launcher(api, storage, m_options)
 {
-    if (m_options.tempFolder.isEmpty())
-        m_options.tempFolder = QDir::tempPath();
 }
 
 UpdateService::~UpdateService() = default;

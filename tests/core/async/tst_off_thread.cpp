@@ -1,14 +1,19 @@
 // Work run on the thread pool resumes its caller, whatever the caller's
-// thread does with its posted events meanwhile.
+// thread does with its posted events meanwhile, and a teardown ends it.
 #include "core/async/off_thread.h"
+#include "core/async/pending_work.h"
+#include "core/time/manual_clock.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
 #include <QTest>
 #include <QThreadPool>
 
+#include <chrono>
 #include <optional>
+#include <semaphore>
 #include <stdexcept>
+#include <thread>
 
 using namespace bf;
 
@@ -21,6 +26,12 @@ QCoro::Task<> collect(QCoro::Task<int> task, std::optional<int> *value, bool *th
     } catch (const std::runtime_error &) {
         *threw = true;
     }
+}
+
+QCoro::Task<> sleepThenMark(Clock &clock, bool *woke)
+{
+    co_await clock.sleep(std::chrono::hours(1));
+    *woke = true;
 }
 
 } // namespace
@@ -62,6 +73,50 @@ private Q_SLOTS:
         QCOMPARE(threw, throws);
         if (!throws)
             QCOMPARE(*value, 7);
+    }
+
+    // A teardown's endPendingWork() resumes every caller of work still on the
+    // pool, or done with its resumption not yet delivered, without the event
+    // loop: nothing of it is left to land in a later loop.
+    void endPendingWorkResumesTheCaller_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("done, resumption posted") << false;
+        QTest::newRow("still running") << true;
+    }
+
+    void endPendingWorkResumesTheCaller()
+    {
+        QFETCH(bool, running);
+        std::binary_semaphore go(running ? 0 : 1);
+        std::optional<int> value;
+        bool threw = false;
+        auto task = collect(runOffThread([&go] {
+                                go.acquire();
+                                return 7;
+                            }),
+                            &value, &threw);
+        std::thread releaser;
+        if (running)
+            releaser = std::thread([&go] { go.release(); });
+        else
+            QThreadPool::globalInstance()->waitForDone();
+        endPendingWork();
+        if (releaser.joinable())
+            releaser.join();
+        QVERIFY2(value.has_value(), "the caller was not resumed");
+        QCOMPARE(*value, 7);
+    }
+
+    void endPendingWorkEndsASleep()
+    {
+        ManualClock clock;
+        bool woke = false;
+        auto task = sleepThenMark(clock, &woke);
+        QVERIFY(!woke);
+        endPendingWork();
+        QVERIFY(woke);
+        QCOMPARE(clock.activeTimerCount(), 0);
     }
 };
 

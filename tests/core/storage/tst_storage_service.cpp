@@ -206,6 +206,14 @@ private Q_SLOTS:
         QTest::newRow("millis") << qint64(1767268800123000) << "2026-01-01T12:00:00.123Z";
         QTest::newRow("micros") << qint64(1767268800123456) << "2026-01-01T12:00:00.123456Z";
         QTest::newRow("whole second") << qint64(1767268800000000) << "2026-01-01T12:00:00.000Z";
+        QTest::newRow("before 1970") << qint64(-1) << "1969-12-31T23:59:59.999999Z";
+        // What fromDateTime clamps the earliest times to.
+        QTest::newRow("first instant") << std::numeric_limits<qint64>::min() << "-290308-12-21T19:59:05.224192Z";
+        // ISO's year 0000 is 1 BC, -0001 is 2 BC.
+        QTest::newRow("year 0000") << qint64(-62167219200000000) << "0000-01-01T00:00:00.000Z";
+        QTest::newRow("leap day of year 0000") << qint64(-62162121600000000) << "0000-02-29T00:00:00.000Z";
+        QTest::newRow("year -0001") << qint64(-62184495476999995) << "-0001-06-15T01:02:03.000005Z";
+        QTest::newRow("leap day of year -0004") << qint64(-62288352000000000) << "-0004-02-29T00:00:00.000Z";
     }
     void newsSeenAtText()
     {
@@ -232,6 +240,7 @@ private Q_SLOTS:
         QTest::newRow("year 292278") << "292278-01-01T00:00:00Z" << qint64(9161235648000000000);
         QTest::newRow("last instant") << "294247-01-10T04:00:54.775807Z" << std::numeric_limits<qint64>::max();
         QTest::newRow("past the last instant") << "294247-01-10T04:00:54.775808Z" << qint64(-1);
+        QTest::newRow("before the first instant") << "-290308-12-21T19:59:05.224191Z" << qint64(-1);
         QTest::newRow("year 300000") << "300000-01-01T00:00:00Z" << qint64(-1);
         QTest::newRow("year -300000") << "-300000-01-01T00:00:00Z" << qint64(-1);
         QTest::newRow("year +999999") << "+999999-01-01T00:00:00Z" << qint64(-1);

@@ -14,7 +14,6 @@
 #include "l10n/localization_scope.h"
 #include "services/bot/bot_process_service.h"
 #include "services/bot/ws_service.h"
-#include "shared/ui/snack_bars.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,11 +134,13 @@ struct Session {
     std::unique_ptr<NoticeLog> log;
 };
 
-// What a saver asked of the snack bars: each clearing, then each colored message.
+// The error snack bars a saver asked for: text and duration.
 struct RecordingSnackBars {
-    SnackBars bars;
-    QSignalSpy clears{&bars, &SnackBars::cleared};
-    QSignalSpy shown{&bars, &SnackBars::requestedColored};
+    QList<std::pair<QString, int>> shown;
+    Saver::ErrorSnackBar sink()
+    {
+        return [this](const QString &text, int durationMs) { shown.append({text, durationMs}); };
+    }
 };
 
 // The records of every task and section at their defaults, as a full bot sends them.
@@ -263,8 +264,8 @@ void TstTasksConfigCubit::twoSavesThreeSecondsApartGiveOneSavedNotice()
     Session s;
     QVERIFY(s.start());
     RecordingSnackBars bars;
-    Saver arena(s.cubit.get(), QStringLiteral("arena"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
-    Saver ads(s.cubit.get(), QStringLiteral("ads"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
+    Saver arena(s.cubit.get(), QStringLiteral("arena"), bars.sink(), english().settingsNotSaved());
+    Saver ads(s.cubit.get(), QStringLiteral("ads"), bars.sink(), english().settingsNotSaved());
 
     // The first change stays unanswered...
     QVERIFY(s.live.silent(true));
@@ -320,30 +321,18 @@ void TstTasksConfigCubit::sendWhileDisconnectedFailsAtOnce()
     NoticeLog log(*cubit);
     QVERIFY(!cubit->state().connected);
     RecordingSnackBars bars;
-    Saver saver(cubit.get(), QStringLiteral("emotions"), &bars.bars, english().settingsNotSaved(), Qt::darkRed,
-                Qt::yellow);
+    Saver saver(cubit.get(), QStringLiteral("emotions"), bars.sink(), english().settingsNotSaved());
 
     QVERIFY(!saver.section(QStringLiteral("emotions"), J(R"({"walk":true})")));
     QVERIFY(!cubit->saveOrder(taskKeys()));
     QVERIFY(cubit->pendingNames().isEmpty());
     QCOMPARE(clock.activeTimerCount(), 0);
-    QCOMPARE(bars.clears.size(), 1);
-    QCOMPARE(bars.shown.size(), 1);
-    QCOMPARE(bars.shown[0].at(0).toString(), QStringLiteral("Bot is not running — settings were not saved"));
-    QCOMPARE(bars.shown[0].at(1).toInt(), 4000);
-    QCOMPARE(bars.shown[0].at(2).value<QColor>(), QColor(Qt::darkRed));
-    QCOMPARE(bars.shown[0].at(3).value<QColor>(), QColor(Qt::yellow));
+    QCOMPARE(bars.shown, (QList<std::pair<QString, int>>{{"Bot is not running — settings were not saved", 4000}}));
     clock.advance(Millis(10000));
     QVERIFY(log.seen.isEmpty());
 
-    // A host torn down before the commit (sign-out during a field's debounce) is never reached.
-    auto gone = std::make_unique<SnackBars>();
-    Saver late(cubit.get(), QStringLiteral("arena"), gone.get(), english().settingsNotSaved(), Qt::red, Qt::white);
-    gone.reset();
-    QVERIFY(!late.task(J(R"({"enabled":true})")));
-
     // Without a state holder a saver does nothing at all.
-    Saver orphan(nullptr, QStringLiteral("arena"), &bars.bars, english().settingsNotSaved(), Qt::red, Qt::white);
+    Saver orphan(nullptr, QStringLiteral("arena"), bars.sink(), english().settingsNotSaved());
     QVERIFY(!orphan.task(J(R"({"enabled":true})")));
     QCOMPARE(bars.shown.size(), 1);
 }

@@ -1,4 +1,4 @@
-#include "platform/bot_environment.h"
+#include "platform/environment_allow_list.h"
 
 namespace bf::platform {
 
