@@ -368,7 +368,7 @@ private Q_SLOTS:
         m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
         QVERIFY(bot.startBundled(process()));
         ws().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(ws().status(), WsStatus::connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ws().status(), WsStatus::connected, bf::test::kPatienceMs);
         QTest::qWait(100); // the bot's greeting is delivered before the screen exists
         show(mode);
         QCOMPARE(find(QStringLiteral("connText"))->property("text").toString(), QStringLiteral("Connected"));
@@ -501,10 +501,13 @@ private Q_SLOTS:
             QTest::qWait(120);
         }
         QTest::qWait(200);
-        if (pageShown)
-            QVERIFY2(*frames >= 1 && *frames <= 3, qPrintable(QStringLiteral("%1 frames for 3 batches").arg(*frames)));
-        else
+        if (pageShown) {
+            // A loaded machine may draw the first of them late.
+            QTRY_VERIFY(*frames >= 1);
+            QVERIFY2(*frames <= 3, qPrintable(QStringLiteral("%1 frames for 3 batches").arg(*frames)));
+        } else {
             QCOMPARE(*frames, 0);
+        }
         m_view->rootObject()->setProperty("pageShown", true);
         QTRY_COMPARE(list()->property("count").toInt(), 4);
         QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));

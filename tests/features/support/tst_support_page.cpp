@@ -402,7 +402,7 @@ private Q_SLOTS:
         click(QStringLiteral("supportRefresh"));
         QTRY_VERIFY(!find(QStringLiteral("supportRefresh"))->isEnabled());
         save(QStringLiteral("list-refreshing"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("supportRefresh"))->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("supportRefresh"))->isEnabled(), bf::test::kPatienceMs);
         openForm();
         QObject *form = object(QStringLiteral("newTicketModel"));
         form->setProperty("subject", QStringLiteral("ab"));

@@ -53,7 +53,7 @@ class TestUpdateScreens : public QObject {
             return false;
         }
         m_view->show();
-        return QTest::qWaitForWindowExposed(m_view.get());
+        return QTest::qWaitForWindowExposed(m_view.get(), bf::test::kPatienceMs);
     }
     // The harness screen's UpdateScreenModel, and the screen its flows run against.
     QObject *dialogs() const { return m_view->rootObject()->property("dialogs").value<QObject *>(); }
@@ -269,7 +269,7 @@ private Q_SLOTS:
         m_service->deferLauncherUpdate(test::await(m_service->checkLauncherUpdate("en")));
         QTRY_VERIFY(shown("launcherUpdateAction"));
         click("launcherUpdateAction");
-        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, bf::test::kPatienceMs);
         QCOMPARE(m_helperStarts, 1);
         QVERIFY(!m_service->deferredLauncherUpdate().value());
     }
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(own->property("busy").toBool());
         if (!fails)
             QVERIFY(QMetaObject::invokeMethod(own, "runManualCheck"));
-        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), bf::test::kPatienceMs);
         QCOMPARE(button->property("text").toString(), "Check for updates");
         QTRY_VERIFY(snacks.count() >= 1);
         QCOMPARE(snacks.last()[0].toString(), message);

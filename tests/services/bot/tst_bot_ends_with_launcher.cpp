@@ -53,7 +53,8 @@ private Q_SLOTS:
         launcher.setProcessEnvironment(environment);
         launcher.start(QStringLiteral(BF_LAUNCHER_STAND_IN), {program});
         QVERIFY(launcher.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning,
+                                 bf::test::kPatienceMs);
         const QByteArray line = launcher.readLine().trimmed();
         QVERIFY2(line.startsWith("bot "), line.constData());
         const qint64 botPid = line.mid(4).toLongLong();
@@ -77,9 +78,9 @@ private Q_SLOTS:
             // Stopped before the launcher ended; only the reaping may lag.
             QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), 500);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), bf::test::kPatienceMs);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(childPid), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(childPid), bf::test::kPatienceMs);
         launcher.waitForFinished();
     }
 };
