@@ -217,6 +217,11 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, stall);
         QFETCH(QString, message);
+        if (stall) {
+            // The request gives up soon, as the product's own limit would.
+            m_rig.reset();
+            m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500));
+        }
         startSignedOut();
         RouteScript script;
         if (status)

@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/frames.h"
 #include "support/harness_view.h"
 #include "support/quick_items.h"
 
@@ -63,7 +64,8 @@ class TestBotPage : public QObject {
     {
         QVERIFY(item);
         QTRY_VERIFY(item->isVisible() && item->isEnabled());
-        QTest::qWait(30);
+        // Until the scene rests the layouts may still move it.
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), button, Qt::NoModifier, centre.toPoint());
     }

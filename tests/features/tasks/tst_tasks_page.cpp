@@ -141,7 +141,12 @@ class TestTasksPage : public QObject {
         QVERIFY2(item, qPrintable(name));
         QTRY_VERIFY2(item->isVisible() && item->isEnabled(), qPrintable(name));
         reveal(item);
-        // Rebuilt lists (the ad places) may have replaced it meanwhile.
+        // Until the scene rests (a panel's height, a scroll) the item may still
+        // move; rebuilt lists (the ad places) may have replaced it meanwhile.
+        QVERIFY(test::settled(m_view.get(), [&] {
+            QQuickItem *now = find(name);
+            return now ? now->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        }));
         item = find(name);
         QVERIFY2(item, qPrintable(name));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;

@@ -5,6 +5,7 @@
 // saves each part light and dark.
 #include "app_rig.h"
 #include "support/coro_test.h"
+#include "support/frames.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/source_dir.h"
@@ -76,6 +77,8 @@ class TestUpdateScreens : public QObject {
     {
         QQuickItem *item = find(name);
         QVERIFY2(item && item->isVisible(), qPrintable(name));
+        // Until the scene rests a dialog's entrance may still move it.
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
     }
