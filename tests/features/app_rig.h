@@ -32,6 +32,7 @@
 #include "fake_backend.h"
 #include "support/fake_host.h"
 #include "support/fixed_machine_id.h"
+#include "support/patience.h"
 
 #include <QTemporaryDir>
 
@@ -41,6 +42,9 @@
 namespace bf::test {
 
 struct AppRig {
+    // How long a connection to the loopback backend may take on a loaded machine.
+    static constexpr std::chrono::milliseconds kConnectTimeout{kPatienceMs};
+
     QTemporaryDir dir;
     FakeHost host;
     fake::FakeBackend backend;
@@ -54,8 +58,10 @@ struct AppRig {
 
     // The channel goes to `wsUrl`; by default nothing listens there. With
     // `realBot` the bot screen launches a real bot program from that folder
-    // and port, on the system clock.
-    explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(1500),
+    // and port, on the system clock. A backend request gives up after
+    // `receiveTimeout`: by default, only when a test that waits for its
+    // answer would have given up too.
+    explicit AppRig(std::chrono::milliseconds receiveTimeout = std::chrono::milliseconds(kPatienceMs),
                     const QUrl &wsUrl = QUrl(QStringLiteral("ws://127.0.0.1:1")),
                     std::optional<BotProcessCubitOptions> realBot = std::nullopt)
     {
@@ -63,8 +69,7 @@ struct AppRig {
         authBackendUrl = backend.baseUrl();
         const auto fakeBackend = [url = backend.baseUrl()] { return url; };
         auto &l = serviceLocator();
-        l.registerSingleton(
-            std::make_unique<AuthApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        l.registerSingleton(std::make_unique<AuthApi>(BackendClientOptions{kConnectTimeout, receiveTimeout}));
         l.registerSingleton(std::make_unique<SecureTokenStore>(&host.secureStore));
         l.registerSingleton(std::make_unique<UrlOpener>(&host.urls));
         l.registerSingleton(std::make_unique<StorageService>(prefs, &host.secureStore));
@@ -73,8 +78,7 @@ struct AppRig {
         l.registerSingleton(std::make_unique<ThemeCubit>(l.get<StorageService>()));
         l.registerSingleton(
             std::make_unique<HardwareIdService>(l.get<StorageService>(), std::make_unique<FixedMachineId>()));
-        l.registerSingleton(
-            std::make_unique<NewsApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        l.registerSingleton(std::make_unique<NewsApi>(BackendClientOptions{kConnectTimeout, receiveTimeout}));
         auto feed = std::make_unique<NewsCubit>(l.get<NewsApi>(), l.get<StorageService>(), l.get<LocalizationCubit>(),
                                                 clock, NewsCubitOptions{fakeBackend});
         news = feed.get();
@@ -103,8 +107,7 @@ struct AppRig {
         l.registerFactory<TasksConfigCubit>(
             [c = &clock] { return std::make_unique<TasksConfigCubit>(serviceLocator().create<BotUseCase>(), *c); });
         ManualClock *c = &clock;
-        l.registerSingleton(
-            std::make_unique<SupportApi>(BackendClientOptions{std::chrono::milliseconds(2000), receiveTimeout}));
+        l.registerSingleton(std::make_unique<SupportApi>(BackendClientOptions{kConnectTimeout, receiveTimeout}));
         auto desk = std::make_unique<SupportCubit>(l.get<SupportApi>(), l.get<AuthService>(), l.get<StorageService>(),
                                                    clock, SupportCubitOptions{fakeBackend});
         support = desk.get();

@@ -14,6 +14,7 @@
 #include "support/fake_backend_names.h"
 #include "support/fake_bot_harness.h"
 #include "support/keyboard_focus.h"
+#include "support/frames.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
@@ -55,7 +56,7 @@ class TestScreens : public QObject {
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
         m_view->show();
         m_view->requestActivate();
-        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get(), bf::test::kPatienceMs));
     }
 
     // An item of the visual tree (popups included) by its object name, else
@@ -74,16 +75,18 @@ class TestScreens : public QObject {
         auto *content = popup->property("contentItem").value<QQuickItem *>();
         return content ? content->findChild<QQuickItem *>(name) : nullptr;
     }
-    // The named item once it is shown (null, failing the test, after 5 s).
+    // The named item once it is shown (null, failing the test, after the patience).
     QQuickItem *waitFor(const QString &name)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            if (QQuickItem *item = find(name); item && item->isVisible())
-                return item;
-            QTest::qWait(10);
-        }
+        QQuickItem *shown = nullptr;
+        if (QTest::qWaitFor(
+                [&] {
+            QQuickItem *item = find(name);
+            shown = item && item->isVisible() ? item : nullptr;
+            return shown != nullptr;
+                },
+                test::kPatienceMs))
+            return shown;
         qWarning("not shown: %s", qPrintable(name));
         return nullptr;
     }
@@ -91,14 +94,7 @@ class TestScreens : public QObject {
     // Until the layouts have placed it, an item may sit under another.
     void settle(QQuickItem *item)
     {
-        m_view->contentItem()->update();
-        QPointF at = item->mapToScene(QPointF(0, 0));
-        for (int settled = 0; settled < 3;) {
-            QTest::qWait(15);
-            const QPointF now = item->mapToScene(QPointF(0, 0));
-            settled = now == at ? settled + 1 : 0;
-            at = now;
-        }
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
     }
 
     void click(QQuickItem *item)
@@ -156,7 +152,7 @@ class TestScreens : public QObject {
         combo->forceActiveFocus();
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         auto *popup = combo->property("popup").value<QObject *>();
-        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000))
+        if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, bf::test::kPatienceMs))
             return nullptr;
         return popup;
     }
@@ -255,6 +251,11 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, stall);
         QFETCH(QString, message);
+        if (stall) {
+            // The request gives up soon, as the product's own limit would.
+            m_rig.reset();
+            m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500));
+        }
         startSignedOut();
         RouteScript script;
         if (status)
@@ -1039,7 +1040,7 @@ private Q_SLOTS:
         settings->setProperty("contentY",
                               std::max<qreal>(0, settings->property("contentHeight").toReal() - settings->height()));
         click(check);
-        QTRY_VERIFY_WITH_TIMEOUT(!snackText().isEmpty() && check->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!snackText().isEmpty() && check->isEnabled(), bf::test::kPatienceMs);
         save(QStringLiteral("settings-update-check"));
 
         // The start-up order: the bot step's message, then the news dialog over it.

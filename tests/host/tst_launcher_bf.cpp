@@ -59,7 +59,7 @@ private Q_SLOTS:
         p.setProcessEnvironment(env(dir.path()));
         p.setWorkingDirectory(m_out); // a data/ in the working folder must not be used
         p.start(exe, {});
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(bf::test::kPatienceMs));
         QCOMPARE(p.exitCode(), 1);
         const QStringList lines =
             QString::fromUtf8(p.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -193,10 +193,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((err += launcher.readAllStandardError()).contains(adopted), 30000);
 
         ::kill(pid_t(launcher.processId()), SIGTERM);
-        QVERIFY(launcher.waitForFinished(15000));
+        QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
         QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(launcher.exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(earlier.process.state(), QProcess::NotRunning, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(earlier.process.state(), QProcess::NotRunning, bf::test::kPatienceMs);
         QTRY_VERIFY(!bf::test::FakeBotHarness::pidAlive(earlier.childPid));
     }
 };

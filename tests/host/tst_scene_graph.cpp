@@ -157,7 +157,7 @@ private Q_SLOTS:
         QQuickWindow window;
         window.resize(64, 64);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, bf::test::kPatienceMs));
         QTRY_VERIFY(window.rendererInterface() != nullptr);
         QCOMPARE(window.rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
     }

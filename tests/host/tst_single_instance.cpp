@@ -26,7 +26,7 @@ class TestSingleInstance : public QObject {
     {
         QProcess info;
         info.start(QStringLiteral("xwininfo"), {QStringLiteral("-name"), title});
-        return info.waitForFinished(5000) && info.readAllStandardOutput().contains("IsViewable");
+        return info.waitForFinished(bf::test::kPatienceMs) && info.readAllStandardOutput().contains("IsViewable");
     }
 
     // The launcher's top-level windows above `id` in the root's stacking order.
@@ -34,7 +34,7 @@ class TestSingleInstance : public QObject {
     {
         QProcess info;
         info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
-        if (!info.waitForFinished(5000))
+        if (!info.waitForFinished(bf::test::kPatienceMs))
             return false;
         // Children are listed from the top of the stack down.
         const QStringList lines = QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'));
@@ -81,7 +81,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(mapped(QStringLiteral("Quenvale")), 30000);
             cover.show();
             cover.requestActivate();
-            QVERIFY(QTest::qWaitForWindowActive(&cover));
+            QVERIFY(QTest::qWaitForWindowActive(&cover, bf::test::kPatienceMs));
             QVERIFY(!stackedAbove(QStringLiteral("Quenvale"), cover.winId()));
         } else {
             // Its socket is there before its window is shown.
@@ -99,8 +99,8 @@ private Q_SLOTS:
         QCOMPARE(first.state(), QProcess::Running);
         QVERIFY(mapped(QStringLiteral("Quenvale")));
         if (afterFirstFrame) {
-            QTRY_VERIFY_WITH_TIMEOUT(!cover.isActive(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(QStringLiteral("Quenvale"), cover.winId()), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(!cover.isActive(), bf::test::kPatienceMs);
+            QTRY_VERIFY_WITH_TIMEOUT(stackedAbove(QStringLiteral("Quenvale"), cover.winId()), bf::test::kPatienceMs);
         }
         first.kill();
         first.waitForFinished();

@@ -3,4 +3,4 @@
 # it starts need real windows to bring forward.
 set -euo pipefail
 export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1600x1000x24" "$1"
+exec bash "$(dirname "$0")/../support/xvfb.sh" 1600x1000x24 "$1"

@@ -27,8 +27,11 @@ using namespace bf::test;
 
 namespace {
 
-const QByteArray kOldLauncher = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\necho old >> \"$BF_TEST_STARTED\"\n";
-const QByteArray kNewLauncher = "#!/bin/sh\npwd > \"$BF_TEST_STARTED\"\necho new >> \"$BF_TEST_STARTED\"\n";
+// Written whole, then moved into place: the test reads it as soon as it is there.
+const QByteArray kOldLauncher =
+    "#!/bin/sh\n{ pwd; echo old; } > \"$BF_TEST_STARTED.part\"\nmv \"$BF_TEST_STARTED.part\" \"$BF_TEST_STARTED\"\n";
+const QByteArray kNewLauncher =
+    "#!/bin/sh\n{ pwd; echo new; } > \"$BF_TEST_STARTED.part\"\nmv \"$BF_TEST_STARTED.part\" \"$BF_TEST_STARTED\"\n";
 
 struct HelperRun {
     int code = -1;
@@ -157,10 +160,7 @@ struct Install {
     QStringList launcherStart() const
     {
         QFile file(started);
-        for (int i = 0; i < 200 && !file.exists(); ++i)
-            QTest::qWait(20);
-        QTest::qWait(50);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!QTest::qWaitFor([&] { return file.exists(); }, test::kPatienceMs) || !file.open(QIODevice::ReadOnly))
             return {};
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QVERIFY(!helper->waitForFinished(seconds * 1000 - 500));
         QVERIFY2(!t.logMessages().contains("launcher exited, extracting"), qPrintable(t.logMessages().join('\n')));
         QCOMPARE(without(t.installed(), {"launcher_bf"}), without(oldInstall(), {"launcher_bf"}));
-        QVERIFY(launcher.waitForFinished(5000));
+        QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
         QVERIFY(lived.elapsed() >= seconds * 1000 - 100);
         QCOMPARE(Install::finish(*helper).code, 0);
         const QStringList lines = t.logMessages();
@@ -457,7 +457,7 @@ private Q_SLOTS:
         auto helper = t.start({{"BF_UPD_PAUSE_AT_STEP", "3"}});
         // Stopped by itself mid-copy, as a slow copy would be.
         const QString stat = QStringLiteral("/proc/%1/stat").arg(helper->processId());
-        QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(stat), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(stat), bf::test::kPatienceMs);
         QVERIFY(t.logMessages().contains(QStringLiteral("copying 3 files to ") + t.install));
         QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 300));
         ::kill(pid_t(helper->processId()), SIGCONT);
@@ -500,7 +500,8 @@ private Q_SLOTS:
         t.installFiles(oldInstall());
         FileTree files = newFiles();
         files["launcher_bf"] = "#!/bin/sh\numask > \"$BF_TEST_STARTED.umask\"\n"
-                               "cat /proc/$$/environ > \"$BF_TEST_STARTED.env\"\npwd > \"$BF_TEST_STARTED\"\n";
+                               "cat /proc/$$/environ > \"$BF_TEST_STARTED.env\"\npwd > \"$BF_TEST_STARTED.part\"\n"
+                               "mv \"$BF_TEST_STARTED.part\" \"$BF_TEST_STARTED\"\n";
         t.archive(zipOfFiles(files));
         QProcessEnvironment given = t.environment(999999999);
         given.insert("PATH", "/opt/given/bin:/usr/local/bin:/usr/bin:/bin");
@@ -546,7 +547,7 @@ private Q_SLOTS:
         QVERIFY(t.startSleepingLauncher(other));
         const qint64 pid = other.processId();
         QCOMPARE(t.run().code, 0);
-        QVERIFY(other.waitForFinished(5000));
+        QVERIFY(other.waitForFinished(bf::test::kPatienceMs));
         const QStringList lines = t.logMessages();
         const int closing = lines.indexOf(QStringLiteral("closing other launcher pid %1").arg(pid));
         const int closed = lines.indexOf(QStringLiteral("other launcher closed %1").arg(pid));

@@ -57,7 +57,7 @@ void TstProcessTree::killsTheWholeGroup()
     QVERIFY(::getpgid(pid_t(shell.processId())) != ::getpgrp()); // not in the launcher's group
 
     QVERIFY(QCoro::waitFor(bf::platform::killProcessTree(shell.processId())));
-    QVERIFY(shell.waitForFinished(5000));
+    QVERIFY(shell.waitForFinished(bf::test::kPatienceMs));
     QTRY_VERIFY(!alive(grandchild));
     QVERIFY(alive(::getpid())); // the launcher itself is untouched
 }

@@ -49,7 +49,7 @@ private slots:
             drawn.set();
             QCOMPARE(runs, 0); // queued, as the frame's signal may come from another thread
         }
-        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(runs, 1, bf::test::kPatienceMs);
         if (runsBeforeTheLimit)
             QVERIFY2(ranAt < 5000, "ran only at the limit");
         else

@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         window.clickClose(); // a second quick click
         QCOMPARE(window.destroyCount, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, bf::test::kPatienceMs);
         QVERIFY(stopDone);
         QCOMPARE(stops, 1);
         QTest::qWait(50);

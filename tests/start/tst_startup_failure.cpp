@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QFile::remove(dataDir() + QStringLiteral("/preferences.json"));
         m_view = std::make_unique<TestViewHost>();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_view->view));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_view->view, bf::test::kPatienceMs));
         m_window = new WindowControlPlugin(&m_view->view); // the view owns it
         install();
     }

@@ -20,7 +20,7 @@ bool BotChannel::up()
     ws.connect();
     // A bot slow to listen under load meets the channel's back-off (1, 2, 4,
     // 8 s): 20 s covers a bot that listens up to 7 s late.
-    if (QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 20000))
+    if (QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, bf::test::kPatienceMs))
         return true;
     qWarning("channel not up: running %d, listening %d, channel %d", process.running(),
              int(!bot.report("listening").isEmpty()), int(ws.status()));

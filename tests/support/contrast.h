@@ -56,7 +56,7 @@ inline bool applyLook(QQmlEngine *engine, const QString &mode, const QString &pa
     theme->setProperty("themeMode", mode);
     theme->setProperty("paletteId", palette);
     QTest::qWait(1);
-    return QTest::qWaitFor([&] { return !theme->property("animating").toBool(); }, 5000);
+    return QTest::qWaitFor([&] { return !theme->property("animating").toBool(); }, bf::test::kPatienceMs);
 }
 
 // How an item stands out from what the window draws behind it: the item is
@@ -110,7 +110,7 @@ inline DropDownContrast dropDownContrast(QQuickItem *combo)
     DropDownContrast out;
     auto *popup = combo->property("popup").value<QObject *>();
     QMetaObject::invokeMethod(popup, "open");
-    if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, 5000)) {
+    if (!QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, bf::test::kPatienceMs)) {
         out.failure = QStringLiteral("the popup did not open");
         return out;
     }
@@ -130,7 +130,8 @@ inline DropDownContrast dropDownContrast(QQuickItem *combo)
         const QColor fillColor = over(fill->property("color").value<QColor>(), back);
         into = text ? contrast(over(text->property("color").value<QColor>(), fillColor), fillColor) : 0;
     };
-    (void)QTest::qWaitFor([&] { return combo->property("highlightedIndex").toInt() == current; }, 1000);
+    (void)QTest::qWaitFor([&] { return combo->property("highlightedIndex").toInt() == current; },
+                          bf::test::kPatienceMs);
     entryContrast(current, out.currentHighlighted);
     if (count > 1) {
         const int other = current + 1 < count ? current + 1 : current - 1;
@@ -144,7 +145,7 @@ inline DropDownContrast dropDownContrast(QQuickItem *combo)
         out.current = out.highlighted = out.currentHighlighted;
     }
     QMetaObject::invokeMethod(popup, "close");
-    (void)QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, 5000);
+    (void)QTest::qWaitFor([&] { return !popup->property("visible").toBool(); }, bf::test::kPatienceMs);
     return out;
 }
 

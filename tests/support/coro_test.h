@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/patience.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
@@ -40,9 +42,9 @@ T awaitPumping(QCoro::Task<T> task, Pump pump)
 }
 
 // Runs a task to completion on the test's event loop and returns its value;
-// rethrows what it threw. Fails the test after `timeoutMs` of real time.
+// rethrows what it threw; throws after `timeoutMs` of real time.
 template <typename T>
-T await(QCoro::Task<T> task, int timeoutMs = 10000)
+T await(QCoro::Task<T> task, int timeoutMs = kPatienceMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -52,7 +54,7 @@ T await(QCoro::Task<T> task, int timeoutMs = 10000)
     });
 }
 
-inline void await(QCoro::Task<> task, int timeoutMs = 10000)
+inline void await(QCoro::Task<> task, int timeoutMs = kPatienceMs)
 {
     auto asValue = [](QCoro::Task<> t) -> QCoro::Task<int> {
         co_await std::move(t);

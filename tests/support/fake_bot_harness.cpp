@@ -174,7 +174,7 @@ bool FakeBotHarness::control(const Json &command) const
         return false;
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(starts.last().value("control_port", 0)));
-    if (!socket.waitForConnected(5000))
+    if (!socket.waitForConnected(bf::test::kPatienceMs))
         return false;
     socket.write(dumpJson(command) + '\n');
     socket.flush();

@@ -6,6 +6,7 @@
 #include "core/storage/preferences_store.h"
 #include "core/storage/storage_service.h"
 #include "services/bot/bot_environment.h"
+#include "support/patience.h"
 
 #include <QList>
 #include <QString>
@@ -66,7 +67,7 @@ public:
     QList<Json> report(const std::string &type = {}) const;
     // Waits (spinning the event loop) until the report holds more than `skip`
     // lines of `type` that satisfy `match`; gives the one after the skipped ones.
-    std::optional<Json> waitForReport(const std::string &type, int timeoutMs = 10000,
+    std::optional<Json> waitForReport(const std::string &type, int timeoutMs = kPatienceMs,
                                       const std::function<bool(const Json &)> &match = {}, int skip = 0) const;
     // Sends one command to the bot's control port of its latest start and waits for "ok".
     bool control(const Json &command) const;

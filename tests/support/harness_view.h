@@ -31,7 +31,7 @@ inline std::unique_ptr<QQuickView> showHarness(const QString &sourcePath, const 
         return nullptr;
     }
     view->show();
-    if (!QTest::qWaitForWindowExposed(view.get()))
+    if (!QTest::qWaitForWindowExposed(view.get(), bf::test::kPatienceMs))
         return nullptr;
     return view;
 }

@@ -1,7 +1,6 @@
 #include "script_bot.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -35,10 +34,7 @@ bool writeScriptBot(const QString &path)
 qint64 scriptBotChild(const QString &path)
 {
     const QString mark = QFileInfo(path).dir().filePath(QStringLiteral("child"));
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFile::exists(mark) && timer.elapsed() < 10000)
-        QTest::qWait(20);
+    (void)QTest::qWaitFor([&] { return QFile::exists(mark); }, kPatienceMs);
     QFile file(mark);
     if (!file.open(QIODevice::ReadOnly))
         return 0;

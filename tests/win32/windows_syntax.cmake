@@ -1,4 +1,5 @@
-# Every Windows translation unit of host/, platform/ and app/, compiled
+# The Windows translation units of host/, platform/ and app/ (those whose
+# Windows build differs, or all with BF_WIN32_SYNTAX=all), compiled
 # syntax-only with mingw-w64 against this system's Qt headers (see
 # windows_syntax.sh), whenever the mingw-w64 compiler is installed.
 find_program(BF_MINGW_CXX x86_64-w64-mingw32-g++-posix)

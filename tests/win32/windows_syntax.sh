@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Compiles every Windows translation unit of host/, platform/ and app/
+# Compiles the Windows translation units of host/, platform/ and app/
 # syntax-only with mingw-w64, all at once, and fails on any compile error.
 #   windows_syntax.sh SOURCE_DIR BUILD_DIR COMPILER [NAME=PATH...]
+# By default only the units whose Windows build differs from the Linux one
+# that this build compiles: those under a win32/ folder and those with a
+# Windows branch of their own or in a header of this project they include.
+# BF_WIN32_SYNTAX=all compiles every unit (several times as long).
 # Each unit gets the flags that this build gives it (its target's definitions
 # and include folders, Qt's headers), Qt's win32-g++ mkspec in place of its
 # Linux one and the definitions Qt's Windows build adds. The sources that only
@@ -16,8 +20,9 @@ build=$2
 cxx=$3
 shift 3
 
-work=$build/win32_syntax
-rm -rf "$work"
+# A folder of this run's own: another run in the same build may be compiling.
+work=$(mktemp -d "$build/win32_syntax.XXXXXX")
+trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/include" "$work/units"
 for header in "$@"; do
   name=${header%%=*}
@@ -74,6 +79,25 @@ windows=(-DUNICODE -D_UNICODE -DWIN32 -DWIN64 -D_WIN64 -D_ENABLE_EXTENDED_ALIGNE
 
 cd "$src"
 mapfile -t units < <(find host platform app -name '*.cpp' -not -path '*/linux/*' | LC_ALL=C sort)
+if [[ ${BF_WIN32_SYNTAX:-} != all ]]; then
+  windows_branch='Q_OS_WIN|_WIN32'
+  # Matched by file name: a header may be included relative to its unit.
+  mapfile -t headers < <(grep -rlE "$windows_branch" host platform app --include='*.h' | LC_ALL=C sort)
+  differing=()
+  for unit in "${units[@]}"; do
+    if [[ $unit == */win32/* ]] || grep -qE "$windows_branch" "$unit"; then
+      differing+=("$unit")
+      continue
+    fi
+    for header in "${headers[@]}"; do
+      if grep -qE "#include \"([^\"]*/)?${header##*/}\"" "$unit"; then
+        differing+=("$unit")
+        break
+      fi
+    done
+  done
+  units=("${differing[@]}")
+fi
 missing=0
 for i in "${!units[@]}"; do
   unit=$src/${units[$i]}

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Runs the cross-compiled Win32 tests under Wine in a prefix of their own.
-#   wine.sh setup PREFIX        create the prefix afresh and leave a warm server
-#   wine.sh run PREFIX EXE      run one test executable
-#   wine.sh stop PREFIX         stop the prefix's server
-# The prefix has the null graphics driver (no display needed), no crash dialog
-# and reports Windows 10. Every step has a time limit.
+#   wine.sh setup FOLDER        create this run's prefix and leave a warm server
+#   wine.sh run FOLDER EXE      run one test executable in this run's prefix
+#   wine.sh stop FOLDER         stop this run's server and remove its prefix
+# Each run of the test runner gets a prefix of its own under FOLDER, found
+# through the runner's process id (the parent of every step), so that two
+# runs in one build never share or remove each other's. The prefix has the
+# null graphics driver (no display needed), no crash dialog and reports
+# Windows 10. Every step has a time limit.
 set -euo pipefail
 
 action=$1
-export WINEPREFIX=$2
+folder=$2
+runs=$folder/runs
+run=$runs/$PPID
 export WINEDEBUG=-all
 export WINEARCH=win64
 # No runtime installers asked for, no desktop menu entries written.
@@ -18,11 +23,29 @@ unset DISPLAY WAYLAND_DISPLAY
 wine=${BF_WINE:-$(command -v wine64 || echo /usr/lib/wine/wine64)}
 wineserver=${BF_WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
 
+# Stops the server of the prefix that `$1` names and removes both.
+remove_run() {
+  local prefix
+  prefix=$(readlink "$1" || true)
+  if [[ -n $prefix && -d $prefix ]]; then
+    WINEPREFIX=$prefix timeout 60 "$wineserver" -k 2>/dev/null || true
+    rm -rf "$prefix"
+  fi
+  rm -f "$1"
+}
+
 case $action in
 setup)
-  "$wineserver" -k 2>/dev/null || true
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$WINEPREFIX"
+  mkdir -p "$runs"
+  # What runs that ended without their last step left behind.
+  for old in "$runs"/*; do
+    [[ -L $old ]] || continue
+    kill -0 "${old##*/}" 2>/dev/null || remove_run "$old"
+  done
+  [[ ! -L $run ]] || remove_run "$run"
+  WINEPREFIX=$(mktemp -d "$folder/prefix.XXXXXX")
+  export WINEPREFIX
+  ln -s "$WINEPREFIX" "$run"
   # The settings go in before the first boot. wineboot brings up the desktop
   # (explorer.exe /desktop), which reads its graphics driver once: set only
   # afterwards, that desktop keeps the X11 driver, which finds no display, and
@@ -59,6 +82,11 @@ REG
   ;;
 run)
   exe=$3
+  if ! WINEPREFIX=$(readlink "$run") || [[ ! -d $WINEPREFIX ]]; then
+    echo "wine.sh: no prefix for this run in $runs (win32_wine_prefix sets it up)" >&2
+    exit 1
+  fi
+  export WINEPREFIX
   cd "$(dirname "$exe")"
   # Through a file: a Wine service that the test starts may live on and must
   # not keep the runner's output open.
@@ -70,7 +98,7 @@ run)
   exit $rc
   ;;
 stop)
-  timeout 60 "$wineserver" -k 2>/dev/null || true
+  [[ ! -L $run ]] || remove_run "$run"
   ;;
 *)
   echo "wine.sh: unknown action $action" >&2

@@ -1,6 +1,7 @@
 # The Qt-free Win32 code, cross-compiled with mingw-w64 as a build of its own and
-# tested under Wine, when both are installed. One prefix per test run: the
-# fixture creates it first and stops its server last.
+# tested under Wine, when both are installed. One prefix per run of the test
+# runner, in a folder of its own (see wine.sh): the fixture creates it first,
+# stops its server and removes it last.
 find_program(BF_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 find_program(BF_WINE wine64 PATHS /usr/lib/wine)
 find_program(BF_WINESERVER wineserver PATHS /usr/lib/wine)
@@ -32,13 +33,13 @@ ExternalProject_Add(win32_cross
   USES_TERMINAL_BUILD ON)
 
 set(BF_WINE_SH ${CMAKE_CURRENT_LIST_DIR}/wine.sh)
-set(BF_WINE_PREFIX ${BF_WIN32_BUILD}/prefix)
+set(BF_WINE_PREFIXES ${BF_WIN32_BUILD}/wine)
 set(BF_WINE_ENV "BF_WINE=${BF_WINE};BF_WINESERVER=${BF_WINESERVER}")
-add_test(NAME win32_wine_prefix COMMAND bash ${BF_WINE_SH} setup ${BF_WINE_PREFIX})
+add_test(NAME win32_wine_prefix COMMAND bash ${BF_WINE_SH} setup ${BF_WINE_PREFIXES})
 set_tests_properties(win32_wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${BF_WINE_ENV}" TIMEOUT 400)
-add_test(NAME win32_wine_stop COMMAND bash ${BF_WINE_SH} stop ${BF_WINE_PREFIX})
+add_test(NAME win32_wine_stop COMMAND bash ${BF_WINE_SH} stop ${BF_WINE_PREFIXES})
 set_tests_properties(win32_wine_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${BF_WINE_ENV}")
 foreach(test ${BF_WIN32_TESTS})
-  add_test(NAME ${test} COMMAND bash ${BF_WINE_SH} run ${BF_WINE_PREFIX} ${BF_WIN32_BUILD}/${test}.exe)
+  add_test(NAME ${test} COMMAND bash ${BF_WINE_SH} run ${BF_WINE_PREFIXES} ${BF_WIN32_BUILD}/${test}.exe)
   set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${BF_WINE_ENV}" TIMEOUT 300)
 endforeach()

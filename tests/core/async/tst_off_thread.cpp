@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         if (flushDeletes)
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTRY_VERIFY_WITH_TIMEOUT(value || threw, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(value || threw, bf::test::kPatienceMs);
         QCOMPARE(threw, throws);
         if (!throws)
             QCOMPARE(*value, 7);

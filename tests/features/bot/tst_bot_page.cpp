@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/frames.h"
 #include "support/harness_view.h"
 #include "support/quick_items.h"
 
@@ -63,7 +64,8 @@ class TestBotPage : public QObject {
     {
         QVERIFY(item);
         QTRY_VERIFY(item->isVisible() && item->isEnabled());
-        QTest::qWait(30);
+        // Until the scene rests the layouts may still move it.
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), button, Qt::NoModifier, centre.toPoint());
     }
@@ -368,7 +370,7 @@ private Q_SLOTS:
         m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
         QVERIFY(bot.startBundled(process()));
         ws().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(ws().status(), WsStatus::connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ws().status(), WsStatus::connected, bf::test::kPatienceMs);
         QTest::qWait(100); // the bot's greeting is delivered before the screen exists
         show(mode);
         QCOMPARE(find(QStringLiteral("connText"))->property("text").toString(), QStringLiteral("Connected"));
@@ -552,10 +554,13 @@ private Q_SLOTS:
             QTest::qWait(120);
         }
         QTest::qWait(200);
-        if (pageShown)
-            QVERIFY2(*frames >= 1 && *frames <= 3, qPrintable(QStringLiteral("%1 frames for 3 batches").arg(*frames)));
-        else
+        if (pageShown) {
+            // A loaded machine may draw the first of them late.
+            QTRY_VERIFY(*frames >= 1);
+            QVERIFY2(*frames <= 3, qPrintable(QStringLiteral("%1 frames for 3 batches").arg(*frames)));
+        } else {
             QCOMPARE(*frames, 0);
+        }
         m_view->rootObject()->setProperty("pageShown", true);
         QTRY_COMPARE(list()->property("count").toInt(), 4);
         QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));

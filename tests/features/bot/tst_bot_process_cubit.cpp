@@ -113,7 +113,7 @@ struct Rig {
         test::await(cubit->launch());
         // A bot slow to listen under load meets the channel's back-off (1, 2,
         // 4, 8 s): 20 s covers a bot that listens up to 7 s late.
-        if (process.running() && QTest::qWaitFor([&] { return !events.isEmpty(); }, 20000))
+        if (process.running() && QTest::qWaitFor([&] { return !events.isEmpty(); }, bf::test::kPatienceMs))
             return true;
         qWarning("launch: running %d, listening %d, channel %d", process.running(),
                  int(!bot.report("listening").isEmpty()), int(ws.status()));
@@ -134,7 +134,7 @@ struct Rig {
         const qsizetype before = events.size();
         if (!bot.control(Json{{"do", "send"}, {"event", event}}))
             return false;
-        return QTest::qWaitFor([&] { return events.size() > before; }, 5000);
+        return QTest::qWaitFor([&] { return events.size() > before; }, bf::test::kPatienceMs);
     }
     // The bot's task loop runs (the Start button).
     bool startWork()
@@ -154,7 +154,8 @@ struct Rig {
         const qsizetype exits = bot.report("exit").size();
         events.clear();
         return bot.control(Json{{"do", "exit"}, {"code", code}})
-            && QTest::qWaitFor([&] { return bot.report("exit").size() > exits && !process.running(); }, 5000);
+            && QTest::qWaitFor([&] { return bot.report("exit").size() > exits && !process.running(); },
+                               bf::test::kPatienceMs);
     }
     // A crash, and the supervision waiting to restart the bot.
     bool crashIntoWait() { return crash() && waitPhase(BotRestartPhase::waiting); }
@@ -279,8 +280,8 @@ private Q_SLOTS:
             QCOMPARE(r.notice(), en().botRestarted(attempt, 3));
             // The bot was working: its first idle report brings one "start".
             QTRY_COMPARE(r.startCommands(), commands + 1);
-            QVERIFY(QTest::qWaitFor([&] { return r.ws.status() == WsStatus::connected; }, 5000));
-            QVERIFY(QTest::qWaitFor([&] { return r.events.size() >= 2; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return r.ws.status() == WsStatus::connected; }, bf::test::kPatienceMs));
+            QVERIFY(QTest::qWaitFor([&] { return r.events.size() >= 2; }, bf::test::kPatienceMs));
         }
         QVERIFY(r.crash());
         QVERIFY(r.waitPhase(BotRestartPhase::gaveUp));
@@ -295,7 +296,8 @@ private Q_SLOTS:
         QVERIFY(r.launchBundled());
         QVERIFY(r.crashIntoWait());
         QVERIFY(r.restartAfter(5s));
-        QVERIFY(QTest::qWaitFor([&] { return r.ws.status() == WsStatus::connected && !r.events.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return r.ws.status() == WsStatus::connected && !r.events.isEmpty(); },
+                                bf::test::kPatienceMs));
         QTest::qWait(200);
         QCOMPARE(r.startCommands(), 0);
     }
@@ -309,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(r.restartAfter(5s));
         QCOMPARE(r.cubit->policy().attempts(), 1);
         // The first event of the restarted bot starts the 600 s.
-        QVERIFY(QTest::qWaitFor([&] { return !r.events.isEmpty(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !r.events.isEmpty(); }, bf::test::kPatienceMs));
         for (int minute = 1; minute <= 10; ++minute) {
             r.clock.advance(60s);
             QVERIFY(r.send(Json{{"event", "state"}, {"running", false}}));
@@ -524,7 +526,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.state().isRunning());
         if (!script) {
             r.ws.connect();
-            QTRY_COMPARE_WITH_TIMEOUT(r.ws.status(), WsStatus::connected, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(r.ws.status(), WsStatus::connected, bf::test::kPatienceMs);
             QVERIFY(
                 r.bot.waitForReport("handshake", 5000, [](const Json &line) { return line.value("accepted", false); }));
         }
@@ -611,7 +613,7 @@ private Q_SLOTS:
         QVERIFY(r.crash());
         QVERIFY(r.waitPhase(BotRestartPhase::waiting, 2000));
         QVERIFY(r.waitPhase(BotRestartPhase::restarted, 10000));
-        QTRY_COMPARE_WITH_TIMEOUT(r.startCommands(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.startCommands(), 2, bf::test::kPatienceMs);
         QVERIFY(r.process.running());
     }
 };

@@ -63,7 +63,10 @@ class TestNewsCubit : public QObject {
         for (int i = 0; i < count; ++i)
             news().add(lang, QStringLiteral("%1%2").arg(prefix).arg(i), minutesAgo(firstMinutesAgo + i), pinned);
     }
-    void waitIdle() { QTRY_VERIFY_WITH_TIMEOUT(!cubit().state().loading && !cubit().state().loadingMore, 5000); }
+    void waitIdle()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!cubit().state().loading && !cubit().state().loadingMore, bf::test::kPatienceMs);
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_backend.listen()); }

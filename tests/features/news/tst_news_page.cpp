@@ -425,7 +425,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!find(QStringLiteral("newsRefresh"))->isEnabled());
         QTest::qWait(300);
         QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/news-refreshing-%2-%3.png").arg(dir, mode, language)));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("newsRefresh"))->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("newsRefresh"))->isEnabled(), bf::test::kPatienceMs);
         m_view.reset();
         m_images.reset();
     }

@@ -8,6 +8,7 @@
 #include "shared/ui/shown_text.h"
 #include "support/contrast.h"
 #include "support/coro_test.h"
+#include "support/frames.h"
 #include "support/harness_view.h"
 #include "support/keyboard_focus.h"
 #include "support/quick_items.h"
@@ -76,7 +77,8 @@ class TestSupportPage : public QObject {
         QQuickItem *item = find(name);
         QVERIFY2(item, qPrintable(name));
         QTRY_VERIFY(item->isVisible() && item->isEnabled());
-        QTest::qWait(30);
+        // Until the scene rests the layouts may still move it.
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }
@@ -96,8 +98,15 @@ class TestSupportPage : public QObject {
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("ticketRow")));
         click(QStringLiteral("ticketRow"));
-        QTRY_VERIFY(object(QStringLiteral("ticketViewModel"))
-                    && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool());
+        QTRY_VERIFY2(object(QStringLiteral("ticketViewModel"))
+                         && object(QStringLiteral("ticketViewModel"))->property("hasDetail").toBool(),
+                     qPrintable(
+                         QStringLiteral("request view %1, %2 detail requests, error \"%3\"")
+                             .arg(object(QStringLiteral("ticketViewModel")) ? "open" : "not open")
+                             .arg(rig().backend.requestsTo(fake::routes::supportTicket).size())
+                             .arg(object(QStringLiteral("ticketViewModel"))
+                                      ? object(QStringLiteral("ticketViewModel"))->property("errorText").toString()
+                                      : QString())));
     }
 
 private Q_SLOTS:
@@ -549,7 +558,7 @@ private Q_SLOTS:
         click(QStringLiteral("supportRefresh"));
         QTRY_VERIFY(!find(QStringLiteral("supportRefresh"))->isEnabled());
         save(QStringLiteral("list-refreshing"));
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("supportRefresh"))->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("supportRefresh"))->isEnabled(), bf::test::kPatienceMs);
         openForm();
         QObject *form = object(QStringLiteral("newTicketModel"));
         form->setProperty("subject", QStringLiteral("ab"));

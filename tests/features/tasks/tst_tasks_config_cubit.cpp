@@ -51,7 +51,7 @@ public:
         if (!std::holds_alternative<LaunchOk>(launched) || !bot.waitForReport("listening"))
             return false;
         ws.connect();
-        if (!QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 10000))
+        if (!QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, bf::test::kPatienceMs))
             return false;
         // Let the channel deliver its queued status values before a state holder subscribes.
         QTest::qWait(50);
@@ -74,7 +74,7 @@ public:
     }
     bool waitForFrames(int count) const
     {
-        return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000);
+        return QTest::qWaitFor([&] { return frames().size() >= count; }, bf::test::kPatienceMs);
     }
     bool silent(bool on) const { return bot.control(Json{{"do", "set"}, {"scenario", Json{{"config_silent", on}}}}); }
 
@@ -104,7 +104,7 @@ private:
 
 bool hasConfig(const TasksConfigCubit &c)
 {
-    return QTest::qWaitFor([&] { return c.state().config.has_value(); }, 10000);
+    return QTest::qWaitFor([&] { return c.state().config.has_value(); }, bf::test::kPatienceMs);
 }
 
 // A launched bot with a state holder on a manual clock that has its first configuration.
@@ -245,7 +245,7 @@ void TstTasksConfigCubit::sendsExactFrames()
     QCOMPARE(s.live.frames().at(1), wire);
 
     // The bot's answer carries the change applied.
-    QTRY_VERIFY_WITH_TIMEOUT(!(s.config() == before), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(s.config() == before), bf::test::kPatienceMs);
     const TasksConfig &after = s.config();
     if (op == QLatin1String("task"))
         QCOMPARE(after.arena.powerCeiling, 1.0);
@@ -279,7 +279,7 @@ void TstTasksConfigCubit::twoSavesThreeSecondsApartGiveOneSavedNotice()
     // ads card, confirms both names at once.
     QVERIFY(ads.task(J(R"({"watch_ad":true})"), QStringLiteral("tower")));
     QCOMPARE(s.cubit->pendingNames(), (QStringList{"arena", "ads"}));
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, bf::test::kPatienceMs);
     QCOMPARE(s.notices()[0], (SaveNotice{1, SaveNoticeKind::saved, {}, {"arena", "ads"}}));
     QCOMPARE(s.config().arena.repeats, 2);
     QVERIFY(s.config().tower.watchAd);
@@ -348,7 +348,7 @@ void TstTasksConfigCubit::disconnectDuringTheWaitIsNotConfirmed()
 
     // The drop ends the wait at once with the not-confirmed notice, never later.
     QVERIFY(s.live.bot.control(Json{{"do", "drop"}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!s.cubit->state().connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.cubit->state().connected, bf::test::kPatienceMs);
     QVERIFY(s.cubit->pendingNames().isEmpty());
     QCOMPARE(s.notices().size(), 1);
     QCOMPARE(s.notices()[0], (SaveNotice{1, SaveNoticeKind::unconfirmed, {}, {}}));
@@ -357,10 +357,10 @@ void TstTasksConfigCubit::disconnectDuringTheWaitIsNotConfirmed()
 
     // The reconnect (after 1 s on the channel's clock) asks for the configuration again.
     QVERIFY(s.live.silent(false));
-    QTRY_VERIFY_WITH_TIMEOUT(s.cubit->state().connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.cubit->state().connected, bf::test::kPatienceMs);
     QVERIFY(s.live.waitForFrames(3));
     QCOMPARE(s.live.frames().at(2), QStringLiteral(R"({"cmd":"get_config"})"));
-    QTRY_COMPARE_WITH_TIMEOUT(s.config().arena.repeats, 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.config().arena.repeats, 2, bf::test::kPatienceMs);
     QCOMPARE(s.notices().size(), 1);
 }
 
@@ -432,7 +432,7 @@ void TstTasksConfigCubit::rejections()
         s.cubit->expectSaveReply(op);
     }
     QVERIFY(sent);
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, bf::test::kPatienceMs);
     const SaveNotice notice = s.notices()[0];
     QCOMPARE(notice.kind, SaveNoticeKind::rejected);
     QVERIFY(notice.names.isEmpty());
@@ -451,13 +451,13 @@ void TstTasksConfigCubit::unsolicitedConfigEvents()
 
     // A change made on the bot's side replaces the configuration, with no notice.
     QVERIFY(s.live.bot.control(J(R"({"do":"config_event","change":{"tasks":{"tower":{"enabled":true}}}})")));
-    QTRY_VERIFY_WITH_TIMEOUT(s.config().tower.enabled, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(s.config().tower.enabled, bf::test::kPatienceMs);
     QVERIFY(s.notices().isEmpty());
 
     // A refusal comes as a notice even when nothing was awaited; a reason that
     // is a number is shown as its text.
     QVERIFY(s.live.bot.control(J(R"({"do":"config_event","rejected":{"arena":42,"tasks":"bad"}})")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, bf::test::kPatienceMs);
     QCOMPARE(s.notices()[0].kind, SaveNoticeKind::rejected);
     QCOMPARE(rejectedSettingsMessage(english(), s.notices()[0].rejected),
              QStringLiteral("The bot rejected the settings:\nArena — 42\nTask settings — bad"));
@@ -466,7 +466,7 @@ void TstTasksConfigCubit::unsolicitedConfigEvents()
     const TasksConfig kept = s.config();
     QVERIFY(s.live.bot.control(
         J(R"({"do":"send","event":{"event":"config","tasks":7,"rejected":{"config.json":"disk full"}}})")));
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, bf::test::kPatienceMs);
     QCOMPARE(s.config(), kept);
     QCOMPARE(
         rejectedSettingsMessage(english(), s.notices()[1].rejected),
@@ -481,7 +481,7 @@ void TstTasksConfigCubit::reorderAnswerGivesNoSavedNotice()
     QStringList order = taskKeys();
     order.move(11, 0);
     QVERIFY(s.cubit->saveOrder(order));
-    QTRY_COMPARE_WITH_TIMEOUT(s.config().order, order, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.config().order, order, bf::test::kPatienceMs);
     s.clock.advance(Millis(10000));
     QVERIFY(s.notices().isEmpty());
     QVERIFY(!s.cubit->state().notice);
@@ -494,9 +494,9 @@ void TstTasksConfigCubit::noticeIdsIncrease()
     const QString arena = QStringLiteral("arena");
 
     QVERIFY(s.save(arena, R"({"repeats":2})"));
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, bf::test::kPatienceMs);
     QVERIFY(s.save(arena, R"({"repeats":3})")); // the same kind again is a new notice
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, bf::test::kPatienceMs);
     QVERIFY(s.live.silent(true));
     QVERIFY(s.save(arena, R"({"repeats":4})"));
     QVERIFY(s.live.waitForFrames(4));
@@ -504,7 +504,7 @@ void TstTasksConfigCubit::noticeIdsIncrease()
     QCOMPARE(s.notices().size(), 3);
     QVERIFY(s.live.silent(false));
     QVERIFY(s.save(arena, R"({"speed":4})"));
-    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 4, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 4, bf::test::kPatienceMs);
 
     QList<SaveNoticeKind> kinds;
     QList<int> ids;
@@ -519,8 +519,8 @@ void TstTasksConfigCubit::noticeIdsIncrease()
 
     // A connection change carries the notice on unchanged: no new notice.
     QVERIFY(s.live.bot.control(Json{{"do", "drop"}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!s.cubit->state().connected, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(s.cubit->state().connected, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!s.cubit->state().connected, bf::test::kPatienceMs);
+    QTRY_VERIFY_WITH_TIMEOUT(s.cubit->state().connected, bf::test::kPatienceMs);
     QCOMPARE(s.notices().size(), 4);
     QCOMPARE(s.cubit->state().notice->id, 4);
 }
@@ -532,7 +532,7 @@ void TstTasksConfigCubit::olderBots()
         Session s;
         QVERIFY(s.start(Json{{"legacy_config", true}}));
         QVERIFY(s.cubit->saveTask(QStringLiteral("arena"), J(R"({"min_apples":900})")));
-        QTRY_COMPARE_WITH_TIMEOUT(s.config().arena.minApples, 900, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.config().arena.minApples, 900, bf::test::kPatienceMs);
         const TasksConfig &c = s.config();
         QVERIFY(c.issues.isEmpty());
         QVERIFY(!c.ads && !c.emotions && !c.session);
@@ -557,11 +557,11 @@ void TstTasksConfigCubit::olderBots()
 
         // Such a bot refuses what it does not know.
         QVERIFY(s.cubit->saveTask(QStringLiteral("invasion"), J(R"({"min_apples":100})")));
-        QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 1, bf::test::kPatienceMs);
         QCOMPARE(rejectedSettingsMessage(english(), s.notices()[0].rejected),
                  QStringLiteral("The bot rejected the settings:\nInvasion — unknown field: min_apples"));
         QVERIFY(s.cubit->saveSection(QStringLiteral("session"), J(R"({"reenter":false})")));
-        QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(s.notices().size(), 2, bf::test::kPatienceMs);
         QCOMPARE(s.notices()[1].rejected, (RejectedReasons{{"session", "unknown setting"}}));
     }
 }
@@ -589,7 +589,7 @@ void TstTasksConfigCubit::arenaConfigCubitReadsTheLegacyForm()
     QVERIFY(live.up(J(R"({"legacy_config":true})")));
     ArenaConfigCubit cubit(std::make_unique<BotUseCase>(live.ws));
     QVERIFY(cubit.state().connected);
-    QTRY_VERIFY_WITH_TIMEOUT(cubit.state().config.has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(cubit.state().config.has_value(), bf::test::kPatienceMs);
     QCOMPARE(*cubit.state().config, ArenaConfig());
     QVERIFY(!cubit.state().justSaved);
     cubit.close();

@@ -6,10 +6,10 @@ add_dependencies(${name} fake_bot)
 
 # The X11 rasteriser draws thin glyphs lighter than the offscreen one: the
 # contrast of the row icons is held there too.
-find_program(BF_XVFB_RUN xvfb-run)
-if(BF_XVFB_RUN)
+find_program(BF_XVFB Xvfb)
+if(BF_XVFB)
   add_test(NAME ${name}_x11
-    COMMAND ${BF_XVFB_RUN} -a -s "-screen 0 1280x800x24" $<TARGET_FILE:${name}> rowIconsAndTextsStandOutInEveryLook)
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/xvfb.sh 1280x800x24 $<TARGET_FILE:${name}> rowIconsAndTextsStandOutInEveryLook)
   set_tests_properties(${name}_x11 PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_FORCE_STDERR_LOGGING=1;BF_BUILD_DIR=${CMAKE_BINARY_DIR};BF_OUTPUT_DIR=${BF_OUTPUT_DIR};BF_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     TIMEOUT 300)

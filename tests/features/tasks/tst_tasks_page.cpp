@@ -7,6 +7,7 @@
 #include "support/contrast.h"
 #include "support/coro_test.h"
 #include "support/fake_bot_harness.h"
+#include "support/frames.h"
 #include "support/harness_view.h"
 #include "support/keyboard_focus.h"
 #include "support/quick_items.h"
@@ -20,6 +21,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace bf;
@@ -60,11 +62,11 @@ class TestTasksPage : public QObject {
             test::await(process().launchExe(m_bot->installBundledBot(), m_bot->botDir(), m_bot->environment()));
         QVERIFY(std::holds_alternative<LaunchOk>(launched));
         // A bot slow to start (a loaded machine, a sanitized build) listens late.
-        QVERIFY(m_bot->waitForReport("listening", 20000));
+        QVERIFY(m_bot->waitForReport("listening", bf::test::kPatienceMs));
         ws().connect();
-        QTRY_VERIFY_WITH_TIMEOUT(ws().status() == WsStatus::connected, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ws().status() == WsStatus::connected, bf::test::kPatienceMs);
         show(mode, size);
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), bf::test::kPatienceMs);
     }
 
     void show(const QString &mode, QSize size)
@@ -118,13 +120,35 @@ class TestTasksPage : public QObject {
                 return;
         }
     }
+    // Waits until the rows stand still: a drag aimed before then goes where
+    // a pending layout, a scroll or a row stepping back still moves them.
+    bool settle()
+    {
+        return test::settled(m_view.get(), [&] {
+            QList<qreal> places;
+            std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+                for (QQuickItem *child : item->childItems()) {
+                    if (child->objectName().startsWith(QLatin1String("task_")))
+                        places << child->mapToScene(QPointF(0, 0)).y() << child->height();
+                    collect(child);
+                }
+            };
+            collect(m_view->contentItem());
+            return places;
+        });
+    }
     void click(const QString &name, QPointF at = QPointF(-1, -1))
     {
         QQuickItem *item = find(name);
         QVERIFY2(item, qPrintable(name));
         QTRY_VERIFY2(item->isVisible() && item->isEnabled(), qPrintable(name));
         reveal(item);
-        // Rebuilt lists (the ad places) may have replaced it meanwhile.
+        // Until the scene rests (a panel's height, a scroll) the item may still
+        // move; rebuilt lists (the ad places) may have replaced it meanwhile.
+        QVERIFY(test::settled(m_view.get(), [&] {
+            QQuickItem *now = find(name);
+            return now ? now->mapToScene(QPointF(0, 0)) : QPointF(-1, -1);
+        }));
         item = find(name);
         QVERIFY2(item, qPrintable(name));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
@@ -183,7 +207,7 @@ class TestTasksPage : public QObject {
     }
     bool waitForFrames(int count) const
     {
-        return QTest::qWaitFor([&] { return frames().size() >= count; }, 10000);
+        return QTest::qWaitFor([&] { return frames().size() >= count; }, bf::test::kPatienceMs);
     }
     bool silent(bool on) const
     {
@@ -236,11 +260,11 @@ private Q_SLOTS:
         QCOMPARE(find(QStringLiteral("tasksHint"))->property("iconName").toString(), QStringLiteral("cloud_off"));
         ws().connect();
         QTRY_COMPARE_WITH_TIMEOUT(find(QStringLiteral("tasksHint"))->property("iconName").toString(),
-                                  QStringLiteral("hourglass_empty"), 10000);
+                                  QStringLiteral("hourglass_empty"), bf::test::kPatienceMs);
         QVERIFY(!shown(QStringLiteral("tasksList")));
         QVERIFY(silent(false));
         QVERIFY(m_bot->control(J(R"({"do":"config_event"})")));
-        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("tasksList")), bf::test::kPatienceMs);
     }
 
     void rowsShowTheBotsValues()
@@ -498,6 +522,7 @@ private Q_SLOTS:
         QQuickItem *handle = find(QStringLiteral("handle_dungeon"));
         QQuickItem *top = find(QStringLiteral("task_arena"));
         reveal(top);
+        QVERIFY(settle());
         const QPoint from = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
         const qreal topAt = top->mapToScene(QPointF(0, 0)).y();
         const QPoint to(from.x(), int(topAt) - 10);
@@ -524,6 +549,7 @@ private Q_SLOTS:
         handle = find(QStringLiteral("handle_gem_bay"));
         QQuickItem *below = find(QStringLiteral("task_titanic_excavation"));
         reveal(below);
+        QVERIFY(settle());
         const QPoint start = handle->mapToScene(QPointF(handle->width() / 2, handle->height() / 2)).toPoint();
         const QPoint end(start.x(), int(below->mapToScene(QPointF(0, below->height())).y()) + 4);
         QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, start);
@@ -850,6 +876,7 @@ private Q_SLOTS:
         QVERIFY(waitForFrames(1));
         QTRY_VERIFY(!shown(QStringLiteral("pickerHours")));
         // Through the bot's answer and past it.
+        QTRY_VERIFY(shown(QStringLiteral("time_07:30")));
         for (int i = 0; i < 6; ++i) {
             QTest::qWait(200);
             QVERIFY(shown(QStringLiteral("time_07:30")));
@@ -872,7 +899,7 @@ private Q_SLOTS:
         QVERIFY(m_bot->control(Json{{"do", "drop"}}));
         QTRY_COMPARE_WITH_TIMEOUT(snackText(),
                                   QStringLiteral("The bot did not confirm saving — check the log on the Bot tab"),
-                                  10000);
+                                  bf::test::kPatienceMs);
         QTRY_VERIFY(shown(QStringLiteral("tasksHint")));
     }
 

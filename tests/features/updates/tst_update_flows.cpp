@@ -614,7 +614,7 @@ private Q_SLOTS:
             done = true;
         };
         auto task = run();
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rig.service->launcherUpdatePaths().logFile), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(rig.service->launcherUpdatePaths().logFile), bf::test::kPatienceMs);
         QTest::qWait(50);
         rig.clock.advance(119s);
         QTest::qWait(20);

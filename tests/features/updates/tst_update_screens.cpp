@@ -5,6 +5,7 @@
 // saves each part light and dark.
 #include "app_rig.h"
 #include "support/coro_test.h"
+#include "support/frames.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/source_dir.h"
@@ -53,7 +54,7 @@ class TestUpdateScreens : public QObject {
             return false;
         }
         m_view->show();
-        return QTest::qWaitForWindowExposed(m_view.get());
+        return QTest::qWaitForWindowExposed(m_view.get(), bf::test::kPatienceMs);
     }
     // The harness screen's UpdateScreenModel, and the screen its flows run against.
     QObject *dialogs() const { return m_view->rootObject()->property("dialogs").value<QObject *>(); }
@@ -76,6 +77,8 @@ class TestUpdateScreens : public QObject {
     {
         QQuickItem *item = find(name);
         QVERIFY2(item && item->isVisible(), qPrintable(name));
+        // Until the scene rests a dialog's entrance may still move it.
+        QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
     }
@@ -271,7 +274,7 @@ private Q_SLOTS:
         m_service->deferLauncherUpdate(test::await(m_service->checkLauncherUpdate("en")));
         QTRY_VERIFY(shown("launcherUpdateAction"));
         click("launcherUpdateAction");
-        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(closes, 1, bf::test::kPatienceMs);
         QCOMPARE(m_helperStarts, 1);
         QVERIFY(!m_service->deferredLauncherUpdate().value());
     }
@@ -306,7 +309,7 @@ private Q_SLOTS:
         QVERIFY(own->property("busy").toBool());
         if (!fails)
             QVERIFY(QMetaObject::invokeMethod(own, "runManualCheck"));
-        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), bf::test::kPatienceMs);
         QCOMPARE(button->property("text").toString(), "Check for updates");
         QTRY_VERIFY(snacks.count() >= 1);
         QCOMPARE(snacks.last()[0].toString(), message);

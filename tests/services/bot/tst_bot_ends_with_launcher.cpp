@@ -55,7 +55,8 @@ private Q_SLOTS:
         launcher.setProcessEnvironment(environment);
         launcher.start(QStringLiteral(BF_LAUNCHER_STAND_IN), {program});
         QVERIFY(launcher.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning,
+                                 bf::test::kPatienceMs);
         const QByteArray line = launcher.readLine().trimmed();
         QVERIFY2(line.startsWith("bot "), line.constData());
         const qint64 botPid = line.mid(4).toLongLong();
@@ -72,7 +73,7 @@ private Q_SLOTS:
             QVERIFY(grandchild);
             childPid = grandchild->value("pid", qint64(0));
             for (const char *role : {"child", "grandchild", "setsid grandchild"}) {
-                const auto member = bot.waitForReport("tree", 10000, [role](const Json &line) {
+                const auto member = bot.waitForReport("tree", bf::test::kPatienceMs, [role](const Json &line) {
                     return line.value("role", "") == role;
                 });
                 QVERIFY2(member, role);
@@ -93,13 +94,13 @@ private Q_SLOTS:
             // Stopped before the launcher ended; only the reaping may lag.
             QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), 500);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(botPid), bf::test::kPatienceMs);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(childPid), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(childPid), bf::test::kPatienceMs);
         for (qint64 pid : inGroup)
-            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), bf::test::kPatienceMs);
         if (orderly && ownSession)
-            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(ownSession), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(ownSession), bf::test::kPatienceMs);
         launcher.waitForFinished();
     }
 
@@ -115,13 +116,14 @@ private Q_SLOTS:
         QProcess launcher;
         launcher.start(QStringLiteral(BF_LAUNCHER_STAND_IN), {QStringLiteral("--adopt"), earlier.program});
         QVERIFY(launcher.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(launcher.canReadLine() || launcher.state() == QProcess::NotRunning,
+                                 bf::test::kPatienceMs);
         QCOMPARE(launcher.readLine().trimmed(), QByteArray("bot ") + QByteArray::number(earlier.pid));
 
         ::kill(pid_t(launcher.processId()), SIGKILL);
-        QVERIFY(launcher.waitForFinished(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.pid), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.childPid), 5000);
+        QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.pid), bf::test::kPatienceMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(earlier.childPid), bf::test::kPatienceMs);
     }
 };
 

@@ -267,7 +267,7 @@ void TstBotProcessService::exits()
     else
         test::await(process.terminate());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), bf::test::kPatienceMs);
     QTRY_COMPARE(streams.running, (QList<bool>{true, false}));
     QTest::qWait(100); // nothing further arrives
     QCOMPARE(streams.exits, exitCodes);
@@ -294,7 +294,7 @@ void TstBotProcessService::exitRightAfterTheStartIsAnExit()
     // The program starts and ends before the event loop looks again: its
     // start and its exit are seen in one go.
     QThread::msleep(300);
-    QTRY_VERIFY_WITH_TIMEOUT(launch.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done, bf::test::kPatienceMs);
     QVERIFY(holds<LaunchOk>(*launch.value));
     QTRY_COMPARE(streams.exits, QList<int>{3});
     QCOMPARE(streams.running, (QList<bool>{true, false}));
@@ -328,7 +328,7 @@ void TstBotProcessService::launchAfterTwoStopsWaitsForTheKillInFlight()
     QVERIFY(FakeBotHarness::pidAlive(firstPid));
 
     clock.advance(Millis(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(launch.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done, bf::test::kPatienceMs);
     QVERIFY(holds<LaunchOk>(*launch.value));
     QVERIFY(!FakeBotHarness::pidAlive(firstPid));
     QVERIFY(bot.waitForReport("start", 10000, {}, 1));
@@ -341,7 +341,7 @@ void TstBotProcessService::launchAfterTwoStopsWaitsForTheKillInFlight()
     Pending<void> last(process.stop());
     QTest::qWait(50);
     clock.advance(Millis(5000));
-    QTRY_VERIFY_WITH_TIMEOUT(last.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(last.done, bf::test::kPatienceMs);
 }
 
 void TstBotProcessService::aProcessThatCannotBeReapedDoesNotHoldTheStop()
@@ -364,7 +364,7 @@ void TstBotProcessService::aProcessThatCannotBeReapedDoesNotHoldTheStop()
     QTest::qWait(100);
     QVERIFY(!stop.done);
     clock.advance(Millis(5000)); // the wait after the forced kill
-    QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(stop.done, bf::test::kPatienceMs);
     QCOMPARE(log.count(QStringLiteral("quenvale.bot"),
                        QStringLiteral(
                            "Процесс бота не завершился после принудительного завершения, ожидание прекращено")),
@@ -397,7 +397,7 @@ void TstBotProcessService::windowCloseKillsTheTreeBeforeTheWindowGoes()
     AppState app(&window, [&process] { return process.stop(); });
     app.initState();
     window.clickClose();
-    QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, bf::test::kPatienceMs);
     QVERIFY(!botAliveAtDestroy);
     // The grandchild may still wait to be reaped by whoever adopted it; it
     // must be dead, not merely orphaned.
@@ -491,7 +491,7 @@ void TstBotProcessService::stopDuringStartCancelsAndKillsTheChild()
     QCOMPARE(process.generation(), generation + 1);
     QCOMPARE(streams.stopsSawRunning, QList<bool>{false});
     QVERIFY(!stop.done); // it waits for the start to settle
-    QTRY_VERIFY_WITH_TIMEOUT(launch.done && stop.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(launch.done && stop.done, bf::test::kPatienceMs);
     QVERIFY(holds<LaunchCancelled>(*launch.value));
     QCOMPARE(killed.size(), 1);
     QVERIFY(!FakeBotHarness::pidAlive(killed.first()));
@@ -523,7 +523,7 @@ void TstBotProcessService::stopWaitsForAKillInFlightAndForcesItAfterFiveSeconds(
     QVERIFY(FakeBotHarness::pidAlive(pid));
     QVERIFY(!terminate.done && !stop.done);
     clock.advance(Millis(1));
-    QTRY_VERIFY_WITH_TIMEOUT(terminate.done && stop.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(terminate.done && stop.done, bf::test::kPatienceMs);
     QVERIFY(!FakeBotHarness::pidAlive(pid));
     QVERIFY(!process.running());
 }
@@ -550,7 +550,7 @@ void TstBotProcessService::failedTreeKillKillsTheProcessDirectly()
     const auto start = bot.waitForReport("start");
     QVERIFY(start);
     Pending<void> stop(process.stop());
-    QTRY_VERIFY_WITH_TIMEOUT(stop.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(stop.done, bf::test::kPatienceMs);
     QVERIFY(!FakeBotHarness::pidAlive(start->value("pid", qint64(0))));
 }
 
@@ -573,7 +573,7 @@ void TstBotProcessService::treeKillIsNotSentOnceTheBotHasEnded()
     QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}, {"after_ms", 200}}));
     store.secure.removeDelayMs = 600;
     Pending<void> terminate(process.terminate());
-    QTRY_VERIFY_WITH_TIMEOUT(terminate.done, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(terminate.done, bf::test::kPatienceMs);
     QVERIFY(treeKills.isEmpty());
     QCOMPARE(directKills, 0);
     QVERIFY(!process.running());
@@ -722,13 +722,13 @@ void TstBotProcessService::outputLines()
     BotProcessService process(*store.storage);
     Streams streams(process);
     QVERIFY(holds<LaunchOk>(test::await(process.launchExe(bot.installBundledBot(), bot.botDir(), bot.environment()))));
-    QTRY_VERIFY_WITH_TIMEOUT(streams.lines.contains(QStringLiteral("fake bot started")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(streams.lines.contains(QStringLiteral("fake bot started")), bf::test::kPatienceMs);
     QTRY_VERIFY(streams.lines.contains(QStringLiteral("[stderr] fake bot: no emulator attached")));
     QVERIFY(bot.control(Json{{"do", "print"}, {"stream", 1}, {"text", "\x1b]0;title\x07\xd0\xbf\xd1\x80\xd0\xb8"}}));
     QVERIFY(bot.control(
         Json{{"do", "print"}, {"stream", 1}, {"text", "\xd0\xb2\xd0\xb5\xd1\x82\r\n\x1b[1;31mred\x1b[0m end"}}));
     QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), bf::test::kPatienceMs);
     // The last line had no terminator and still arrives, once the pipe ends.
     QTRY_VERIFY(streams.lines.contains(QStringLiteral("red end")));
     QVERIFY(streams.lines.contains(QStringLiteral("привет")));

@@ -36,10 +36,10 @@ struct Channel : BotChannel {
     {
         if (!bot.control(Json{{"do", "drop"}}))
             return false;
-        if (!QTest::qWaitFor([&] { return ws.status() == WsStatus::disconnected; }, 10000))
+        if (!QTest::qWaitFor([&] { return ws.status() == WsStatus::disconnected; }, bf::test::kPatienceMs))
             return false;
         clock.advance(1s);
-        return QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, 10000);
+        return QTest::qWaitFor([&] { return ws.status() == WsStatus::connected; }, bf::test::kPatienceMs);
     }
     // The commands of one name the bot has received, as its report keeps them.
     QList<Json> received(const std::string &cmd) const
@@ -86,7 +86,9 @@ void TstBotSyncs::tokenOnEveryConnectAndChangeNeverAfterSignOut()
     QTest::qWait(200);
     QVERIFY(c.received("set_token").isEmpty()); // no session yet
 
-    auto sent = [&](int n) { return QTest::qWaitFor([&] { return c.received("set_token").size() == n; }, 10000); };
+    auto sent = [&](int n) {
+        return QTest::qWaitFor([&] { return c.received("set_token").size() == n; }, bf::test::kPatienceMs);
+    };
     const AuthSession first =
         test::await(auth.login(fake::FakeAccounts::kConfirmed, fake::FakeAccounts::kDemoPassword));
     QVERIFY(sent(1));
@@ -140,12 +142,12 @@ void TstBotSyncs::languageOnConnectAndChange()
 
     // While the channel is down a change is dropped; the next connect sends it.
     QVERIFY(c.bot.control(Json{{"do", "drop"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, bf::test::kPatienceMs);
     test::await(localization.setLocale(AppLocale{QStringLiteral("ja"), {}, {}}));
     QTest::qWait(200);
     QCOMPARE(langs(), (QStringList{"de", "zh-Hant"}));
     c.clock.advance(1s);
-    QTRY_COMPARE_WITH_TIMEOUT(langs(), (QStringList{"de", "zh-Hant", "ja"}), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(langs(), (QStringList{"de", "zh-Hant", "ja"}), bf::test::kPatienceMs);
 }
 
 void TstBotSyncs::anotherProgramOnThePortHearsNoToken_data()

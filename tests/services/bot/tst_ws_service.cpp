@@ -259,7 +259,7 @@ void TstWsService::connectsWithTheChannelTokenAndSpeaksCommands()
     const auto frame = c.bot.waitForReport("frame");
     QVERIFY(frame);
     QCOMPARE(QString::fromStdString(frame->value("raw", "")), wire);
-    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(answer), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(answer), bf::test::kPatienceMs);
 }
 
 void TstWsService::sendIsRefusedUnlessConnected()
@@ -309,7 +309,7 @@ void TstWsService::garbageFramesKeepTheConnection()
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"binary", "\x01\x02"}}));
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
 
-    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), bf::test::kPatienceMs);
     QCOMPARE(rec.events.size(), 1);
     QCOMPARE(rec.events.first().data.value("n", 0), 1);
     // One line per unreadable text frame, none for the binary one.
@@ -332,11 +332,11 @@ void TstWsService::oversizedFrameClosesTheChannel()
     const std::string head = R"({"event":"big","x":")", tail = R"("})";
     const std::string big = head + std::string(WsService::kMaxFrameBytes + 1 - head.size() - tail.size(), 'x') + tail;
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"text", big}}));
-    QTRY_VERIFY_WITH_TIMEOUT(rec.statuses.contains(WsStatus::disconnected), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.statuses.contains(WsStatus::disconnected), bf::test::kPatienceMs);
     // The channel comes back, and what the bot sends then arrives.
-    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, bf::test::kPatienceMs);
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}}}}));
-    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), bf::test::kPatienceMs);
     QVERIFY(!rec.hasEvent(QStringLiteral("big")));
 }
 
@@ -353,7 +353,7 @@ void TstWsService::backOffAgainstARefusingBot()
         if (!c.bot.waitForReport("handshake", 10000, {}, handshakes))
             return false;
         ++handshakes;
-        return QTest::qWaitFor([&] { return c.ws.status() == WsStatus::disconnected; }, 10000);
+        return QTest::qWaitFor([&] { return c.ws.status() == WsStatus::disconnected; }, bf::test::kPatienceMs);
     };
     // Moves the clock to one millisecond before `seconds` and checks that no
     // attempt starts, then to the full wait and checks that one does.
@@ -364,7 +364,7 @@ void TstWsService::backOffAgainstARefusingBot()
         if (attempts() != before)
             return false;
         c.clock.advance(Millis(1));
-        return QTest::qWaitFor([&] { return attempts() == before + 1; }, 5000);
+        return QTest::qWaitFor([&] { return attempts() == before + 1; }, bf::test::kPatienceMs);
     };
 
     c.ws.connect();
@@ -402,7 +402,7 @@ void TstWsService::backOffAgainstARefusingBot()
     QCOMPARE(c.bot.report("handshake").size(), handshakes);
     QVERIFY(c.bot.control(Json{{"do", "set"}, {"scenario", Json{{"hang", ""}}}}));
     QVERIFY(c.bot.control(Json{{"do", "drop"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, bf::test::kPatienceMs);
     QVERIFY(waitsExactly(8));
     QVERIFY(refused());
 }
@@ -413,12 +413,12 @@ void TstWsService::droppedConnectionReconnectsAfterOneSecond()
     Recorder rec(c.ws);
     QVERIFY(c.up());
     QVERIFY(c.bot.control(Json{{"do", "drop"}}));
-    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::disconnected, bf::test::kPatienceMs);
     c.clock.advance(Millis(999));
     QTest::qWait(50);
     QCOMPARE(c.ws.status(), WsStatus::disconnected);
     c.clock.advance(Millis(1));
-    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(c.ws.status(), WsStatus::connected, bf::test::kPatienceMs);
     QTRY_COMPARE(rec.statuses,
                  (QList<WsStatus>{WsStatus::connecting, WsStatus::connected, WsStatus::disconnected,
                                   WsStatus::connecting, WsStatus::connected}));
@@ -441,7 +441,7 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
     WsService ws(secondRun, systemClock(), bot.url(),
                  WsServiceOptions{QDir(bot.botDir()).filePath(QStringLiteral("bot"))});
     ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, bf::test::kPatienceMs);
     const auto handshake = bot.waitForReport("handshake");
     QVERIFY(handshake);
     QCOMPARE(handshake->value("accepted", false), true);
@@ -449,7 +449,7 @@ void TstWsService::restartedLauncherUsesTheStoredToken()
 
     // Once the bot has ended, its token is gone from the store.
     QVERIFY(bot.control(Json{{"do", "exit"}, {"code", 0}}));
-    QTRY_VERIFY_WITH_TIMEOUT(!firstRun->running(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!firstRun->running(), bf::test::kPatienceMs);
     QTRY_VERIFY(!store.storedWsToken());
     QCOMPARE(test::await(secondRun.wsToken()), std::nullopt);
 }
@@ -562,7 +562,7 @@ void TstWsService::settingsRoundTrip()
 
     BotUseCase useCase(c.ws);
     QVERIFY(useCase.setSection(QStringLiteral("emotions"), Json{{"walk_delay_min", 30}}));
-    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("config")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("config")), bf::test::kPatienceMs);
     const WsEvent &config = *std::find_if(rec.events.cbegin(), rec.events.cend(),
                                           [](const WsEvent &e) { return e.event == QLatin1String("config"); });
     QCOMPARE(config.data.contains("rejected"), !rejected.isEmpty());

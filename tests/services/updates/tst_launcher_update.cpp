@@ -372,7 +372,7 @@ private Q_SLOTS:
         std::optional<bool> started;
         auto watch = [&]() -> QCoro::Task<> { started = co_await std::move(apply); };
         auto watching = watch();
-        QTRY_COMPARE_WITH_TIMEOUT(r.started.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(r.started.size(), 1, bf::test::kPatienceMs);
         for (int i = 0; i < 200 && !started; ++i) {
             QCoreApplication::processEvents();
             clock.advance(100ms);
@@ -606,7 +606,7 @@ private Q_SLOTS:
         qunsetenv("BF_UPD_STOP_AT_STEP");
         const QString lock = platform::launcherUpdateLockPath(r.install);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock + "/pid") && platform::waitForLauncherUpdateLock(r.install, 0),
-                                 20000);
+                                 bf::test::kPatienceMs);
         const QDir tmp(r.temp.filePath("tmp"));
         QVERIFY(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size() >= 2);
 
@@ -615,10 +615,10 @@ private Q_SLOTS:
         QCOMPARE(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 
         QVERIFY(r.apply(*offered));
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), bf::test::kPatienceMs);
         QCOMPARE(readTree(r.install + "/data"), FileTree({{"app.so", "new app"}}));
         QTRY_COMPARE_WITH_TIMEOUT(tmp.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList(),
-                                  5000);
+                                  bf::test::kPatienceMs);
         qunsetenv("BF_TEST_STARTED");
     }
 
@@ -630,13 +630,13 @@ private Q_SLOTS:
         QVERIFY(offered);
         QVERIFY(r.apply(*offered));
         const QString result = r.service->launcherUpdatePaths().resultFile;
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), bf::test::kPatienceMs);
         QFile file(result);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
         QCOMPARE(readTree(r.install + "/data"), FileTree({{"app.so", "new app"}}));
         QTRY_COMPARE_WITH_TIMEOUT(QDir(r.temp.filePath("tmp")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                                  QStringList(), 5000);
+                                  QStringList(), bf::test::kPatienceMs);
         qunsetenv("BF_TEST_STARTED");
     }
 };

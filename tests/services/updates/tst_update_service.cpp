@@ -56,13 +56,13 @@ struct Sleeper {
             return false;
         QFile::setPermissions(path, QFile::permissions(QStringLiteral("/bin/sleep")));
         process.start(path, {QStringLiteral("60")});
-        return process.waitForStarted(5000);
+        return process.waitForStarted(bf::test::kPatienceMs);
     }
     ~Sleeper()
     {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(bf::test::kPatienceMs);
         }
     }
 };
@@ -285,7 +285,7 @@ private Q_SLOTS:
         Sleeper tool;
         QVERIFY(tool.start(QDir(r.botDir).filePath("tools/helper")));
         QCOMPARE(r.update(), BotUpdateResult(BotUpdated{"1.2.0"}));
-        QTRY_COMPARE_WITH_TIMEOUT(tool.process.state(), QProcess::NotRunning, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tool.process.state(), QProcess::NotRunning, bf::test::kPatienceMs);
         QCOMPARE(tool.process.exitStatus(), QProcess::CrashExit);
 
         Rig again;
@@ -359,7 +359,7 @@ private Q_SLOTS:
             recoveredWhileRunning = !runDone;
         };
         auto a = run();
-        QTRY_VERIFY_WITH_TIMEOUT(r.backend.requestsTo(routes::artifacts).size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(r.backend.requestsTo(routes::artifacts).size() == 1, bf::test::kPatienceMs);
         auto b = recover();
         await(std::move(b), 30000);
         QVERIFY(runDone);

@@ -44,7 +44,7 @@ private Q_SLOTS:
         QVERIFY2(glow, qPrintable(component.errorString()));
         glow->setParentItem(view.contentItem());
         view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QVERIFY(QTest::qWaitForWindowExposed(&view, bf::test::kPatienceMs));
         const QImage image = view.grabWindow();
         const double distance = std::hypot(pixel.x() + 0.5 - 100, pixel.y() + 0.5);
         const double expected = 255 * std::max(0.0, 1 - distance / 100);

@@ -239,7 +239,7 @@ private slots:
         QVERIFY(root);
         qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, bf::test::kPatienceMs));
         const bool fills = windowSize == QSize(200, 100);
         for (const char *mode : {"dark", "light"}) {
             m_theme->setProperty("themeMode", mode);
