@@ -191,7 +191,7 @@ class TestScreens : public QObject {
         m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
         QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
         serviceLocator().get<WsService>().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, bf::test::kPatienceMs);
     }
     QQuickItem *focused() const { return m_view->activeFocusItem(); }
     int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }

@@ -122,7 +122,7 @@ private Q_SLOTS:
             stat.close();
             return text.mid(text.lastIndexOf(')') + 2, 1) == "T";
         };
-        QTRY_VERIFY_WITH_TIMEOUT(stopped(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(stopped(), bf::test::kPatienceMs);
         QCOMPARE(bf::test::readTree(install + QStringLiteral("/data")), bf::test::FileTree({{"app.so", "new app"}}));
 
         QTemporaryDir home;
@@ -153,7 +153,7 @@ private Q_SLOTS:
                 ? QString::fromUtf8(lines.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                 : QStringList();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(runs().size(), 2, bf::test::kPatienceMs);
         QVERIFY2(runs().contains(waited), qPrintable(runs().join(QLatin1Char('|')) + QLatin1Char(' ') + errors));
         for (const QString &run : runs())
             QVERIFY(run.endsWith(QLatin1String(" new")));

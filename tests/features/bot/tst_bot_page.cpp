@@ -588,7 +588,7 @@ private Q_SLOTS:
         else
             m_view->hide();
         QTRY_COMPARE(m_view->visibility(), minimise ? QWindow::Minimized : QWindow::Hidden);
-        QTest::qWait(100); // the window's state reaches the bindings
+        QTRY_VERIFY(!model->property("shown").toBool()); // the window's state reaches the bindings
         auto *logModel = model->property("logModel").value<QAbstractItemModel *>();
         QVERIFY(logModel);
         int told = 0;

@@ -458,7 +458,7 @@ private Q_SLOTS:
         QSignalSpy messagesOut(messages, &QAbstractItemModel::rowsRemoved);
         desk().replyFromSupport(ids.first(), QStringLiteral("And one more."));
         object(QStringLiteral("ticketViewModel"))->setProperty("pollInterval", 100);
-        QTRY_COMPARE_WITH_TIMEOUT(messagesIn.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(messagesIn.size(), 1, bf::test::kPatienceMs);
         QCOMPARE(messagesIn.first().at(1).toInt(), 13);
         QCOMPARE(messageChanged.size() + messageReset.size() + messagesOut.size(), 0);
         QTRY_COMPARE(all(QStringLiteral("messageBody")).size(), 14);

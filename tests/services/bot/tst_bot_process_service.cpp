@@ -444,7 +444,7 @@ void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
     }
     if (orphaned) {
         const qint64 child = tree.takeFirst();
-        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(child), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(child), bf::test::kPatienceMs);
     }
     QVERIFY(std::all_of(tree.begin(), tree.end(), FakeBotHarness::pidAlive));
 
@@ -461,11 +461,11 @@ void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
     } else {
         app.initState();
         window.clickClose();
-        QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.destroyCount, 1, bf::test::kPatienceMs);
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!process.running(), bf::test::kPatienceMs);
     for (qint64 pid : tree) {
-        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), bf::test::kPatienceMs);
 #ifndef Q_OS_WIN
         // Reaped too: an orphan that this process inherited is no zombie of it.
         QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)),

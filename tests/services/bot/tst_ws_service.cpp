@@ -170,7 +170,7 @@ void TstWsService::aFloodThatTheLoopCannotFollowKeepsTheNewestLines()
     QVERIFY(c.bot.control(Json{{"do", "log_flood"}, {"rate", kLines * 20}, {"duration_ms", 50}}));
     QThread::msleep(3000); // the loop falls behind: the whole flood waits to be read
     QVERIFY(c.bot.control(Json{{"do", "send"}, {"event", Json{{"event", "custom"}, {"n", 1}}}}));
-    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.hasEvent(QStringLiteral("custom")), bf::test::kPatienceMs);
     QCOMPARE(rec.events.last().event, QStringLiteral("custom"));
 
     // The flood's line n reads "... #n"; its DEBUG lines (n % 10 == 6) are not shown.
@@ -284,7 +284,7 @@ void TstWsService::idleBotGivesSignsOfLife()
     QVERIFY(c.up());
     QTRY_VERIFY(rec.hasEvent(QStringLiteral("state")));
     rec.events.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.size() >= 3, bf::test::kPatienceMs);
     for (const WsEvent &e : std::as_const(rec.events)) {
         QCOMPARE(e.event, QStringLiteral("state"));
         QCOMPARE(e.data.value("state", ""), "IDLE");
@@ -504,7 +504,7 @@ void TstWsService::developmentScriptBotLeftRunningIsAdopted()
     QCOMPARE(process.processId(), earlier.processId());
     WsService ws(process, systemClock(), bot.url(), WsServiceOptions{bundled});
     ws.connect();
-    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ws.status(), WsStatus::connected, bf::test::kPatienceMs);
     const auto handshake = bot.waitForReport("handshake");
     QVERIFY(handshake);
     QCOMPARE(handshake->value("accepted", false), true);
@@ -513,7 +513,7 @@ void TstWsService::developmentScriptBotLeftRunningIsAdopted()
     test::await(process.stop());
     QVERIFY(!process.running());
     for (qint64 pid : tree)
-        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), bf::test::kPatienceMs);
 }
 
 void TstWsService::errorOnAnOpenChannelSendsTheNormalClose()

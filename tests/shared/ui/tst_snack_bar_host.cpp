@@ -73,7 +73,7 @@ private Q_SLOTS:
         for (const char *name : {"startButton", "offButton", "higherButton", "aboutLine"})
             QTRY_VERIFY2(!barRect().intersects(rectOf(QLatin1String(name))), name);
         // Gone, it gives the room back.
-        QTRY_VERIFY_WITH_TIMEOUT(!showing(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!showing(), bf::test::kPatienceMs);
         QTRY_COMPARE(rectOf(QStringLiteral("pageContent")).bottom(), area.bottom());
 
         QMetaObject::invokeMethod(m_view->rootObject(), "leaveArea");

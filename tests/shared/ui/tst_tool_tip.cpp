@@ -52,7 +52,7 @@ private Q_SLOTS:
         QVERIFY(button);
         QTest::mouseMove(m_view.get(), button->mapToScene(QPointF(10, 10)).toPoint());
         QQuickItem *shown = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((shown = tip()), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((shown = tip()), bf::test::kPatienceMs);
         const QRectF tipRect = shown->mapRectToScene(QRectF(0, 0, shown->width(), shown->height()));
         const QRectF buttonRect = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
         QVERIFY2(tipRect.left() >= buttonRect.left(), qPrintable(QString::number(tipRect.left())));
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
         // Gone when the pointer leaves.
         QTest::mouseMove(m_view.get(), QPoint(400, 200));
-        QTRY_VERIFY_WITH_TIMEOUT(!tip(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tip(), bf::test::kPatienceMs);
         m_view.reset();
     }
 };
