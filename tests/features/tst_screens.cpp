@@ -13,8 +13,8 @@
 #include "support/coro_test.h"
 #include "support/fake_backend_names.h"
 #include "support/fake_bot_harness.h"
-#include "support/keyboard_focus.h"
 #include "support/frames.h"
+#include "support/keyboard_focus.h"
 #include "support/loopback.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
@@ -191,7 +191,8 @@ class TestScreens : public QObject {
         m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500), bot.url());
         QVERIFY(bot.startBundled(serviceLocator().get<BotProcessService>()));
         serviceLocator().get<WsService>().connect();
-        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected, bf::test::kPatienceMs);
+        QTRY_COMPARE_WITH_TIMEOUT(serviceLocator().get<WsService>().status(), WsStatus::connected,
+                                  bf::test::kPatienceMs);
     }
     QQuickItem *focused() const { return m_view->activeFocusItem(); }
     int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }

@@ -465,7 +465,8 @@ void TstBotProcessService::noProcessOfTheTreeOutlivesTheBot()
     }
     QTRY_VERIFY_WITH_TIMEOUT(!process.running(), bf::test::kPatienceMs);
     for (qint64 pid : tree) {
-        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), bf::test::kPatienceMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)),
+                                  bf::test::kPatienceMs);
 #ifndef Q_OS_WIN
         // Reaped too: an orphan that this process inherited is no zombie of it.
         QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)),

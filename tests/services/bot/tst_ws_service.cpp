@@ -513,7 +513,8 @@ void TstWsService::developmentScriptBotLeftRunningIsAdopted()
     test::await(process.stop());
     QVERIFY(!process.running());
     for (qint64 pid : tree)
-        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)), bf::test::kPatienceMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!FakeBotHarness::pidAlive(pid), qPrintable(QString::number(pid)),
+                                  bf::test::kPatienceMs);
 }
 
 void TstWsService::errorOnAnOpenChannelSendsTheNormalClose()
