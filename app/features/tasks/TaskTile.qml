@@ -77,7 +77,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 spacing: 8
 
-                AppText {
+                SelectableText {
                     objectName: "runNumber_" + tile.taskKey
                     Layout.preferredWidth: 22
                     horizontalAlignment: Text.AlignHCenter
@@ -95,19 +95,19 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
-                        AppText {
+                        SelectableText {
+                            objectName: "taskTitle_" + tile.taskKey
                             Layout.fillWidth: true
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
-                            elide: Text.ElideRight
                         }
                         SavedMark {
                             page: tile.page
                             name: tile.taskKey
                         }
                     }
-                    AppText {
+                    SelectableText {
                         Layout.fillWidth: true
                         visible: tile.subtitle.length > 0
                         text: tile.subtitle
