@@ -18,6 +18,7 @@
 #include "support/loopback.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/text_drag.h"
 #include "support/update_service_options.h"
 
 #include "features/updates/update_screen_bridge.h"
@@ -502,6 +503,16 @@ private Q_SLOTS:
         QTRY_COMPARE(serviceLocator().get<PaletteCubit>().state(), QStringLiteral("gold"));
         QTRY_VERIFY(cards[1]->property("selected").toBool());
         QVERIFY(!cards[0]->property("selected").toBool());
+    }
+
+    // A heading of Settings is selected by a drag and copied as shown.
+    void aDragCopiesAHeading()
+    {
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(5);
+        QQuickItem *title = waitFor(QStringLiteral("paletteTitle"));
+        QVERIFY(title);
+        QCOMPARE(test::dragCopy(m_view.get(), title), QStringLiteral("Colour scheme"));
     }
 
     void languageAndThemeChoicesKeepTheTab()

@@ -31,7 +31,7 @@ SectionCard {
         sourceComponent: VerifyEmailPrompt {}
     }
 
-    AppText {
+    SelectableText {
         visible: Auth.hasError
         Layout.topMargin: 4
         Layout.fillWidth: true

@@ -16,7 +16,7 @@ ColumnLayout {
         onSnack: (text) => SnackBars.show(text)
     }
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: model.promptText
         textStyle: Theme.text.bodySmall

@@ -20,7 +20,7 @@ Rectangle {
             size: 18
             color: Theme.palette.warning
         }
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.offlineBanner
             textStyle: Theme.text.bodySmall

@@ -7,7 +7,7 @@ Item {
 
     property string title
 
-    AppText {
+    SelectableText {
         anchors.centerIn: parent
         text: placeholder.title
         textStyle: Theme.text.titleLarge

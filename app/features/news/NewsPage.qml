@@ -28,7 +28,7 @@ Flickable {
             Layout.fillWidth: true
             Layout.bottomMargin: 12
 
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: L10n.newsTitle
                 textStyle: Theme.text.headlineSmall
@@ -44,7 +44,7 @@ Flickable {
             }
         }
 
-        AppText {
+        SelectableText {
             objectName: "newsFailed"
             Layout.fillWidth: true
             Layout.bottomMargin: 12
@@ -62,7 +62,7 @@ Flickable {
             running: visible
         }
 
-        AppText {
+        SelectableText {
             objectName: "newsEmpty"
             Layout.fillWidth: true
             visible: !page.firstLoad && News.posts.count === 0 && !News.failed

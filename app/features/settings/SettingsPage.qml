@@ -41,6 +41,7 @@ Flickable {
         }
 
         SectionTitle {
+            objectName: "paletteTitle"
             Layout.topMargin: 28
             Layout.fillWidth: true
             text: L10n.settingsPalette

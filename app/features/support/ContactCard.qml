@@ -30,7 +30,7 @@ Rectangle {
             size: 22
             color: Theme.palette.accentStrong
         }
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: card.hint
             wrapMode: Text.Wrap

@@ -52,14 +52,14 @@ Flickable {
             onClicked: form.leave()
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.supNew
             textStyle: Theme.text.headlineSmall
             wrapMode: Text.Wrap
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.supCategory
             textStyle: Theme.text.labelLarge
@@ -76,7 +76,7 @@ Flickable {
             onActivated: (index) => draft.category = index
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.supSubject
             textStyle: Theme.text.labelLarge
@@ -97,21 +97,21 @@ Flickable {
         }
         RowLayout {
             Layout.fillWidth: true
-            AppText {
+            SelectableText {
                 objectName: "subjectError"
                 Layout.fillWidth: true
                 text: draft.subjectError
                 textStyle: Theme.text.bodySmall
                 color: Theme.scheme.error
             }
-            AppText {
+            SelectableText {
                 text: draft.subject.length + " / " + draft.subjectMax
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
             }
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.supBody
             textStyle: Theme.text.labelLarge
@@ -129,7 +129,7 @@ Flickable {
             text: draft.body
             onTextChanged: draft.body = text
         }
-        AppText {
+        SelectableText {
             objectName: "bodyError"
             Layout.fillWidth: true
             visible: draft.bodyError.length > 0
@@ -138,7 +138,7 @@ Flickable {
             color: Theme.scheme.error
         }
 
-        AppText {
+        SelectableText {
             objectName: "formError"
             Layout.fillWidth: true
             visible: draft.errorText.length > 0

@@ -30,7 +30,7 @@ Flickable {
         RowLayout {
             Layout.fillWidth: true
 
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: L10n.supTitle
                 textStyle: Theme.text.headlineSmall
@@ -46,7 +46,7 @@ Flickable {
             }
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: L10n.supIntro
             color: Theme.palette.textMuted
@@ -92,7 +92,7 @@ Flickable {
                     size: 22
                     color: Theme.palette.textMuted
                 }
-                AppText {
+                SelectableText {
                     Layout.fillWidth: true
                     text: L10n.supSignInHint
                     wrapMode: Text.Wrap
@@ -109,7 +109,7 @@ Flickable {
             RowLayout {
                 Layout.fillWidth: true
 
-                AppText {
+                SelectableText {
                     Layout.fillWidth: true
                     text: L10n.supListTitle
                     textStyle: Theme.text.titleMedium
@@ -123,7 +123,7 @@ Flickable {
                 }
             }
 
-            AppText {
+            SelectableText {
                 objectName: "supportListError"
                 Layout.fillWidth: true
                 visible: Support.errorText.length > 0
@@ -139,7 +139,7 @@ Flickable {
                 running: visible
             }
 
-            AppText {
+            SelectableText {
                 objectName: "supportEmpty"
                 Layout.fillWidth: true
                 visible: !(Support.loading && !Support.loaded) && Support.tickets.count === 0

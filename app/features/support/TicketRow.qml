@@ -36,7 +36,8 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 8
 
-            AppText {
+            SelectableText {
+                objectName: "ticketNumber"
                 text: row.ticket.numberText
                 color: Theme.palette.textMuted
             }
@@ -77,14 +78,14 @@ Rectangle {
                 label: row.ticket.statusLabel
                 role: row.ticket.statusRole
             }
-            AppText {
+            SelectableText {
                 text: row.ticket.categoryLabel
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
                 height: statusChip.height
                 verticalAlignment: Text.AlignVCenter
             }
-            AppText {
+            SelectableText {
                 text: row.ticket.dateText
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted

@@ -60,13 +60,13 @@ Flickable {
             running: visible
         }
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             visible: ticket.hasDetail
             text: ticket.headerText
             color: Theme.palette.textMuted
         }
-        AppText {
+        SelectableText {
             objectName: "ticketViewSubject"
             Layout.fillWidth: true
             visible: ticket.hasDetail
@@ -89,7 +89,7 @@ Flickable {
             delegate: MessageBubble {}
         }
 
-        AppText {
+        SelectableText {
             objectName: "resolvedNote"
             Layout.fillWidth: true
             visible: ticket.status === "resolved"
@@ -97,7 +97,7 @@ Flickable {
             color: Theme.palette.success
             wrapMode: Text.Wrap
         }
-        AppText {
+        SelectableText {
             objectName: "closedNote"
             Layout.fillWidth: true
             visible: ticket.status === "closed"
@@ -147,7 +147,7 @@ Flickable {
             }
         }
 
-        AppText {
+        SelectableText {
             objectName: "ticketError"
             Layout.fillWidth: true
             visible: ticket.errorText.length > 0

@@ -14,7 +14,7 @@ ColumnLayout {
     objectName: "adsPanel"
     spacing: 10
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: L10n.blockAdsHint
         textStyle: Theme.text.bodySmall

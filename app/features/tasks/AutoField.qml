@@ -50,7 +50,7 @@ ColumnLayout {
         onAccepted: logic.submit()
         Accessible.name: field.key
     }
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         visible: logic.invalid
         text: field.invalidText

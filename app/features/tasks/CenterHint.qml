@@ -20,7 +20,7 @@ Item {
             size: 48
             color: Theme.scheme.onSurfaceVariant
         }
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: hint.text
             color: Theme.scheme.onSurfaceVariant

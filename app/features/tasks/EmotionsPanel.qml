@@ -57,7 +57,7 @@ ColumnLayout {
         }
     }
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: L10n.emotionsHint
         textStyle: Theme.text.bodySmall
@@ -118,13 +118,13 @@ ColumnLayout {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
-                AppText {
+                SelectableText {
                     Layout.fillWidth: true
                     text: L10n.emotionsWalk
                     color: Theme.scheme.onSurface
                     wrapMode: Text.Wrap
                 }
-                AppText {
+                SelectableText {
                     Layout.fillWidth: true
                     text: L10n.emotionsWalkHint
                     textStyle: Theme.text.labelMedium

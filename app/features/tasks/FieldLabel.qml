@@ -2,7 +2,7 @@ import QtQuick
 import Quenvale
 
 // The label above a settings field.
-AppText {
+SelectableText {
     textStyle: Theme.text.titleSmall
     color: Theme.scheme.onSurface
     wrapMode: Text.Wrap

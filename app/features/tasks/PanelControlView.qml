@@ -31,7 +31,7 @@ ColumnLayout {
     spacing: 6
     opacity: view.dimmed ? 0.5 : 1
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         visible: view.kind === "description"
         text: view.valueText

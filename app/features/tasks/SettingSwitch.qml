@@ -38,13 +38,13 @@ RowLayout {
     ColumnLayout {
         Layout.fillWidth: true
         spacing: 2
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: row.title
             color: row.usable ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
             wrapMode: Text.Wrap
         }
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             visible: row.subtitle.length > 0
             text: row.subtitle

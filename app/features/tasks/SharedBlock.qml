@@ -16,7 +16,7 @@ ColumnLayout {
     objectName: "sharedBlock"
     spacing: 10
 
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: L10n.tasksCommon
         textStyle: Theme.text.titleMedium
@@ -128,7 +128,7 @@ ColumnLayout {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 6
-                AppText {
+                SelectableText {
                     Layout.fillWidth: true
                     text: L10n.sessionReenter
                     color: Theme.scheme.onSurface
@@ -140,7 +140,7 @@ ColumnLayout {
                     compact: true
                 }
             }
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: block.session.subtitle
                 textStyle: Theme.text.labelMedium

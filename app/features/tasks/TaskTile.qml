@@ -89,7 +89,7 @@ Rectangle {
                 anchors.rightMargin: 4
                 spacing: 8
 
-                AppText {
+                SelectableText {
                     objectName: "runNumber_" + tile.taskKey
                     Layout.preferredWidth: 22
                     horizontalAlignment: Text.AlignHCenter
@@ -108,15 +108,14 @@ Rectangle {
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
-                        AppText {
-                            objectName: "title_" + tile.taskKey
+                        SelectableText {
+                            objectName: "taskTitle_" + tile.taskKey
                             Layout.fillWidth: true
                             // Its own width rounded up: a layout that rounds it down would cut it.
                             Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                             text: tile.title
                             textStyle: Theme.text.titleSmall
                             color: tile.active ? Theme.scheme.onSurface : Theme.scheme.onSurfaceVariant
-                            elide: Text.ElideRight
                         }
                         SavedMark {
                             page: tile.page
@@ -126,7 +125,7 @@ Rectangle {
                             Layout.fillWidth: true
                         }
                     }
-                    AppText {
+                    SelectableText {
                         Layout.fillWidth: true
                         visible: tile.subtitle.length > 0
                         text: tile.subtitle

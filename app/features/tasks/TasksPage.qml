@@ -76,20 +76,20 @@ Item {
             width: Math.min(Theme.components.contentMaxWidth, flick.width - 48)
             spacing: 8
 
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: L10n.tabTasks
                 textStyle: Theme.text.titleLarge
                 wrapMode: Text.Wrap
             }
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: L10n.tasksReorderHint
                 textStyle: Theme.text.bodySmall
                 color: Theme.scheme.onSurfaceVariant
                 wrapMode: Text.Wrap
             }
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: L10n.tasksCyclicHint
                 textStyle: Theme.text.bodySmall

@@ -34,13 +34,13 @@ ColumnLayout {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: choice.title
                 color: Theme.scheme.onSurface
                 wrapMode: Text.Wrap
             }
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 text: choice.hint
                 textStyle: Theme.text.labelMedium
@@ -60,7 +60,7 @@ ColumnLayout {
         checked: panel.travel.cyclic
         onClicked: panel.page.setTravelCyclic(!panel.travel.cyclic)
     }
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: L10n.travelHint
         color: Theme.scheme.onSurfaceVariant
@@ -156,7 +156,7 @@ ColumnLayout {
                     onClicked: picker.openAt(panel.travel.pickerHour, panel.travel.pickerMinute)
                 }
             }
-            AppText {
+            SelectableText {
                 Layout.fillWidth: true
                 visible: panel.travel.atLimit
                 text: L10n.travelTimesLimit(12)
@@ -164,7 +164,7 @@ ColumnLayout {
                 color: Theme.scheme.onSurfaceVariant
                 wrapMode: Text.Wrap
             }
-            AppText {
+            SelectableText {
                 objectName: "travelNoTimes"
                 Layout.fillWidth: true
                 visible: panel.travel.noTimes

@@ -16,7 +16,7 @@ RowLayout {
         size: 20
         color: Theme.palette.warning
     }
-    AppText {
+    SelectableText {
         Layout.fillWidth: true
         text: line.text
         color: Theme.scheme.onSurface

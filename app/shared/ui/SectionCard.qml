@@ -24,7 +24,7 @@ Rectangle {
         anchors.margins: Theme.components.sectionCardPadding
         spacing: Theme.components.sectionCardGap
 
-        AppText {
+        SelectableText {
             Layout.fillWidth: true
             text: card.title
             textStyle: Theme.text.titleMedium

@@ -5,6 +5,9 @@ import Quenvale
 // laid out as AppText lays it out. It shows the text as written, so that a
 // copy is the text itself: a run too long to wrap at word boundaries makes it
 // wrap anywhere. The right button gives the text's menu (Copy, Select All).
+// Inside something that opens on a click, a plain click still reaches that
+// something, and a drag past the threshold selects and is no click. Captions
+// of controls stay AppText: nobody selects a button's label.
 TextEdit {
     id: root
 

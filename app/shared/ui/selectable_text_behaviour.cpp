@@ -2,8 +2,11 @@
 
 #include "shown_text.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QQuickTextDocument>
+#include <QQuickWindow>
+#include <QStyleHints>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -68,13 +71,62 @@ void SelectableTextBehaviour::applyLineHeight()
 
 bool SelectableTextBehaviour::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_target
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && mouse->pointingDevice()->type() == QInputDevice::DeviceType::Mouse)
-            m_target->setKeepMouseGrab(event->type() == QEvent::MouseButtonPress);
+    if (watched != m_target || m_handingOn)
+        return QObject::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(watched, event);
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    if (mouse->pointingDevice()->type() != QInputDevice::DeviceType::Mouse)
+        return QObject::eventFilter(watched, event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        m_target->setKeepMouseGrab(true);
+        m_pressAt = mouse->scenePosition();
+        m_pressed = true;
+        m_dragged = false;
+    } else if (type == QEvent::MouseMove && m_pressed) {
+        const int threshold = QGuiApplication::styleHints()->startDragDistance();
+        if ((mouse->scenePosition() - m_pressAt).manhattanLength() > threshold)
+            m_dragged = true;
+    } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        m_target->setKeepMouseGrab(false);
+        if (m_pressed && !m_dragged) {
+            const QPointF at = m_pressAt;
+            QMetaObject::invokeMethod(
+                this, [this, at] { handOnClick(at); }, Qt::QueuedConnection);
+        }
+        m_pressed = false;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void SelectableTextBehaviour::handOnClick(QPointF scenePosition)
+{
+    QQuickWindow *window = m_target ? m_target->window() : nullptr;
+    if (!window)
+        return;
+    // A link is the text's own click: it has opened already.
+    QString link;
+    const QPointF local = m_target->mapFromScene(scenePosition);
+    QMetaObject::invokeMethod(m_target, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, local.x()),
+                              Q_ARG(qreal, local.y()));
+    if (!link.isEmpty())
+        return;
+    // Delivered again with the text out of the way, the click reaches what
+    // lies beneath it, as if the text were plain.
+    const Qt::MouseButtons accepted = m_target->acceptedMouseButtons();
+    m_target->setAcceptedMouseButtons(Qt::NoButton);
+    m_handingOn = true;
+    const QPointF global = window->mapToGlobal(scenePosition);
+    QMouseEvent press(QEvent::MouseButtonPress, scenePosition, scenePosition, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, scenePosition, scenePosition, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+    m_handingOn = false;
+    if (m_target)
+        m_target->setAcceptedMouseButtons(accepted);
 }
 
 } // namespace bf

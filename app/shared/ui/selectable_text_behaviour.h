@@ -14,7 +14,10 @@ namespace bf {
 //   (kMaxUnbrokenRun), so that it wraps anywhere and is shown, and copied,
 //   as written;
 // - a mouse drag over it selects: a page that flicks takes no drag from it
-//   (the wheel still scrolls the page, a touch drag still flicks it).
+//   (the wheel still scrolls the page, a touch drag still flicks it);
+// - a click that moves no further than the drag threshold is handed on to
+//   what the text sits in (a row that opens on a click, a card), which gets
+//   it as if the text were plain; a drag selects and is no click.
 class SelectableTextBehaviour : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -45,12 +48,17 @@ private Q_SLOTS:
 
 private:
     void applyLineHeight();
+    void handOnClick(QPointF scenePosition);
 
     QPointer<QQuickItem> m_target;
     QMetaObject::Connection m_textConnection;
     qreal m_lineHeight = 1;
     bool m_longRun = false;
     bool m_applying = false;
+    QPointF m_pressAt;
+    bool m_pressed = false;
+    bool m_dragged = false;
+    bool m_handingOn = false;
 };
 
 } // namespace bf

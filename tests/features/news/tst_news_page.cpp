@@ -8,6 +8,7 @@
 #include "support/harness_view.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/text_drag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -282,29 +283,11 @@ private Q_SLOTS:
         show();
         test::await(cubit().refresh());
         QTRY_VERIFY(shown(QStringLiteral("newsTitle")));
-        // Dragged again while the page still lays itself out.
-        const auto dragAcross = [&](QQuickItem *item) -> QString {
-            const bool selected = QTest::qWaitFor(
-                [&] {
-                const QPoint from = item->mapToScene(QPointF(1, item->height() / 2)).toPoint();
-                const QPoint to = item->mapToScene(QPointF(item->width() - 1, item->height() / 2)).toPoint();
-                QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
-                for (int step = 1; step <= 10; ++step)
-                    QTest::mouseMove(m_view.get(), from + (to - from) * step / 10);
-                QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
-                return item->property("selectedText").toString().size() >= item->property("length").toInt();
-                },
-                10000);
-            if (!selected)
-                return QStringLiteral("(not selected: %1)").arg(item->property("selectedText").toString());
-            QGuiApplication::clipboard()->clear();
-            QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
-            return QGuiApplication::clipboard()->text();
-        };
-        QCOMPARE(dragAcross(find(QStringLiteral("newsTitle"))), title);
+        QCOMPARE(test::dragCopy(m_view.get(), find(QStringLiteral("newsTitle"))), title);
         QQuickItem *paragraph = find(QStringLiteral("markdownText"));
         QVERIFY(paragraph);
-        QCOMPARE(dragAcross(paragraph), QStringLiteral("The arena opens at noon, every day. Read more"));
+        QCOMPARE(test::dragCopy(m_view.get(), paragraph),
+                 QStringLiteral("The arena opens at noon, every day. Read more"));
         QVERIFY(rig().host.urls.opened.isEmpty());
 
         QRectF link;

@@ -13,6 +13,7 @@
 #include "support/keyboard_focus.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
+#include "support/text_drag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -371,6 +372,27 @@ private Q_SLOTS:
         QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
                           copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), reply);
+    }
+
+    // A row's texts are selected by a drag, which opens nothing; a click on
+    // them still opens the request, whose subject is copied as written.
+    void aRowsTextsAreCopiedAndAClickOnThemOpens()
+    {
+        desk().create(FakeAccounts::kConfirmed, "bot", "Stuck in the lobby", "It never presses Battle.");
+        signIn();
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("ticketNumber")));
+        const QString number = text(QStringLiteral("ticketNumber"));
+        QVERIFY(!number.isEmpty());
+        QCOMPARE(test::dragCopy(m_view.get(), find(QStringLiteral("ticketNumber"))), number);
+        QTest::qWait(100);
+        QVERIFY(!object(QStringLiteral("ticketViewModel")));
+
+        click(QStringLiteral("ticketNumber"));
+        QTRY_VERIFY(shown(QStringLiteral("ticketViewSubject")));
+        QCOMPARE(test::dragCopy(m_view.get(), find(QStringLiteral("ticketViewSubject"))),
+                 QStringLiteral("Stuck in the lobby"));
     }
 
     // "All requests" drops the reply box's text, also while the reply is on

@@ -11,6 +11,7 @@
 #include "support/harness_view.h"
 #include "support/keyboard_focus.h"
 #include "support/quick_items.h"
+#include "support/text_drag.h"
 
 #include <QDir>
 #include <QFile>
@@ -427,6 +428,40 @@ private Q_SLOTS:
         QCOMPARE(frames(), QStringList{frame});
         // The answer confirms it: the row's mark shows.
         QTRY_VERIFY(pageModel()->property("savedMarks").toStringList().contains(task));
+    }
+
+    // A row's title and a panel's labels are selected by a drag and copied;
+    // a click on the title still opens and closes its panel, a drag over it
+    // leaves the panel as it was.
+    void textsAreCopiedAndAClickOnATitleStillOpens()
+    {
+        start();
+        if (QTest::currentTestFailed())
+            return;
+        click(QStringLiteral("taskTitle_arena"));
+        QTRY_VERIFY(shown(QStringLiteral("panel_arena")));
+        QQuickItem *title = find(QStringLiteral("taskTitle_arena"));
+        QCOMPARE(test::dragCopy(m_view.get(), title), text(QStringLiteral("taskTitle_arena")));
+        QTest::qWait(300);
+        QVERIFY(shown(QStringLiteral("panel_arena")));
+
+        // The panel's first label.
+        QQuickItem *label = nullptr;
+        const std::function<void(QQuickItem *)> look = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems()) {
+                if (!label && child->inherits("QQuickTextEdit") && child->isVisible()
+                    && !child->property("text").toString().isEmpty())
+                    label = child;
+                look(child);
+            }
+        };
+        look(find(QStringLiteral("panel_arena")));
+        QVERIFY(label);
+        const QString shownText = label->property("text").toString();
+        QCOMPARE(test::dragCopy(m_view.get(), label), shownText);
+
+        click(QStringLiteral("taskTitle_arena"));
+        QTRY_VERIFY(!shown(QStringLiteral("panel_arena")));
     }
 
     void panelsShowOnlyWhatCanBeChanged()

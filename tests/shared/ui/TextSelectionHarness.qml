@@ -32,6 +32,23 @@ ThemeRoot {
                 width: parent.width
                 text: "Please send the log from the Bot tab, then restart the emulator."
             }
+            // A card that opens on a click, as a ticket row does.
+            Rectangle {
+                objectName: "card"
+                property int taps: 0
+                width: parent.width
+                height: 48
+                color: Theme.components.cardColor
+
+                TapHandler {
+                    onTapped: parent.taps++
+                }
+                SelectableText {
+                    objectName: "cardText"
+                    anchors.centerIn: parent
+                    text: "Stuck in the lobby"
+                }
+            }
             AppTextField {
                 objectName: "field"
                 width: 300

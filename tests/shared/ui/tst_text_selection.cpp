@@ -4,6 +4,7 @@
 // without Cut and Copy.
 #include "support/harness_view.h"
 #include "support/quick_items.h"
+#include "support/text_drag.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -133,6 +134,20 @@ private Q_SLOTS:
                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QGuiApplication::sendEvent(m_view.get(), &wheel);
         QTRY_VERIFY(page->property("contentY").toReal() > 0);
+    }
+
+    // A plain click on a text passes to what it sits in; a drag over it
+    // selects and is no click.
+    void aClickReachesWhatTheTextSitsIn()
+    {
+        QQuickItem *card = find(QStringLiteral("card"));
+        QQuickItem *text = find(QStringLiteral("cardText"));
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre(text));
+        QTRY_COMPARE(card->property("taps").toInt(), 1);
+        QCOMPARE(test::dragCopy(m_view.get(), text), QStringLiteral("Stuck in the lobby"));
+        QCOMPARE(card->property("taps").toInt(), 1);
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre(text));
+        QTRY_COMPARE(card->property("taps").toInt(), 2);
     }
 
     void eachTextHasItsMenu_data()
