@@ -104,7 +104,7 @@ Rectangle {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    // The saved mark right after the title, the title cut first.
+                    // The saved mark right after the title; a title too long for the row wraps.
                     RowLayout {
                         Layout.fillWidth: true
                         spacing: 8
