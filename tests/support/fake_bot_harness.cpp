@@ -1,5 +1,7 @@
 #include "fake_bot_harness.h"
 
+#include "core/async/pending_work.h"
+
 #include "loopback.h"
 
 #include "coro_test.h"
@@ -29,6 +31,8 @@ TestStorage::TestStorage(StorageServiceOptions options)
                                          &secure, std::move(options)))
 {
 }
+
+TestStorage::~TestStorage() { endPendingWork(); }
 
 std::optional<QString> TestStorage::storedWsToken() const
 {

@@ -26,6 +26,9 @@ namespace bf::test {
 // A preferences file in a temporary folder and a secure store in memory.
 struct TestStorage {
     explicit TestStorage(StorageServiceOptions options = {});
+    // Work left waiting on the secure store (a token saved as the bot ended)
+    // ends while the store is still there.
+    ~TestStorage();
     QTemporaryDir dir;
     FakeSecureStore secure;
     std::unique_ptr<StorageService> storage;
