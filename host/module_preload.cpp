@@ -37,7 +37,7 @@ QStringList moduleDirectories(const QQmlEngine *engine)
 namespace {
 // The modules of the preload file and those their own files import, in the
 // order the loader thread reaches them.
-constexpr const char *kModules[] = {"QtQml/WorkerScript", "QtQuick/Templates", "QtQuick/Layouts"};
+constexpr const char *kModules[] = {"QtQml/WorkerScript"};
 
 // The plug-in names a module's qmldir file lists ("[optional] plugin <name> [<path>]").
 QStringList pluginNames(const QString &qmldirPath)

@@ -12,7 +12,7 @@
 // ratios to the floor, then one verdict line per target (on the medians of
 // the rounds) and exits 2 when one is missed.
 //
-//   xvfb-run -a build/rwd/bench/idle_cost [--rate N] [--seconds S] [--rounds R] [--default-floor]
+//   xvfb-run -a build/flood/bench/idle_cost [--rate N] [--seconds S] [--rounds R] [--default-floor]
 // --default-floor adds, for comparison only, the floor drawn as a default Qt
 // Quick program draws it.
 // (a build whose module shares its core: see bench/CMakeLists.txt)

@@ -198,6 +198,14 @@ bool preferencesCost(const Program &launcher, int runs)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (!BF_BENCH_SHIPPED_LIBRARY) {
+        std::fprintf(stderr,
+                     "startup_bench: this build's application library exports its core (BF_APP_SHARES_CORE), "
+                     "which the shipped one does not, so its start-up is not the users'. Measure in a build "
+                     "without it:\n  cmake -B build/rwd -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "
+                     "-DBF_BUILD_TESTS=OFF\n");
+        return 1;
+    }
     const QStringList args = app.arguments();
     int runs = 10;
     if (int i = args.indexOf(QStringLiteral("--runs")); i > 0 && i + 1 < args.size())

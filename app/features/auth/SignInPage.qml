@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
-import QtQuick.Layouts
 import Quenvale
 
 // The sign-in page: logo, e-mail and password, site links, and the language
@@ -70,13 +68,14 @@ Rectangle {
         contentHeight: Math.max(height, column.y + column.implicitHeight + 24)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        T.ScrollBar.vertical: AppScrollBar {}
 
-        ColumnLayout {
+        // Laid out by hand (a gap above an element is its top padding or a
+        // spacer), so that the page reads no layouts module.
+        Column {
             id: column
             // Centred as it stands without the error line, which then opens
             // below the fields without moving what is above it.
-            readonly property real errorRoom: errorLine.visible ? errorLine.height + errorLine.Layout.topMargin : 0
+            readonly property real errorRoom: errorLine.visible ? errorLine.height : 0
             width: Math.min(400, scroller.width - 48)
             x: (scroller.width - width) / 2
             y: Math.max(page.space(24), (scroller.height - implicitHeight + errorRoom) / 2)
@@ -84,14 +83,14 @@ Rectangle {
 
             // _Logo
             QuenvaleMark {
-                Layout.alignment: Qt.AlignHCenter
+                anchors.horizontalCenter: parent.horizontalCenter
                 size: page.compact ? 40 : 56
                 implicitWidth: size
                 implicitHeight: size
             }
             Text {
-                Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: page.space(12)
+                anchors.horizontalCenter: parent.horizontalCenter
+                topPadding: page.space(12)
                 textFormat: Text.StyledText
                 font.family: Theme.text.headlineSmall.font.family
                 font.pixelSize: 28
@@ -102,44 +101,50 @@ Rectangle {
             }
 
             AppText {
-                Layout.topMargin: page.space(24)
-                Layout.fillWidth: true
+                topPadding: page.space(24)
+                width: parent.width
                 text: L10n.authTitle
                 textStyle: Theme.text.headlineSmall
                 wrapMode: Text.Wrap
             }
             AppText {
-                Layout.topMargin: 4
-                Layout.fillWidth: true
+                topPadding: 4
+                width: parent.width
                 text: L10n.authSubtitle
                 textStyle: Theme.text.bodySmall
                 wrapMode: Text.Wrap
             }
             AppText {
                 visible: page.hasRelogin
-                Layout.topMargin: page.space(12)
-                Layout.fillWidth: true
+                topPadding: page.space(12)
+                width: parent.width
                 text: L10n.signInReloginAfterVerify
                 color: Theme.palette.success
                 wrapMode: Text.Wrap
             }
 
+            Item {
+                width: 1
+                height: page.space(24)
+            }
             LabelledTextField {
                 id: emailField
                 objectName: "emailField"
-                Layout.topMargin: page.space(24)
-                Layout.fillWidth: true
+                width: parent.width
                 label: L10n.authEmail
                 inputMethodHints: Auth.emailInputHints
                 enabled: !Auth.loading
                 KeyNavigation.tab: passwordField
                 onAccepted: passwordField.forceActiveFocus()
             }
+            Item {
+                width: 1
+                height: page.space(12)
+            }
             LabelledTextField {
                 id: passwordField
                 objectName: "passwordField"
-                Layout.topMargin: page.space(12)
-                Layout.fillWidth: true
+                width: parent.width
                 label: L10n.authPassword
                 echoMode: TextInput.Password
                 passwordCharacter: "•"
@@ -150,34 +155,54 @@ Rectangle {
                 id: errorLine
                 objectName: "errorLine"
                 visible: Auth.hasError
-                Layout.topMargin: page.space(12)
-                Layout.fillWidth: true
+                topPadding: page.space(12)
+                width: parent.width
                 text: Auth.errorText
                 color: Theme.scheme.error
                 wrapMode: Text.Wrap
             }
 
-            ActionButton {
+            Item {
+                width: 1
+                height: page.space(24)
+            }
+            TapButton {
                 objectName: "signInButton"
-                Layout.topMargin: page.space(24)
-                Layout.fillWidth: true
+                width: parent.width
                 kind: "filled"
                 text: Auth.loading ? L10n.authLoggingIn : L10n.authLogin
                 enabled: !Auth.loading
                 onClicked: page.submit()
             }
 
-            RowLayout {
-                Layout.topMargin: page.space(12)
-                Layout.fillWidth: true
-                ActionButton {
+            Item {
+                width: 1
+                height: page.space(12)
+            }
+            // The two site links at either end; too long for the row together,
+            // each gives up room in proportion to its length.
+            Item {
+                id: links
+                readonly property real room: width - 2 * 5
+                readonly property real wanted: createAccount.implicitWidth + forgotPassword.implicitWidth
+                readonly property real scale: links.wanted > links.room && links.wanted > 0 ? links.room / links.wanted : 1
+                width: parent.width
+                height: Math.max(createAccount.height, forgotPassword.height)
+
+                TapButton {
+                    id: createAccount
                     objectName: "createAccountButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: implicitWidth * links.scale
                     kind: "text"
                     text: L10n.signInCreateAccount
                     onClicked: site.open(SitePageOpener.Register)
                 }
-                Item { Layout.fillWidth: true }
-                ActionButton {
+                TapButton {
+                    id: forgotPassword
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: implicitWidth * links.scale
                     kind: "text"
                     text: L10n.signInForgotPassword
                     onClicked: site.open(SitePageOpener.ForgotPassword)
@@ -187,8 +212,8 @@ Rectangle {
             // _RegisterHint
             AppText {
                 objectName: "registerHint"
-                Layout.topMargin: 4
-                Layout.fillWidth: true
+                topPadding: 4
+                width: parent.width
                 text: L10n.signInRegisterHint
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
@@ -197,7 +222,35 @@ Rectangle {
         }
     }
 
-    ActionButton {
+    // Read by address once the form overflows its window (a large font, a
+    // long language): a page that fits reads no controls module. Judged once
+    // the sizes have settled, as part-way through a layout the form may seem
+    // to overflow.
+    Loader {
+        id: scrollBar
+        property bool overflows: false
+        anchors.top: scroller.top
+        anchors.bottom: scroller.bottom
+        anchors.right: scroller.right
+        active: scrollBar.overflows
+        source: Qt.resolvedUrl("../../shared/ui/FlickableScrollBar.qml")
+        onLoaded: scrollBar.item.flickable = scroller
+        Component.onCompleted: judge.restart()
+
+        // At the next turn of the event loop, when the sizes have settled.
+        Timer {
+            id: judge
+            interval: 0
+            onTriggered: scrollBar.overflows = scroller.height > 0 && scroller.contentHeight > scroller.height + 0.5
+        }
+        Connections {
+            target: scroller
+            function onHeightChanged() { judge.restart(); }
+            function onContentHeightChanged() { judge.restart(); }
+        }
+    }
+
+    TapButton {
         id: settingsButton
         objectName: "settingsButton"
         anchors.horizontalCenter: parent.horizontalCenter

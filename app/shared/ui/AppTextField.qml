@@ -49,14 +49,8 @@ T.TextField {
         target: control
     }
 
-    background: Rectangle {
-        implicitWidth: 200
-        radius: Theme.components.inputRadius
-        color: Theme.components.inputFill
-        border.width: control.activeFocus ? Theme.components.inputBorderFocusedWidth : Theme.components.inputBorderWidth
-        border.color: !control.enabled ? Theme.components.inputBorderDisabled
-            : control.error ? Theme.components.inputBorderError
-            : control.activeFocus ? Theme.components.inputBorderFocused
-            : Theme.components.inputBorder
+    background: FieldFrame {
+        field: control
+        error: control.error
     }
 }

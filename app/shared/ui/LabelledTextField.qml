@@ -1,20 +1,37 @@
 import QtQuick
 import Quenvale
 
-// An AppTextField whose label sits in the field and floats to its top edge
-// once the field has focus or text.
-AppTextField {
+// A text field in the theme's input look whose label sits in the field and
+// floats to its top edge once the field has focus or text. It stands on Qt
+// Quick's text input alone, without the controls' templates: the sign-in
+// page's fields show before the controls' modules are read. The right button
+// gives the usual menu of a text (none of Cut and Copy in a password field).
+TextInput {
     id: field
 
     property string label
     readonly property bool floated: field.activeFocus || field.text.length > 0
 
+    leftPadding: Theme.components.inputPadding + 4
+    rightPadding: Theme.components.inputPadding
     topPadding: field.label.length > 0 ? 22 : Theme.components.inputPadding
     bottomPadding: 8
-    implicitHeight: 52
+    height: 52
+    verticalAlignment: TextInput.AlignVCenter
     font: Theme.text.bodyLarge.font
+    color: Theme.text.bodyMedium.color
+    selectionColor: Theme.scheme.primary
+    selectedTextColor: Theme.scheme.onPrimary
     selectByMouse: true
+    activeFocusOnTab: true
+    clip: true
     Accessible.name: field.label
+
+    FieldFrame {
+        anchors.fill: parent
+        z: -1
+        field: field
+    }
 
     Text {
         x: Theme.components.inputPadding
@@ -27,5 +44,9 @@ AppTextField {
         Behavior on y {
             NumberAnimation { duration: 120 }
         }
+    }
+
+    TextContextMenu {
+        target: field
     }
 }

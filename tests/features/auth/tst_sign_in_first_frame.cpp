@@ -1,7 +1,8 @@
 // What the signed-out start-up has loaded when the sign-in page's first frame
-// is drawn: its controls draw themselves on the controls' templates and its
-// glow is a texture, so no Qt Quick Controls style, no shape module and no
-// libcrypto is loaded for it (each one is milliseconds of every start).
+// is drawn: its controls and its layout stand on Qt Quick alone and its glow is
+// a texture, so neither the controls' templates nor any Qt Quick Controls
+// style, no layouts, no shape module and no libcrypto is loaded for it (each
+// one is milliseconds of every start).
 #include "app_rig.h"
 
 #include "support/coro_test.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
         QVERIFY2(m_view->status() == QQuickView::Ready, qPrintable(m_view->errors().value(0).toString()));
         m_view->show();
         QTRY_VERIFY(!m_maps.isEmpty());
-        QVERIFY(m_maps.contains("libQt6QuickTemplates2.so")); // the reading itself works
+        QVERIFY(m_maps.contains("libQt6Quick.so")); // the reading itself works
     }
     void cleanupTestCase()
     {
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void notLoadedAtTheFirstFrame_data()
     {
         QTest::addColumn<QByteArray>("library");
+        QTest::newRow("controls' templates") << QByteArray("libQt6QuickTemplates2.so");
+        QTest::newRow("layouts") << QByteArray("libQt6QuickLayouts.so");
         QTest::newRow("Basic style") << QByteArray("libqtquickcontrols2basicstyleplugin.so");
         QTest::newRow("Basic style's implementation") << QByteArray("libqtquickcontrols2basicstyleimplplugin.so");
         QTest::newRow("controls' implementation") << QByteArray("libQt6QuickControls2Impl.so");

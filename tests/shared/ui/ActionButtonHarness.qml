@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Layouts
 import Quenvale
 
-// Buttons with an icon before their label in each kind, in the language of
-// `language` (the theme's fonts follow it), and an icon button on and off.
+// Buttons with an icon before their label in each kind, on the controls'
+// template and on Qt Quick alone, in the language of `language` (the theme's
+// fonts follow it), and an icon button on and off.
 ThemeRoot {
     id: root
 
@@ -43,15 +44,62 @@ ThemeRoot {
                 enabled: false
             }
         }
-        Repeater {
-            model: ["filled", "text", "outlined", "solid"]
+        // Each counts its clicks; its neighbour takes the focus away from it.
+        Row {
+            spacing: 16
 
-            delegate: ActionButton {
-                required property string modelData
-                objectName: "button_" + modelData
-                kind: modelData
-                iconName: "add"
-                text: root.labels[root.language]
+            TapButton {
+                property int clicks: 0
+                objectName: "tapProbe"
+                text: "Probe"
+                onClicked: clicks += 1
+            }
+            TapButton {
+                text: "Neighbour"
+            }
+            ActionButton {
+                property int clicks: 0
+                objectName: "templateProbe"
+                text: "Probe"
+                onClicked: clicks += 1
+            }
+            ActionButton {
+                text: "Neighbour"
+            }
+        }
+        Row {
+            spacing: 16
+
+            Column {
+                spacing: 16
+
+                Repeater {
+                    model: ["filled", "text", "outlined", "solid"]
+
+                    delegate: ActionButton {
+                        required property string modelData
+                        objectName: "button_" + modelData
+                        kind: modelData
+                        iconName: "add"
+                        text: root.labels[root.language]
+                    }
+                }
+            }
+            // The same buttons on Qt Quick alone, as the sign-in page has them.
+            Column {
+                spacing: 16
+
+                Repeater {
+                    model: ["filled", "text", "outlined", "solid"]
+
+                    delegate: TapButton {
+                        required property string modelData
+                        objectName: "tap_" + modelData
+                        kind: modelData
+                        iconName: "add"
+                        text: root.labels[root.language]
+                    }
+                }
             }
         }
     }

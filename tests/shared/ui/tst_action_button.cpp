@@ -1,10 +1,14 @@
-// A button's label and icon share one centre line in every script: measured
-// on the rendered ink of each, in Latin, Devanagari and Japanese. A disabled
-// icon button looks off and stays readable.
+// A button's label and icon share one centre line in every script, on the
+// controls' template and on Qt Quick alone: measured on the rendered ink of
+// each, in Latin, Devanagari and Japanese. The button on Qt Quick alone is
+// clicked as the template's is, and shows its focus only when it came by the
+// keyboard. A disabled icon button looks off and stays readable.
 #include "support/contrast.h"
 #include "support/harness_view.h"
+#include "support/keyboard_focus.h"
 #include "support/quick_items.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickView>
@@ -52,7 +56,7 @@ private Q_SLOTS:
     {
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         m_view = test::showHarness(QStringLiteral("tests/shared/ui/ActionButtonHarness.qml"), QStringLiteral("dark"),
-                                   QSize(480, 400));
+                                   QSize(560, 480));
         QVERIFY(m_view);
     }
     void cleanupTestCase() { m_view.reset(); }
@@ -60,24 +64,32 @@ private Q_SLOTS:
     void labelAndIconShareTheirCentre_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("button");
         for (const char *language : {"en", "de", "hi", "ja"})
-            for (const char *kind : {"filled", "text", "outlined", "solid"})
-                QTest::addRow("%s-%s", language, kind) << QString::fromLatin1(language) << QString::fromLatin1(kind);
+            for (const char *base : {"button", "tap"})
+                for (const char *kind : {"filled", "text", "outlined", "solid"})
+                    QTest::addRow("%s-%s-%s", language, base, kind)
+                        << QString::fromLatin1(language)
+                        << QStringLiteral("%1_%2").arg(QLatin1String(base), QLatin1String(kind));
     }
     void labelAndIconShareTheirCentre()
     {
         QFETCH(QString, language);
-        QFETCH(QString, kind);
+        QFETCH(QString, button);
         QQuickView *view = m_view.get();
         QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         if (view->rootObject()->property("language").toString() != language) {
             view->rootObject()->setProperty("language", language);
             QTest::qWait(100);
         }
-        QQuickItem *button = test::findItem(view->contentItem(), QStringLiteral("button_") + kind);
-        QVERIFY(button);
-        auto *row = button->property("contentItem").value<QQuickItem *>();
+        QQuickItem *control = test::findItem(view->contentItem(), button);
+        QVERIFY(control);
+        // The template's content item, or the label that the button on Qt Quick alone lays out itself.
+        auto *row = control->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *child : control->childItems())
+            if (!row && child->metaObject()->indexOfProperty("centred") >= 0)
+                row = child;
+        QVERIFY(row);
         QQuickItem *icon = nullptr;
         QQuickItem *label = nullptr;
         for (QQuickItem *child : row->childItems()) {
@@ -89,7 +101,7 @@ private Q_SLOTS:
                 label = child;
         }
         QVERIFY(icon && label);
-        const QRect area = button->mapRectToScene(QRectF(0, 0, button->width(), button->height())).toAlignedRect();
+        const QRect area = control->mapRectToScene(QRectF(0, 0, control->width(), control->height())).toAlignedRect();
         icon->setOpacity(0);
         const QImage textOnly = view->grabWindow();
         label->setOpacity(0);
@@ -102,6 +114,72 @@ private Q_SLOTS:
         QVERIFY(textCentre && iconCentre);
         QVERIFY2(std::abs(*textCentre - *iconCentre) <= 1.0,
                  qPrintable(QStringLiteral("text %1, icon %2").arg(*textCentre).arg(*iconCentre)));
+    }
+
+    // Each way of pressing a button, on Qt Quick alone and on the controls'
+    // template, and whether it clicks it and shows its focus ring after.
+    void aButtonOnQtQuickAloneIsPressedAsTheControlsAre_data()
+    {
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("ringShown");
+        for (const char *probe : {"tapProbe", "templateProbe"}) {
+            const QString p = QString::fromLatin1(probe);
+            QTest::addRow("%s: left click", probe) << p << "click" << true << 1 << false;
+            QTest::addRow("%s: released outside", probe) << p << "release outside" << true << 0 << false;
+            QTest::addRow("%s: right click", probe) << p << "right click" << true << 0 << false;
+            QTest::addRow("%s: Space after Tab", probe) << p << "space" << true << 1 << true;
+            QTest::addRow("%s: Enter after Tab", probe) << p << "enter" << true << 0 << true;
+            QTest::addRow("%s: disabled, left click", probe) << p << "click" << false << 0 << false;
+            QTest::addRow("%s: disabled, Space", probe) << p << "space" << false << 0 << false;
+        }
+        // The template answers an assistive tool through Qt's own bridge.
+        QTest::newRow("tapProbe: an assistive tool's press") << "tapProbe"
+                                                             << "press action" << true << 1 << false;
+    }
+    void aButtonOnQtQuickAloneIsPressedAsTheControlsAre()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, how);
+        QFETCH(bool, enabled);
+        QFETCH(int, clicks);
+        QFETCH(bool, ringShown);
+        QQuickView *view = m_view.get();
+        QQuickItem *button = test::findItem(view->contentItem(), probe);
+        QVERIFY(button);
+        button->nextItemInFocusChain()->forceActiveFocus(Qt::TabFocusReason);
+        button->setProperty("clicks", 0);
+        button->setEnabled(enabled);
+        const auto restore = qScopeGuard([button] { button->setEnabled(true); });
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        if (how == QLatin1String("click")) {
+            QTest::mouseClick(view, Qt::LeftButton, {}, centre);
+        } else if (how == QLatin1String("right click")) {
+            QTest::mouseClick(view, Qt::RightButton, {}, centre);
+        } else if (how == QLatin1String("release outside")) {
+            QTest::mousePress(view, Qt::LeftButton, {}, centre);
+            QTest::mouseMove(view, centre + QPoint(int(button->width()), 0));
+            QTest::mouseRelease(view, Qt::LeftButton, {}, centre + QPoint(int(button->width()), 0));
+        } else if (how == QLatin1String("space") || how == QLatin1String("enter")) {
+            // Tab from the button before it, as the keyboard reaches it.
+            button->nextItemInFocusChain(false)->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(view, Qt::Key_Tab);
+            QCOMPARE(button->hasActiveFocus(), enabled);
+            QTest::keyClick(view, how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+        } else {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible && accessible->actionInterface());
+            QCOMPARE(accessible->role(), QAccessible::Button);
+            QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Probe"));
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(button->property("clicks").toInt(), clicks);
+        QCOMPARE(button->property("down").toBool(), false);
+        QCOMPARE(test::showsFocusRing(button), ringShown);
+        if (how == QLatin1String("click"))
+            QCOMPARE(button->hasActiveFocus(), enabled); // taken by the press, not shown
     }
 
     void aDisabledIconButtonLooksOff_data()
