@@ -16,7 +16,7 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
     const ComponentThemes &c = theme.components;
     // Set in QML by family and size rather than by style, so their faces are
     // others than the styles' (one family instead of the style's list): a text
-    // field's floated label and the sign-in wordmark.
+    // field's label, floated and in its place, and the sign-in wordmark.
     const auto familyFace = [](const TextStyle &style, int size, QFont::Weight weight) {
         QFont font;
         font.setFamily(style.families().value(0));
@@ -31,7 +31,8 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
     for (const ButtonTheme *button : {&c.filledButton, &c.textButton})
         if (button->label)
             all << button->label->toFont();
-    all << familyFace(t.bodyMedium, 11, QFont::Normal) << familyFace(t.headlineSmall, 28, QFont::Bold)
+    all << familyFace(t.bodyMedium, 11, QFont::Normal) << familyFace(t.bodyMedium, 15, QFont::Normal)
+        << familyFace(t.headlineSmall, 28, QFont::Bold)
         << AppTheme::iconFont(18);
     QList<QFont> faces;
     QSet<QString> keys;

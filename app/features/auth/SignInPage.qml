@@ -118,7 +118,8 @@ Rectangle {
                 visible: page.hasRelogin
                 topPadding: page.space(12)
                 width: parent.width
-                text: L10n.signInReloginAfterVerify
+                // None while hidden: a hidden text is laid out all the same.
+                text: page.hasRelogin ? L10n.signInReloginAfterVerify : ""
                 color: Theme.palette.success
                 wrapMode: Text.Wrap
             }
