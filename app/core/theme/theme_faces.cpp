@@ -32,8 +32,7 @@ QList<QFont> themeFaces(const std::optional<AppLocale> &locale)
         if (button->label)
             all << button->label->toFont();
     all << familyFace(t.bodyMedium, 11, QFont::Normal) << familyFace(t.bodyMedium, 15, QFont::Normal)
-        << familyFace(t.headlineSmall, 28, QFont::Bold)
-        << AppTheme::iconFont(18);
+        << familyFace(t.headlineSmall, 28, QFont::Bold) << AppTheme::iconFont(18);
     QList<QFont> faces;
     QSet<QString> keys;
     for (const QFont &font : all) {
