@@ -74,7 +74,10 @@ extern "C" Q_DECL_EXPORT int quenvale_app_main(const bf::host::HostServices *ser
     withView.view = &view;
     bf::setHostServices(withView);
     if (QQmlEngine *engine = services->view->engine()) {
-        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The host puts it in before its engine's loader thread starts reading:
+        // a path added while that thread reads the list races with it.
+        if (!engine->importPathList().contains(QLatin1String("qrc:/qt/qml")))
+            engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
         preloadRoot(engine);
     } else {
         bf::rootQmlRead().set(); // nothing to read; setting the root fails and says so

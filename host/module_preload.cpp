@@ -9,6 +9,10 @@
 
 void preloadQtQuickModules(QQmlEngine *engine)
 {
+    // The engine's import paths are read by its loader thread from here on, and
+    // changing them while it reads races with it: the modules compiled into
+    // resources go in first.
+    engine->addImportPath(QLatin1String(kResourceImportPath));
     auto *component = new QQmlComponent(engine,
                                         QUrl(QStringLiteral("qrc:/qt/qml/QuenvaleHost/preload/ModulePreload.qml")),
                                         QQmlComponent::Asynchronous, engine);

@@ -4,9 +4,14 @@
 
 class QQmlEngine;
 
-// Starts reading, on the engine's loader thread, the Qt Quick modules that the
+// Where modules compiled into resources (the application's among them) stand.
+inline constexpr const char kResourceImportPath[] = "qrc:/qt/qml";
+
+// Adds the resource modules' path to the engine's import paths, then starts
+// reading, on the engine's loader thread, the Qt Quick modules that the
 // application's first screens import; returns at once. What it reads stays in
-// the engine for the application's own load.
+// the engine for the application's own load. The import paths must not change
+// after this: the loader thread reads them.
 void preloadQtQuickModules(QQmlEngine *engine);
 
 // The directories the engine looks for modules in, for loadQtQuickPlugins.

@@ -105,10 +105,18 @@ bool runOnce(const Program &program, const QString &platform, Sample *out)
     }
     if (seen)
         out->rssMb = rssMb(p.processId());
+    const bool ended = p.state() == QProcess::NotRunning;
     p.kill();
     p.waitForFinished(5000);
-    if (!seen)
-        std::fprintf(stderr, "%s: no first frame; stderr:\n%s\n", qPrintable(program.path), err.constData());
+    if (!seen) {
+        // What it wrote before it ended, and how it ended.
+        err += p.readAllStandardError();
+        const QString how = !ended                  ? QStringLiteral("still running after 30 s")
+            : p.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                    : QStringLiteral("exited with %1").arg(p.exitCode());
+        std::fprintf(stderr, "%s: no first frame (%s); stderr:\n%s\n", qPrintable(program.path), qPrintable(how),
+                     err.constData());
+    }
     return seen;
 }
 
