@@ -76,6 +76,12 @@ int main(int argc, char *argv[])
         return 0;
     const std::shared_ptr<void> session = bf::hostos::startSession();
 
+    // From here the library, then the plug-ins of the first screens, load on a
+    // thread while the window is made. Making the window starts the engine's
+    // loader thread, which waits for the load to end; loaded after the window,
+    // the library waited longer, on the type registry that the loader thread
+    // holds while it registers Qt Quick's types.
+    BackgroundLoad loading(QCoreApplication::applicationDirPath());
     bf::hostos::chooseSceneGraph();
     // Hidden until the application has put its root element in and the first
     // frame is drawn, so nobody sees an empty window.
@@ -88,10 +94,6 @@ int main(int argc, char *argv[])
     bf::hostos::decorateWindow(view);
 
     qCDebug(lcStartup, "host: window");
-    // From here the library, then the plug-ins of the first screens, load on a
-    // thread. Not earlier: a thread started while a library loads waits for the
-    // load to end, and making the window starts the engine's loader thread.
-    BackgroundLoad loading(QCoreApplication::applicationDirPath());
     // The engine's loader thread reads the Qt Quick modules meanwhile.
     preloadQtQuickModules(view->engine());
     loading.setModuleDirectories(moduleDirectories(view->engine()));
