@@ -27,6 +27,37 @@ class TestLauncherBf : public QObject {
         return launcherEnvironment(home, QStringLiteral("offscreen"));
     }
 
+    // The real helper's settings for `zip` over `install`, its files below
+    // `dataFolder`; the archive and the extraction folder go into `dir`.
+    static QProcessEnvironment helperEnvironment(const QTemporaryDir &dir, const QString &install,
+                                                 const QString &dataFolder, const QByteArray &zip,
+                                                 const QList<QPair<QString, QString>> &more)
+    {
+        const QString archive = dir.filePath(QStringLiteral("update.zip"));
+        QFile file(archive);
+        if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size())
+            qFatal("archive not written");
+        file.close();
+        QDir().mkpath(dir.filePath(QStringLiteral("extract")));
+        const bf::platform::HelperFiles files = bf::platform::launcherUpdateFilesUnder(dataFolder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] :
+             QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
+                                            {"BF_UPD_ZIP", archive},
+                                            {"BF_UPD_EXTRACT", dir.filePath(QStringLiteral("extract"))},
+                                            {"BF_UPD_INSTALL", install},
+                                            {"BF_UPD_EXE", "launcher_bf"},
+                                            {"BF_UPD_BACKUP", files.backupFolder},
+                                            {"BF_UPD_LOG", files.logFile},
+                                            {"BF_UPD_RESULT", files.resultFile},
+                                            {"BF_UPD_VERSION", "1.2.0"},
+                                            {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
+                                            {"TMPDIR", dir.path()}}
+                 + more)
+            env.insert(name, value);
+        return env;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -84,32 +115,11 @@ private Q_SLOTS:
         const QByteArray zip = bf::test::buildZip(
             {bf::test::zipFile("launcher_bf", "#!/bin/sh\necho \"$$ new\" >> \"$BF_TEST_STARTED\"\n"),
              bf::test::zipFile("data/app.so", "new app")});
-        const QString archive = dir.filePath(QStringLiteral("update.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("extract"))));
-
-        QProcessEnvironment helperEnv = QProcessEnvironment::systemEnvironment();
-        const QString data = dir.filePath(QStringLiteral("data/Quenvale"));
-        for (const auto &[name, value] :
-             QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
-                                            {"BF_UPD_ZIP", archive},
-                                            {"BF_UPD_EXTRACT", dir.filePath(QStringLiteral("extract"))},
-                                            {"BF_UPD_INSTALL", install},
-                                            {"BF_UPD_EXE", "launcher_bf"},
-                                            {"BF_UPD_BACKUP", data + QStringLiteral("/updates/launcher-backup")},
-                                            {"BF_UPD_LOG", data + QStringLiteral("/logs/launcher-update.log")},
-                                            {"BF_UPD_RESULT",
-                                             data + QStringLiteral("/updates/launcher-update-result.json")},
-                                            {"BF_UPD_VERSION", "1.2.0"},
-                                            {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
-                                            {"BF_TEST_STARTED", started},
-                                            // Stopped after data/app.so is replaced, before launcher_bf.
-                                            {"BF_UPD_PAUSE_AT_STEP", "5"},
-                                            {"TMPDIR", dir.path()}})
-            helperEnv.insert(name, value);
+        const QProcessEnvironment helperEnv =
+            helperEnvironment(dir, install, dir.filePath(QStringLiteral("data")), zip,
+                              {{"BF_TEST_STARTED", started},
+                               // Stopped after data/app.so is replaced, before launcher_bf.
+                               {"BF_UPD_PAUSE_AT_STEP", "5"}});
         QProcess helper;
         helper.setProcessEnvironment(helperEnv);
         helper.start(bf::platform::launcherUpdateHelperProgram(), bf::platform::launcherUpdateHelperArguments());
@@ -193,29 +203,10 @@ private Q_SLOTS:
             bf::test::buildZip({bf::test::zipFile("data/app.so", newApp),
                                 bf::test::zipFile("data/libnew.so", bytes(QStringLiteral(BF_FIXTURE_LIBNEW))),
                                 bf::test::zipFile("launcher_bf", "#!/bin/sh\nexit 0\n")});
-        const QString archive = dir.filePath(QStringLiteral("update.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("extract"))));
-
         // The helper's files where the launcher looks for them.
         const bf::platform::HelperFiles files = bf::platform::launcherUpdateFilesUnder(home.path());
-        QProcessEnvironment helperEnv = QProcessEnvironment::systemEnvironment();
-        for (const auto &[name, value] : QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
-                                                                        {"BF_UPD_ZIP", archive},
-                                                                        {"BF_UPD_EXTRACT", dir.filePath("extract")},
-                                                                        {"BF_UPD_INSTALL", install},
-                                                                        {"BF_UPD_EXE", "launcher_bf"},
-                                                                        {"BF_UPD_BACKUP", files.backupFolder},
-                                                                        {"BF_UPD_LOG", files.logFile},
-                                                                        {"BF_UPD_RESULT", files.resultFile},
-                                                                        {"BF_UPD_VERSION", "1.2.0"},
-                                                                        {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
-                                                                        {"BF_UPD_STOP_AT_STEP", step},
-                                                                        {"TMPDIR", dir.path()}})
-            helperEnv.insert(name, value);
+        const QProcessEnvironment helperEnv =
+            helperEnvironment(dir, install, home.path(), zip, {{"BF_UPD_STOP_AT_STEP", step}});
         QProcess helper;
         helper.setProcessEnvironment(helperEnv);
         helper.start(bf::platform::launcherUpdateHelperProgram(), bf::platform::launcherUpdateHelperArguments());

@@ -198,6 +198,22 @@ QByteArray zipOfFiles(const FileTree &files, const QList<ZipEntry> &more = {})
     return buildZip(entries);
 }
 
+// An installation with a library folder, and a release of its three files.
+FileTree oldInstallWithLib()
+{
+    return {{"launcher_bf", kOldLauncher},
+            {"data/", {}},
+            {"data/app.so", "old app"},
+            {"lib/", {}},
+            {"lib/core.so", "old core"}};
+}
+
+QList<ZipEntry> newFilesWithLib()
+{
+    return {zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
+            zipFile("lib/core.so", "new core")};
+}
+
 FileTree newInstall()
 {
     FileTree tree = merged(oldInstall(), newFiles());
@@ -698,14 +714,9 @@ private Q_SLOTS:
         QFETCH(QString, stage);
         QFETCH(QString, error);
         Install t;
-        const FileTree old{{"launcher_bf", kOldLauncher},
-                           {"data/", {}},
-                           {"data/app.so", "old app"},
-                           {"lib/", {}},
-                           {"lib/core.so", "old core"}};
+        const FileTree old = oldInstallWithLib();
         t.installFiles(old);
-        QList<ZipEntry> entries{zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
-                                zipFile("lib/core.so", "new core")};
+        QList<ZipEntry> entries = newFilesWithLib();
         if (kind == 1)
             entries.append(zipFile("data/app.so", "the same name again"));
         t.archive(buildZip(entries));
@@ -748,14 +759,9 @@ private Q_SLOTS:
     void aRollbackThatCannotRestoreKeepsItsJournal()
     {
         Install t;
-        const FileTree old{{"launcher_bf", kOldLauncher},
-                           {"data/", {}},
-                           {"data/app.so", "old app"},
-                           {"lib/", {}},
-                           {"lib/core.so", "old core"}};
+        const FileTree old = oldInstallWithLib();
         t.installFiles(old);
-        t.archive(buildZip({zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
-                            zipFile("lib/core.so", "new core")}));
+        t.archive(buildZip(newFilesWithLib()));
         if (const QString why = withoutRootsRights(t); !why.isEmpty())
             QSKIP(qPrintable(why));
         // Stopped before the copy of lib/core.so, the last file.
