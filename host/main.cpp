@@ -6,6 +6,7 @@
 #include "module_preload.h"
 #include "scene_graph.h"
 #include "single_instance.h"
+#include "update_recovery.h"
 #include "window_control.h"
 
 #include "platform/launcher_update_helper.h"
@@ -56,9 +57,19 @@ int main(int argc, char *argv[])
 
     // An update helper replacing this installation holds its lock: a launcher
     // started meanwhile waits instead of running half-copied files, and then
-    // runs the installed release anew, never its own, perhaps old, self.
+    // runs the installed release anew, never its own, perhaps old, self. One
+    // that a helper left unfinished is rolled back first, and the restored
+    // release runs anew likewise.
     const QString installFolder = QCoreApplication::applicationDirPath();
-    if (bf::platform::launcherUpdateLockHeld(installFolder)) {
+    const bf::host::UpdateRecovery recovery = bf::host::recoverUnfinishedUpdate(installFolder);
+    if (recovery == bf::host::UpdateRecovery::restored) {
+        const QString executable = QCoreApplication::applicationFilePath();
+        if (bf::hostos::startAnew(executable, argc, argv))
+            return 0;
+        std::fprintf(stderr, "launcher_bf: not started anew after the rollback: %s\n", qPrintable(executable));
+        return 1;
+    }
+    if (recovery == bf::host::UpdateRecovery::helperAtWork) {
         const QString executable = QCoreApplication::applicationFilePath();
         if (!bf::platform::waitForLauncherUpdateLock(installFolder, 120000)) {
             // The helper starts the launcher when it is done.
@@ -101,8 +112,8 @@ int main(int argc, char *argv[])
     QString error;
     const BfAppEntry entry = loading.waitForEntry(&error);
     if (!entry) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
         delete view;
+        bf::host::reportDamagedInstallation(error);
         return 1;
     }
     qCDebug(lcStartup, "host: application library loaded");

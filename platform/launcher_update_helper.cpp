@@ -3,8 +3,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <stdexcept>
@@ -12,14 +14,15 @@
 namespace bf::platform {
 
 namespace {
-qint64 lockHolder(const QString &installFolder)
+// Whether a live helper holds the lock that the "pid" file names.
+bool lockHolderAlive(const QString &installFolder)
 {
     QFile file(launcherUpdateLockPath(installFolder) + QStringLiteral("/pid"));
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return false;
     bool ok = false;
     const qint64 pid = file.readAll().trimmed().toLongLong(&ok);
-    return ok ? pid : 0;
+    return ok && pid > 0 && launcherUpdateLockHolderAlive(pid, file.fileTime(QFileDevice::FileModificationTime));
 }
 } // namespace
 
@@ -43,7 +46,58 @@ qint64 startLauncherUpdateHelper(const HelperEnvironment &environment)
     qint64 pid = 0;
     if (!process.startDetached(&pid))
         throw std::runtime_error("помощник обновления не запущен: " + process.errorString().toStdString());
+    holdLauncherUpdateHelper(pid);
     return pid;
+}
+
+HelperFiles launcherUpdateFilesUnder(const QString &folder)
+{
+    const QChar sep = QDir::separator();
+    QString base = folder;
+    while (base.endsWith(QLatin1Char('\\')) || base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QString root = base + sep + QStringLiteral("Quenvale") + sep;
+    const QString updates = root + QStringLiteral("updates") + sep;
+    return {updates + QStringLiteral("launcher-backup"),
+            root + QStringLiteral("logs") + sep + QStringLiteral("launcher-update.log"),
+            updates + QStringLiteral("launcher-update-result.json")};
+}
+
+QString launcherUpdateDataFolder()
+{
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    if (!local.isEmpty())
+        return local;
+#ifdef Q_OS_WIN
+    return QDir::tempPath();
+#else
+    // The per-user data folder: a shared temporary folder is open to others.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data.isEmpty() ? QDir::tempPath() : data;
+#endif
+}
+
+QString launcherUpdateJournal(const HelperFiles &files) { return files.backupFolder + QStringLiteral(".journal"); }
+
+bool launcherUpdateUnfinished(const QString &installFolder, const HelperFiles &files)
+{
+    return QFileInfo::exists(launcherUpdateJournal(files)) || QFileInfo::exists(launcherUpdateLockPath(installFolder));
+}
+
+void prepareLauncherUpdateRecovery(QProcess &helper, const QString &installFolder, const HelperFiles &files)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kHelperModeVariable, kHelperRecoverMode);
+    env.insert(QStringLiteral("BF_UPD_INSTALL"), QDir::toNativeSeparators(installFolder));
+    env.insert(QStringLiteral("BF_UPD_BACKUP"), QDir::toNativeSeparators(files.backupFolder));
+    env.insert(QStringLiteral("BF_UPD_LOG"), QDir::toNativeSeparators(files.logFile));
+    env.insert(QStringLiteral("BF_UPD_RESULT"), QDir::toNativeSeparators(files.resultFile));
+    helper.setProgram(launcherUpdateHelperProgram());
+    helper.setArguments(launcherUpdateHelperArguments());
+    helper.setProcessEnvironment(env);
+    helper.setStandardInputFile(QProcess::nullDevice());
+    helper.setStandardOutputFile(QProcess::nullDevice());
+    helper.setStandardErrorFile(QProcess::nullDevice());
 }
 
 QString launcherUpdateLockPath(const QString &installFolder)
@@ -51,19 +105,14 @@ QString launcherUpdateLockPath(const QString &installFolder)
     return QDir(installFolder).filePath(QStringLiteral(".quenvale-update.lock"));
 }
 
-bool launcherUpdateLockHeld(const QString &installFolder)
-{
-    const qint64 pid = lockHolder(installFolder);
-    return pid > 0 && launcherUpdateHelperAlive(pid);
-}
+bool launcherUpdateLockHeld(const QString &installFolder) { return lockHolderAlive(installFolder); }
 
 bool waitForLauncherUpdateLock(const QString &installFolder, int limitMs)
 {
     QDeadlineTimer deadline(limitMs);
     for (;;) {
-        const qint64 pid = lockHolder(installFolder);
         // A lock without a live helper is what a killed helper left behind.
-        if (pid <= 0 || !launcherUpdateHelperAlive(pid))
+        if (!lockHolderAlive(installFolder))
             return true;
         if (deadline.hasExpired())
             return false;

@@ -3,10 +3,12 @@
 # with every setting in its environment:
 #   BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP
 #   BF_UPD_LOG BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256
+# and BF_UPD_FILES, a file naming every file the launcher's own ZIP reader
+# found in the archive, one a line: what unzip extracts must be exactly that.
 # BF_UPD_MODE=recover only rolls back an interrupted copy (INSTALL, BACKUP,
 # LOG and RESULT are needed then); it exits 0 when no installed file had to
-# change, 3 when files were restored, 1 when the rollback is incomplete and 2
-# when its settings are refused. Every path is quoted, never a pattern, and
+# change, 3 when files were restored, 1 when the rollback is incomplete, 2
+# when its settings are refused and 4 when a live helper holds the lock. Every path is quoted, never a pattern, and
 # nothing is deleted through a link. For tests only: BF_UPD_RETRY_PAUSE (0.5),
 # BF_UPD_STOP_AT_STEP (the helper ends itself before its Nth disk change, as a
 # crash would) and BF_UPD_PAUSE_AT_STEP (it stops itself there until SIGCONT).
@@ -104,12 +106,16 @@ permanent_error() {
 
 # A copy that replaces the target by a rename: a reader of the old file (a
 # running program) keeps it, and no file is ever half written.
-copy_retry() { # from to [mode-reference]
+copy_retry() { # from to [mode-reference | octal mode]
     attempt=1
     while :; do
         tmp="$2.upd-tmp"
         if err=$(rm -f -- "$tmp" 2>&1 && cp -- "$1" "$tmp" 2>&1 \
-            && { [ -z "${3:-}" ] || chmod --reference="$3" -- "$tmp" 2>&1; } \
+            && case ${3:-} in
+            '') ;;
+            [0-7]*) chmod "$3" -- "$tmp" 2>&1 ;;
+            *) chmod --reference="$3" -- "$tmp" 2>&1 ;;
+            esac \
             && sync -- "$tmp" 2>&1 && mv -f -- "$tmp" "$2" 2>&1); then
             return 0
         fi
@@ -130,35 +136,50 @@ journal_add() {
 
 # Undoes the copy that the journal records, newest change first. Sets
 # restore_errors and restored (the installed files it changed back); keeps
-# the backup and the journal when errors remain.
+# the backup and the journal when errors remain. The counts live in this
+# shell: nothing they rest on is written to a disk that may be full.
 roll_back() {
     restore_errors=0
     restored=0
-    j=$J
-    tac -- "$j" | while IFS= read -r line; do
+    planned=0
+    undone=0
+    if ! entries=$(tac -- "$J" 2>&1) || [ -z "$entries" ]; then
+        log "journal not read: $entries"
+        restore_errors=1
+        return 1
+    fi
+    while IFS= read -r line; do
+        case $line in B\ * | N\ *) planned=$((planned + 1)) ;; esac
+    done <<EOF
+$entries
+EOF
+    while IFS= read -r line; do
         kind=${line%% *}
         rel=${line#* }
-        rm -f -- "$BF_UPD_INSTALL/$rel.upd-tmp"
         case $kind in
         B)
+            undone=$((undone + 1))
+            rm -f -- "$BF_UPD_INSTALL/$rel.upd-tmp"
             if same_content "$BF_UPD_BACKUP/$rel" "$BF_UPD_INSTALL/$rel"; then
                 log "unchanged $rel"
             elif copy_retry "$BF_UPD_BACKUP/$rel" "$BF_UPD_INSTALL/$rel"; then
                 log "restored $rel"
-                echo r
+                restored=$((restored + 1))
             else
                 log "NOT restored $rel: $copy_error"
-                echo x
+                restore_errors=$((restore_errors + 1))
             fi
             ;;
         N)
+            undone=$((undone + 1))
+            rm -f -- "$BF_UPD_INSTALL/$rel.upd-tmp"
             if [ -e "$BF_UPD_INSTALL/$rel" ] || [ -L "$BF_UPD_INSTALL/$rel" ]; then
                 if err=$(rm -f -- "$BF_UPD_INSTALL/$rel" 2>&1); then
                     log "removed new file $rel"
-                    echo r
+                    restored=$((restored + 1))
                 else
                     log "new file not removed $rel: $err"
-                    echo x
+                    restore_errors=$((restore_errors + 1))
                 fi
             fi
             ;;
@@ -168,17 +189,22 @@ roll_back() {
             fi
             ;;
         esac
-    done >"$j.errors"
-    restore_errors=$(grep -c x -- "$j.errors")
-    restored=$(grep -c r -- "$j.errors")
-    rm -f -- "$j.errors"
+    done <<EOF
+$entries
+EOF
+    # Every change the journal names is judged, or the rollback is not done
+    # (a shell whose here-documents need a file may have read nothing).
+    if [ "$undone" -ne "$planned" ]; then
+        log "journal read in part: $undone of $planned changes judged"
+        restore_errors=$((restore_errors + planned - undone))
+    fi
     sync -f -- "$BF_UPD_INSTALL" 2>/dev/null
-    if [ "$restore_errors" -gt 0 ]; then
+    if [ "$restore_errors" -ne 0 ]; then
         return 1
     fi
     log "rollback done"
     step
-    rm -f -- "$j"
+    rm -f -- "$J"
     drop_backup
     return 0
 }
@@ -278,16 +304,65 @@ EOF
 
 lock_dir() { printf '%s\n' "$BF_UPD_INSTALL/.quenvale-update.lock"; }
 
-take_lock() {
-    l=$(lock_dir)
-    if [ -L "$l" ]; then
-        rm -f -- "$l"
-    fi
-    mkdir -- "$l" 2>/dev/null || [ -d "$l" ]
-    printf '%s\n' "$$" >"$l/pid.tmp" && mv -f -- "$l/pid.tmp" "$l/pid"
+# Whether the process $1 is a launcher update helper: its last argument, $0,
+# is the helper's name.
+helper_alive() {
+    case $1 in '' | *[!0-9]*) return 1 ;; esac
+    [ "$(tr '\n\000' '\001\n' 2>/dev/null <"/proc/$1/cmdline" | tail -n 1)" = quenvale-update ]
 }
 
-drop_lock() { rm -rf -- "$(lock_dir)"; }
+# The lock is a folder holding its helper's id, put in place by one rename:
+# only where no lock stands, so that one helper holds it. A lock whose holder
+# is gone is set aside first and removed only when it still is the one judged.
+# 0: taken; 1: a live helper holds it (its id in lock_holder); 2: not taken.
+take_lock() {
+    l=$(lock_dir)
+    tries=0
+    while [ "$tries" -lt 5 ]; do
+        tries=$((tries + 1))
+        fresh="$l.new.$$"
+        rm -rf -- "$fresh"
+        if ! { mkdir -- "$fresh" && printf '%s\n' "$$" >"$fresh/pid"; } 2>/dev/null; then
+            rm -rf -- "$fresh"
+            return 2
+        fi
+        if mv -T -- "$fresh" "$l" 2>/dev/null; then
+            return 0
+        fi
+        rm -rf -- "$fresh"
+        if [ -L "$l" ] || { [ -e "$l" ] && [ ! -d "$l" ]; }; then
+            rm -f -- "$l"
+            continue
+        fi
+        lock_holder=$(cat -- "$l/pid" 2>/dev/null)
+        if [ "$lock_holder" != "$$" ] && helper_alive "$lock_holder"; then
+            return 1
+        fi
+        aside="$l.gone.$$"
+        rm -rf -- "$aside"
+        mv -T -- "$l" "$aside" 2>/dev/null || continue
+        if [ "$(cat -- "$aside/pid" 2>/dev/null)" = "$lock_holder" ]; then
+            rm -rf -- "$aside"
+        else
+            # Another helper took it meanwhile: it is put back.
+            mv -T -- "$aside" "$l" 2>/dev/null
+        fi
+    done
+    return 2
+}
+
+# Only this helper's own lock goes.
+drop_lock() {
+    l=$(lock_dir)
+    if [ "$(cat -- "$l/pid" 2>/dev/null)" = "$$" ]; then
+        rm -rf -- "$l"
+    fi
+}
+
+# The lines of a listing that lie outside the bot's folders, sorted.
+without_bot() {
+    grep -v -i -E '^bot(\.staging|\.backup)?(/|$)' | sort
+}
 
 top_is_bot() {
     case ${1%%/*} in
@@ -317,7 +392,8 @@ extract() {
     fi
     mkdir -- "$BF_UPD_EXTRACT" || { failure="extract folder not created"; return 1; }
     # Never asks (a name twice in the archive is caught by the count below).
-    if ! err=$(cd -- "$work" && unzip -qq -n update.zip -d "$BF_UPD_EXTRACT" 2>&1 </dev/null); then
+    # Under the user's umask, so that folders it makes get the user's modes.
+    if ! err=$(cd -- "$work" && umask "$given_umask" && unzip -qq -n update.zip -d "$BF_UPD_EXTRACT" 2>&1 </dev/null); then
         failure="unzip failed: $err"
         return 1
     fi
@@ -373,7 +449,36 @@ EOF
         failure="extracted $extracted files of the archive's $expected_files"
         return 1
     fi
+    # The old executable would otherwise be restarted over the new files.
+    if [ ! -f "$BF_UPD_EXTRACT/$BF_UPD_EXE" ] || [ -L "$BF_UPD_EXTRACT/$BF_UPD_EXE" ]; then
+        failure="the archive holds no $BF_UPD_EXE at its top"
+        return 1
+    fi
+    # One reader decides what the archive holds: the launcher's, which checked
+    # every name. unzip honours fields that it does not (a Unicode path), so
+    # what unzip extracted must be exactly the names the launcher read.
+    if [ -n "${BF_UPD_FILES:-}" ]; then
+        if ! listed=$(cat -- "$BF_UPD_FILES" 2>&1); then
+            failure="file list not readable: $listed"
+            return 1
+        fi
+    else
+        listed=$entries
+    fi
+    want=$(printf '%s\n' "$listed" | grep -v -e '^$' -e '/$' | without_bot)
+    have=$(printf '%s\n' "$found" | sed -e '/^$/d' -e 's|^\./||' | without_bot)
+    if [ "$want" != "$have" ]; then
+        failure="the files unzip extracted differ from the archive's names"
+        return 1
+    fi
     return 0
+}
+
+# A new file's or folder's mode: what unzip gave it (the archive's), limited
+# by the umask the helper was given.
+new_mode() {
+    m=$(stat -c %a -- "$1" 2>/dev/null) || return 1
+    printf '%o' $((0$m & ~0$given_umask & 0777))
 }
 
 copy_files() {
@@ -420,6 +525,14 @@ copy_files() {
             done
             step
             mkdir -p -- "$folder" || { failure="folder not created: $folder"; return 1; }
+            # The modes unzip gave them under the user's umask, not this helper's.
+            made=$missing
+            while [ -n "$made" ]; do
+                d=${made%%"$nl"*}
+                made=${made#*"$nl"}
+                m=$(new_mode "$BF_UPD_EXTRACT/${d#"$BF_UPD_INSTALL"/}") && chmod "$m" -- "$d" \
+                    || { failure="folder mode not set: $d"; return 1; }
+            done
         fi
         if [ -L "$target" ] || { [ -e "$target" ] && [ ! -f "$target" ]; }; then
             failure="not a file: $target"
@@ -439,8 +552,9 @@ copy_files() {
         else
             step
             journal_add "N $rel" || { failure="journal not written"; return 1; }
+            m=$(new_mode "$BF_UPD_EXTRACT/$rel") || { failure="mode of $rel not read"; return 1; }
             step
-            copy_retry "$BF_UPD_EXTRACT/$rel" "$target" || { failure="copy of $rel: $copy_error"; return 1; }
+            copy_retry "$BF_UPD_EXTRACT/$rel" "$target" "$m" || { failure="copy of $rel: $copy_error"; return 1; }
         fi
     done <"$list"
     if [ "$copied" -ne "$expected_files" ]; then
@@ -478,8 +592,8 @@ start_launcher() {
     # without the helper's settings; PWD names its working folder.
     (cd -- "$BF_UPD_INSTALL" \
         && unset BF_UPD_PID BF_UPD_ZIP BF_UPD_EXTRACT BF_UPD_INSTALL BF_UPD_EXE BF_UPD_BACKUP BF_UPD_LOG \
-            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_MODE BF_UPD_STOP_AT_STEP BF_UPD_PAUSE_AT_STEP \
-            BF_UPD_RETRY_PAUSE \
+            BF_UPD_RESULT BF_UPD_VERSION BF_UPD_SHA256 BF_UPD_FILES BF_UPD_MODE BF_UPD_STOP_AT_STEP \
+            BF_UPD_PAUSE_AT_STEP BF_UPD_RETRY_PAUSE \
         && restore_given && exec "$exe" </dev/null >/dev/null 2>&1) &
     log "launcher started"
 }
@@ -493,6 +607,9 @@ clean_up() {
     fi
     if [ -e "$BF_UPD_ZIP" ] || [ -L "$BF_UPD_ZIP" ]; then
         err=$(rm -f -- "$BF_UPD_ZIP" 2>&1) || log "zip not removed: $err"
+    fi
+    if absolute "${BF_UPD_FILES:-}" && { [ -e "$BF_UPD_FILES" ] || [ -L "$BF_UPD_FILES" ]; }; then
+        err=$(rm -f -- "$BF_UPD_FILES" 2>&1) || log "file list not removed: $err"
     fi
 }
 
@@ -524,15 +641,26 @@ if [ "${BF_UPD_MODE:-}" = recover ]; then
         exit 2
     fi
     log "update helper started"
+    take_lock
+    case $? in
+    1)
+        log "recovery left to update helper $lock_holder"
+        exit 4
+        ;;
+    2) log "update lock not taken" ;;
+    esac
     if ! recover_journal; then
+        drop_lock
         exit 1
     fi
+    drop_lock
     if [ "$restored" -gt 0 ]; then
         exit 3
     fi
     exit 0
 fi
 check_path BF_UPD_ZIP "${BF_UPD_ZIP:-}"
+[ -z "${BF_UPD_FILES:-}" ] || check_path BF_UPD_FILES "$BF_UPD_FILES"
 check_path BF_UPD_EXTRACT "${BF_UPD_EXTRACT:-}"
 case ${BF_UPD_EXE:-} in
 '' | . | .. | */*) refused="$refused BF_UPD_EXE is not a file name;" ;;
@@ -577,16 +705,26 @@ fi
 
 # ---- the run
 launcher_target=$(realpath -m -- "$BF_UPD_INSTALL/$BF_UPD_EXE")
-log "update to $BF_UPD_VERSION: waiting for launcher pid $BF_UPD_PID"
-wait_for_launcher
-# From here a launcher started by hand waits, and the launcher leaves this
-# run's files alone.
-take_lock
-close_other_launchers
 stage=extract
 failure=
 work=
 ok=false
+# From here a launcher started by hand waits, and the launcher leaves this
+# run's files alone, also while it waits for the launcher to end.
+take_lock
+case $? in
+1)
+    log "FAILED at extract: update helper $lock_holder is at work"
+    write_result false extract "another update is being installed"
+    start_launcher
+    clean_up
+    exit 0
+    ;;
+2) log "update lock not taken" ;;
+esac
+log "update to $BF_UPD_VERSION: waiting for launcher pid $BF_UPD_PID"
+wait_for_launcher
+close_other_launchers
 if ! recover_journal; then
     stage=restore
     failure="an earlier update is not rolled back, backup kept"

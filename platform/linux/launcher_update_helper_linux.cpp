@@ -33,6 +33,10 @@ bool launcherUpdateHelperAlive(qint64 pid)
     return args.endsWith(name);
 }
 
+bool launcherUpdateLockHolderAlive(qint64 pid, const QDateTime &) { return launcherUpdateHelperAlive(pid); }
+
+void holdLauncherUpdateHelper(qint64) {}
+
 void stopLauncherUpdateHelper(qint64 pid)
 {
     if (launcherUpdateHelperAlive(pid))

@@ -7,6 +7,8 @@
 #include <windows.h>
 
 #include <iterator>
+#include <map>
+#include <mutex>
 
 namespace bf::platform {
 
@@ -44,6 +46,15 @@ HANDLE openHelper(qint64 pid, DWORD access)
     return nullptr;
 }
 
+// The helpers this launcher started, each by the handle opened right after
+// its start: ended through it, never through an id another process may hold.
+std::mutex heldMutex;
+std::map<qint64, HANDLE> &heldHelpers()
+{
+    static std::map<qint64, HANDLE> held;
+    return held;
+}
+
 } // namespace
 
 bool launcherUpdateHelperAlive(qint64 pid)
@@ -54,13 +65,47 @@ bool launcherUpdateHelperAlive(qint64 pid)
     return process != nullptr;
 }
 
+bool launcherUpdateLockHolderAlive(qint64 pid, const QDateTime &written)
+{
+    HANDLE process = openHelper(pid, 0);
+    if (!process)
+        return false;
+    FILETIME created{}, exited{}, kernel{}, user{};
+    const bool timed = ::GetProcessTimes(process, &created, &exited, &kernel, &user) != 0;
+    ::CloseHandle(process);
+    if (!timed || !written.isValid())
+        return false;
+    // 100 ns units since 1601; the lock's time has whole milliseconds.
+    const quint64 createdAt = (quint64(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+    const quint64 writtenAt = quint64(written.toMSecsSinceEpoch() + 11644473600000LL + 1) * 10000ULL;
+    return createdAt <= writtenAt;
+}
+
+void holdLauncherUpdateHelper(qint64 pid)
+{
+    if (HANDLE process = openHelper(pid, PROCESS_TERMINATE)) {
+        std::lock_guard lock(heldMutex);
+        HANDLE &slot = heldHelpers()[pid];
+        if (slot)
+            ::CloseHandle(slot);
+        slot = process;
+    }
+}
+
 void stopLauncherUpdateHelper(qint64 pid)
 {
-    // Ended through the handle it was judged on: its id cannot have passed on.
-    if (HANDLE process = openHelper(pid, PROCESS_TERMINATE)) {
-        ::TerminateProcess(process, 1);
-        ::CloseHandle(process);
+    HANDLE process = nullptr;
+    {
+        std::lock_guard lock(heldMutex);
+        const auto it = heldHelpers().find(pid);
+        if (it == heldHelpers().end())
+            return;
+        process = it->second;
+        heldHelpers().erase(it);
     }
+    if (::WaitForSingleObject(process, 0) == WAIT_TIMEOUT)
+        ::TerminateProcess(process, 1);
+    ::CloseHandle(process);
 }
 
 } // namespace bf::platform

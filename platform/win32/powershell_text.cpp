@@ -16,6 +16,8 @@ $utf8 = New-Object System.Text.UTF8Encoding($false)
 $zip = $env:BF_UPD_ZIP; $extract = $env:BF_UPD_EXTRACT; $install = $env:BF_UPD_INSTALL; $exeName = $env:BF_UPD_EXE
 $backup = $env:BF_UPD_BACKUP; $logFile = $env:BF_UPD_LOG; $resultFile = $env:BF_UPD_RESULT
 $version = $env:BF_UPD_VERSION; $expected = $env:BF_UPD_SHA256; $launcherPid = $env:BF_UPD_PID
+# The names the launcher's own ZIP reader found, one a line.
+$fileList = $env:BF_UPD_FILES
 $journal = "$backup.journal"
 
 function Inner($e) { $x = $e.Exception; while ($x.InnerException) { $x = $x.InnerException }; return $x.Message }
@@ -65,6 +67,44 @@ function Copy-Retry($from, $to) {
       Log ("retry $i $to" + ': ' + (Inner $_)); Start-Sleep -Milliseconds 500
     }
   }
+}
+# The lock: the file "pid" in the lock folder, created only where none is,
+# holding its helper's id. Its holder is a live PowerShell created before the
+# file was written: a process that took a dead holder's id came later. A lock
+# whose holder is gone is set aside and removed.
+function Lock-Holder-Alive($file) {
+  try {
+    $id = 0
+    if (-not [int]::TryParse([System.IO.File]::ReadAllText($file).Trim(), [ref]$id) -or $id -eq $PID) { return $false }
+    $q = [System.Diagnostics.Process]::GetProcessById($id)
+    $written = [System.IO.File]::GetLastWriteTimeUtc($file).AddMilliseconds(1)
+    return ($q.StartTime.ToUniversalTime() -le $written) -and
+      [string]::Equals($q.Path, [System.Diagnostics.Process]::GetCurrentProcess().Path, [System.StringComparison]::OrdinalIgnoreCase)
+  } catch { return $false }
+}
+# 0: taken; 1: a live helper holds it; 2: not taken.
+function Take-Lock {
+  try { [void][System.IO.Directory]::CreateDirectory($lock) } catch { return 2 }
+  $lockPid = [System.IO.Path]::Combine($lock, 'pid')
+  for ($i = 0; $i -lt 5; $i++) {
+    $s = $null
+    try { $s = [System.IO.File]::Open($lockPid, 'CreateNew', 'Write', 'Read') } catch { }
+    if ($s) {
+      try { $b = $utf8.GetBytes([string]$PID); $s.Write($b, 0, $b.Length); $s.Flush($true) } finally { $s.Close() }
+      return 0
+    }
+    if (Lock-Holder-Alive $lockPid) { return 1 }
+    # A holder still writing its id keeps the file open: it cannot be moved.
+    $aside = "$lockPid.gone.$PID"
+    try { [System.IO.File]::Move($lockPid, $aside); [System.IO.File]::Delete($aside) } catch { }
+  }
+  return 2
+}
+# Only this helper's own lock goes.
+function Drop-Lock {
+  try {
+    if ([System.IO.File]::ReadAllText([System.IO.Path]::Combine($lock, 'pid')).Trim() -eq [string]$PID) { Remove-Tree $lock }
+  } catch { }
 }
 function Journal-Add($line) { [System.IO.File]::AppendAllText($journal, $line + "`n", $utf8); Sync-File $journal }
 function Is-Bot($rel) { $top = ($rel -split '[\\/]')[0].ToLowerInvariant(); return @('bot', 'bot.staging', 'bot.backup') -contains $top }
@@ -126,6 +166,7 @@ function Check-Settings {
   if ([string]::IsNullOrEmpty($exeName) -or $exeName.IndexOfAny([char[]]'\/:') -ge 0) { throw 'BF_UPD_EXE is not a file name' }
   if ($version -notmatch '^[0-9]+\.[0-9]+\.[0-9]+$') { throw 'BF_UPD_VERSION is not a version' }
   if ($expected -notmatch '^[0-9a-fA-F]{64}$') { throw 'BF_UPD_SHA256 is not a digest' }
+  if ($fileList -and (-not [System.IO.Path]::IsPathRooted($fileList) -or $fileList.StartsWith('\\?\'))) { throw "path refused: '$fileList'" }
   $script:zip = Full-Name $zip; $script:extract = Full-Name $extract; $script:install = Full-Name $install
   $script:backup = Full-Name $backup; $script:logFile = Full-Name $logFile; $script:resultFile = Full-Name $resultFile
   $script:journal = "$($script:backup).journal"
@@ -144,7 +185,11 @@ Log 'update helper started'
 if ($env:BF_UPD_MODE -eq 'recover') {
   foreach ($p in @($install, $backup, $logFile, $resultFile)) { if ([string]::IsNullOrEmpty($p) -or -not [System.IO.Path]::IsPathRooted($p)) { exit 2 } }
   try { $install = Full-Name $install; $backup = Full-Name $backup; $journal = "$backup.journal" } catch { exit 2 }
-  if (-not (Recover-Journal)) { exit 1 }
+  $lock = [System.IO.Path]::Combine($install, '.quenvale-update.lock')
+  if ((Take-Lock) -eq 1) { Log 'recovery left to the update helper at work'; exit 4 }
+  $recovered = Recover-Journal
+  Drop-Lock
+  if (-not $recovered) { exit 1 }
   if ($script:restored -gt 0) { exit 3 } else { exit 0 }
 }
 $stage = 'extract'; $failure = $null
@@ -152,6 +197,9 @@ $target = [System.IO.Path]::Combine($install, $exeName)
 $lock = [System.IO.Path]::Combine($install, '.quenvale-update.lock')
 try {
   Check-Settings
+  # Taken before the wait: the launcher leaves this run's files alone, and a
+  # launcher started by hand waits.
+  if ((Take-Lock) -eq 1) { throw 'another update is being installed' }
   Log "update to $version`: waiting for launcher pid $launcherPid"
   # Without a time limit, for exactly as long as the id is the installed
   # launcher: the handle, opened first, keeps the id from naming another
@@ -165,11 +213,6 @@ try {
     } catch { Log ("launcher pid $launcherPid not checked" + ': ' + (Inner $_)) }
   }
   Log 'launcher exited, extracting'
-  # The lock names this helper: a launcher started by hand waits, and the
-  # launcher leaves this run's files alone.
-  [void][System.IO.Directory]::CreateDirectory($lock)
-  $lockPid = [System.IO.Path]::Combine($lock, 'pid')
-  [System.IO.File]::WriteAllText("$lockPid.tmp", [string]$PID, $utf8); Move-Over "$lockPid.tmp" $lockPid
   $others = @()
   foreach ($q in @([System.Diagnostics.Process]::GetProcessesByName([System.IO.Path]::GetFileNameWithoutExtension($exeName)))) {
     if ($q.Id -eq [int]$launcherPid) { continue }
@@ -198,6 +241,17 @@ try {
   }
   $root = [System.IO.Path]::GetFullPath($extract).TrimEnd('\') + '\'
   $files = @(Get-ChildItem -LiteralPath $root -Recurse -File -Force | Sort-Object FullName)
+  # The old executable would otherwise be restarted over the new files.
+  if (-not [System.IO.File]::Exists([System.IO.Path]::Combine($root, $exeName))) { throw "the archive holds no $exeName at its top" }
+  # One reader decides what the archive holds: the launcher's, which checked
+  # every name; what was extracted must be exactly those names.
+  if ($fileList) {
+    $want = @([System.IO.File]::ReadAllLines($fileList, $utf8) | Where-Object { $_ -ne '' -and -not (Is-Bot $_) } |
+      ForEach-Object { $_.Replace('/', '\') } | Sort-Object) -join "`n"
+    $have = @($files | ForEach-Object { $_.FullName.Substring($root.Length) } | Where-Object { -not (Is-Bot $_) } |
+      Sort-Object) -join "`n"
+    if ($want -ne $have) { throw "the files extracted differ from the archive's names" }
+  }
   # Every name the copy and a rollback use, with the temporary suffix; folders
   # leave room for a file name of 12 characters, as the system asks.
   Check-Length "$journal.upd-tmp" 259
@@ -250,7 +304,7 @@ try {
   }
   Write-Result $false $stage $failure
 }
-try { Remove-Tree $lock } catch { }
+Drop-Lock
 # Started without the shell, with the environment the helper was given less
 # its own settings.
 try {
@@ -261,6 +315,7 @@ try {
 } catch { Log ('launcher not started: ' + (Inner $_)) }
 try { Remove-Tree $extract } catch { Log ('extract folder not removed: ' + (Inner $_)) }
 try { if (Test-Path -LiteralPath $zip) { Remove-Item -LiteralPath $zip -Force } } catch { Log ('zip not removed: ' + (Inner $_)) }
+try { if ($fileList -and (Test-Path -LiteralPath $fileList)) { Remove-Item -LiteralPath $fileList -Force } } catch { Log ('file list not removed: ' + (Inner $_)) }
 )PS";
 
 } // namespace

@@ -27,6 +27,37 @@ class TestLauncherBf : public QObject {
         return launcherEnvironment(home, QStringLiteral("offscreen"));
     }
 
+    // The real helper's settings for `zip` over `install`, its files below
+    // `dataFolder`; the archive and the extraction folder go into `dir`.
+    static QProcessEnvironment helperEnvironment(const QTemporaryDir &dir, const QString &install,
+                                                 const QString &dataFolder, const QByteArray &zip,
+                                                 const QList<QPair<QString, QString>> &more)
+    {
+        const QString archive = dir.filePath(QStringLiteral("update.zip"));
+        QFile file(archive);
+        if (!file.open(QIODevice::WriteOnly) || file.write(zip) != zip.size())
+            qFatal("archive not written");
+        file.close();
+        QDir().mkpath(dir.filePath(QStringLiteral("extract")));
+        const bf::platform::HelperFiles files = bf::platform::launcherUpdateFilesUnder(dataFolder);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const auto &[name, value] :
+             QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
+                                            {"BF_UPD_ZIP", archive},
+                                            {"BF_UPD_EXTRACT", dir.filePath(QStringLiteral("extract"))},
+                                            {"BF_UPD_INSTALL", install},
+                                            {"BF_UPD_EXE", "launcher_bf"},
+                                            {"BF_UPD_BACKUP", files.backupFolder},
+                                            {"BF_UPD_LOG", files.logFile},
+                                            {"BF_UPD_RESULT", files.resultFile},
+                                            {"BF_UPD_VERSION", "1.2.0"},
+                                            {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
+                                            {"TMPDIR", dir.path()}}
+                 + more)
+            env.insert(name, value);
+        return env;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -84,32 +115,11 @@ private Q_SLOTS:
         const QByteArray zip = bf::test::buildZip(
             {bf::test::zipFile("launcher_bf", "#!/bin/sh\necho \"$$ new\" >> \"$BF_TEST_STARTED\"\n"),
              bf::test::zipFile("data/app.so", "new app")});
-        const QString archive = dir.filePath(QStringLiteral("update.zip"));
-        QFile file(archive);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(zip);
-        file.close();
-        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("extract"))));
-
-        QProcessEnvironment helperEnv = QProcessEnvironment::systemEnvironment();
-        const QString data = dir.filePath(QStringLiteral("data/Quenvale"));
-        for (const auto &[name, value] :
-             QList<QPair<QString, QString>>{{"BF_UPD_PID", "999999999"},
-                                            {"BF_UPD_ZIP", archive},
-                                            {"BF_UPD_EXTRACT", dir.filePath(QStringLiteral("extract"))},
-                                            {"BF_UPD_INSTALL", install},
-                                            {"BF_UPD_EXE", "launcher_bf"},
-                                            {"BF_UPD_BACKUP", data + QStringLiteral("/updates/launcher-backup")},
-                                            {"BF_UPD_LOG", data + QStringLiteral("/logs/launcher-update.log")},
-                                            {"BF_UPD_RESULT",
-                                             data + QStringLiteral("/updates/launcher-update-result.json")},
-                                            {"BF_UPD_VERSION", "1.2.0"},
-                                            {"BF_UPD_SHA256", bf::test::sha256Hex(zip)},
-                                            {"BF_TEST_STARTED", started},
-                                            // Stopped after data/app.so is replaced, before launcher_bf.
-                                            {"BF_UPD_PAUSE_AT_STEP", "5"},
-                                            {"TMPDIR", dir.path()}})
-            helperEnv.insert(name, value);
+        const QProcessEnvironment helperEnv =
+            helperEnvironment(dir, install, dir.filePath(QStringLiteral("data")), zip,
+                              {{"BF_TEST_STARTED", started},
+                               // Stopped after data/app.so is replaced, before launcher_bf.
+                               {"BF_UPD_PAUSE_AT_STEP", "5"}});
         QProcess helper;
         helper.setProcessEnvironment(helperEnv);
         helper.start(bf::platform::launcherUpdateHelperProgram(), bf::platform::launcherUpdateHelperArguments());
@@ -157,6 +167,84 @@ private Q_SLOTS:
         QVERIFY2(runs().contains(waited), qPrintable(runs().join(QLatin1Char('|')) + QLatin1Char(' ') + errors));
         for (const QString &run : runs())
             QVERIFY(run.endsWith(QLatin1String(" new")));
+    }
+
+    // A helper ended after the new data/app.so is in and before the new
+    // library it needs: the host rolls the copy back before it loads the
+    // application, then runs the release it restored. With nothing left to
+    // restore from, it says that the installation is damaged.
+    void aLauncherCutOffMidUpdateRecoversBeforeItLoads_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("backupLost");
+        QTest::newRow("before libnew.so is named") << QStringLiteral("5") << false;
+        QTest::newRow("before libnew.so is copied") << QStringLiteral("6") << false;
+        QTest::newRow("nothing to restore from") << QStringLiteral("5") << true;
+    }
+    void aLauncherCutOffMidUpdateRecoversBeforeItLoads()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, backupLost);
+        QTemporaryDir dir;
+        QTemporaryDir home;
+        const QString install = dir.filePath(QStringLiteral("install"));
+        const QString exe = install + QStringLiteral("/launcher_bf");
+        QVERIFY(QDir().mkpath(install + QStringLiteral("/data")));
+        QVERIFY(QFile::copy(m_out + QStringLiteral("/launcher_bf"), exe));
+        QVERIFY(QFile::copy(m_out + QStringLiteral("/data/app.so"), install + QStringLiteral("/data/app.so")));
+        const auto bytes = [](const QString &path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray oldApp = bytes(install + QStringLiteral("/data/app.so"));
+        const QByteArray newApp = bytes(QStringLiteral(BF_FIXTURE_APP_NEEDING_NEW));
+        QVERIFY(!oldApp.isEmpty() && !newApp.isEmpty());
+        const QByteArray zip =
+            bf::test::buildZip({bf::test::zipFile("data/app.so", newApp),
+                                bf::test::zipFile("data/libnew.so", bytes(QStringLiteral(BF_FIXTURE_LIBNEW))),
+                                bf::test::zipFile("launcher_bf", "#!/bin/sh\nexit 0\n")});
+        // The helper's files where the launcher looks for them.
+        const bf::platform::HelperFiles files = bf::platform::launcherUpdateFilesUnder(home.path());
+        const QProcessEnvironment helperEnv =
+            helperEnvironment(dir, install, home.path(), zip, {{"BF_UPD_STOP_AT_STEP", step}});
+        QProcess helper;
+        helper.setProcessEnvironment(helperEnv);
+        helper.start(bf::platform::launcherUpdateHelperProgram(), bf::platform::launcherUpdateHelperArguments());
+        QVERIFY(helper.waitForFinished(60000));
+        QCOMPARE(helper.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(bytes(install + QStringLiteral("/data/app.so")), newApp);
+        QVERIFY(!QFile::exists(install + QStringLiteral("/data/libnew.so")));
+        if (backupLost)
+            QVERIFY(QDir(files.backupFolder).removeRecursively());
+
+        QProcessEnvironment launcherEnv = env(home.path());
+        launcherEnv.remove(QStringLiteral("LOCALAPPDATA"));
+        launcherEnv.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quenvale.startup.debug=true"));
+        QProcess launcher;
+        launcher.setProcessEnvironment(launcherEnv);
+        launcher.start(exe, {});
+        QVERIFY(launcher.waitForStarted());
+        QByteArray errors;
+        if (backupLost) {
+            QVERIFY(launcher.waitForFinished(60000));
+            errors = launcher.readAllStandardError();
+            QCOMPARE(launcher.exitCode(), 1);
+            QVERIFY2(errors.contains("libnew.so") && errors.contains("the installation is damaged: reinstall"),
+                     errors.constData());
+            // The journal stays: a later start tries again.
+            QVERIFY(QFile::exists(bf::platform::launcherUpdateJournal(files)));
+            return;
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (errors += launcher.readAllStandardError()).contains("host: application library loaded"),
+            errors.constData(), 60000);
+        QCOMPARE(bytes(install + QStringLiteral("/data/app.so")), oldApp);
+        QVERIFY(!QFile::exists(bf::platform::launcherUpdateJournal(files)));
+        QVERIFY(!QFile::exists(files.backupFolder));
+        QVERIFY(!QFile::exists(bf::platform::launcherUpdateLockPath(install)));
+        ::kill(pid_t(launcher.processId()), SIGTERM);
+        QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
+        QCOMPARE(launcher.exitCode(), 0);
     }
 
     void startsAndKeepsRunning()

@@ -198,6 +198,22 @@ QByteArray zipOfFiles(const FileTree &files, const QList<ZipEntry> &more = {})
     return buildZip(entries);
 }
 
+// An installation with a library folder, and a release of its three files.
+FileTree oldInstallWithLib()
+{
+    return {{"launcher_bf", kOldLauncher},
+            {"data/", {}},
+            {"data/app.so", "old app"},
+            {"lib/", {}},
+            {"lib/core.so", "old core"}};
+}
+
+QList<ZipEntry> newFilesWithLib()
+{
+    return {zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
+            zipFile("lib/core.so", "new core")};
+}
+
 FileTree newInstall()
 {
     FileTree tree = merged(oldInstall(), newFiles());
@@ -353,6 +369,13 @@ private Q_SLOTS:
         QTest::newRow("empty archive path") << 3 << "BF_UPD_ZIP is empty";
         QTest::newRow("extract inside install") << 4 << "BF_UPD_EXTRACT and BF_UPD_INSTALL overlap";
         QTest::newRow("executable with a path") << 5 << "BF_UPD_EXE is not a file name";
+        QTest::newRow("no executable") << 6 << "the archive holds no launcher_bf at its top";
+        QTest::newRow("executable below a folder") << 7 << "the archive holds no launcher_bf at its top";
+        // unzip honours the field, the launcher's reader does not: the executable
+        // would land as launcher_bf.new.
+        QTest::newRow("executable renamed by a Unicode path") << 8 << "the archive holds no launcher_bf at its top";
+        QTest::newRow("a file renamed by a Unicode path")
+            << 9 << "the files unzip extracted differ from the archive's names";
     }
     void refusesWhatItMustNotInstall()
     {
@@ -360,7 +383,24 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Install t;
         t.installFiles(oldInstall());
-        t.archive(kind == 0 ? QByteArray("PK\x03\x04 this is no archive") : zipOfFiles(newFiles()));
+        FileTree files = newFiles();
+        QList<ZipEntry> renamed;
+        if (kind == 6 || kind == 7)
+            files.remove("launcher_bf");
+        if (kind == 7)
+            files.insert("sub/launcher_bf", kNewLauncher);
+        if (kind == 8 || kind == 9) {
+            const QByteArray name = kind == 8 ? "launcher_bf" : "data/extra/plugin.so";
+            renamed.append(zipFile(name, files.take(QString::fromUtf8(name))));
+            renamed.last().extra = unicodePathField(name, kind == 8 ? "launcher_bf.new" : "data/extra/other.so");
+        }
+        if (kind == 9) {
+            // The names the launcher's own reader found.
+            const QString list = t.base + QStringLiteral("/tmp/files");
+            writeTree(t.base + QStringLiteral("/tmp"), {{"files", "data/app.so\ndata/extra/plugin.so\nlauncher_bf\n"}});
+            t.overrides.insert("BF_UPD_FILES", list);
+        }
+        t.archive(kind == 0 ? QByteArray("PK\x03\x04 this is no archive") : zipOfFiles(files, renamed));
         if (kind == 1)
             t.sha256 = QString(64, QLatin1Char('0'));
         else if (kind == 2)
@@ -421,6 +461,8 @@ private Q_SLOTS:
         auto helper = t.start({{"BF_UPD_WAIT_SECONDS", "1"}}, launcher.processId());
         QVERIFY(!helper->waitForFinished(seconds * 1000 - 500));
         QVERIFY2(!t.logMessages().contains("launcher exited, extracting"), qPrintable(t.logMessages().join('\n')));
+        // A waiting helper holds the lock: the launcher leaves its files alone.
+        QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 0));
         QCOMPARE(without(t.installed(), {"launcher_bf"}), without(oldInstall(), {"launcher_bf"}));
         QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
         QVERIFY(lived.elapsed() >= seconds * 1000 - 100);
@@ -474,18 +516,24 @@ private Q_SLOTS:
     }
 
     // The Windows helper writes its id without a line end: that holds too.
+    // The id is written by the helper itself, as a real one does: right after
+    // a program's exec its /proc/PID/cmdline may still read empty.
     void aLockWithABareIdHolds()
     {
         Install t;
-        QDir().mkpath(platform::launcherUpdateLockPath(t.install));
+        const QString lock = platform::launcherUpdateLockPath(t.install);
+        QDir().mkpath(lock);
         QProcess helper;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BF_TEST_LOCK"), lock);
+        helper.setProcessEnvironment(env);
         helper.start(platform::launcherUpdateHelperProgram(),
-                     {QStringLiteral("-c"), QStringLiteral("sleep 30"), QStringLiteral("quenvale-update")});
+                     {QStringLiteral("-c"),
+                      QStringLiteral("printf %s \"$$\" >\"$BF_TEST_LOCK/pid.tmp\" && mv \"$BF_TEST_LOCK/pid.tmp\" "
+                                     "\"$BF_TEST_LOCK/pid\"; sleep 30"),
+                      QStringLiteral("quenvale-update")});
         QVERIFY(helper.waitForStarted());
-        QFile pid(platform::launcherUpdateLockPath(t.install) + "/pid");
-        QVERIFY(pid.open(QIODevice::WriteOnly));
-        pid.write(QByteArray::number(helper.processId()));
-        pid.close();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock + "/pid"), bf::test::kPatienceMs);
         QVERIFY(!platform::waitForLauncherUpdateLock(t.install, 200));
         helper.kill();
         helper.waitForFinished();
@@ -666,14 +714,9 @@ private Q_SLOTS:
         QFETCH(QString, stage);
         QFETCH(QString, error);
         Install t;
-        const FileTree old{{"launcher_bf", kOldLauncher},
-                           {"data/", {}},
-                           {"data/app.so", "old app"},
-                           {"lib/", {}},
-                           {"lib/core.so", "old core"}};
+        const FileTree old = oldInstallWithLib();
         t.installFiles(old);
-        QList<ZipEntry> entries{zipFile("data/app.so", "new app"), zipFile("launcher_bf", kNewLauncher),
-                                zipFile("lib/core.so", "new core")};
+        QList<ZipEntry> entries = newFilesWithLib();
         if (kind == 1)
             entries.append(zipFile("data/app.so", "the same name again"));
         t.archive(buildZip(entries));
@@ -707,6 +750,123 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(t.backup + ".journal"));
         QVERIFY(noTemporaryFiles(t.install));
         QCOMPARE(t.launcherStart(), QStringList({t.install, "old"}));
+    }
+
+    // A copy cut short on a disk where nothing more can be written: the
+    // rollback cannot restore data/app.so, nor could it write a file of marks
+    // (a folder stands where one would go). It says so, and keeps the journal
+    // and the backup for the next start, which then restores.
+    void aRollbackThatCannotRestoreKeepsItsJournal()
+    {
+        Install t;
+        const FileTree old = oldInstallWithLib();
+        t.installFiles(old);
+        t.archive(buildZip(newFilesWithLib()));
+        if (const QString why = withoutRootsRights(t); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        // Stopped before the copy of lib/core.so, the last file.
+        auto helper = t.start({{"BF_UPD_PAUSE_AT_STEP", "10"}});
+        QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(QStringLiteral("/proc/%1/stat").arg(helper->processId())),
+                                 bf::test::kPatienceMs);
+        QCOMPARE(readTree(t.install + QStringLiteral("/data")), FileTree({{"app.so", "new app"}}));
+        const QString data = t.install + QStringLiteral("/data");
+        const QString lib = t.install + QStringLiteral("/lib");
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(lib, readOnly));
+        QVERIFY(QFile::setPermissions(data, readOnly));
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(lib, readOnly | QFile::WriteOwner);
+            QFile::setPermissions(data, readOnly | QFile::WriteOwner);
+        });
+        QVERIFY(QDir().mkpath(t.backup + QStringLiteral(".journal.errors")));
+        ::kill(pid_t(helper->processId()), SIGCONT);
+        QCOMPARE(Install::finish(*helper).code, 0);
+
+        const auto parsed = parseJson(t.resultBytes());
+        QVERIFY2(parsed && parsed->is_object(), qPrintable(t.logMessages().join('\n')));
+        const Json result = *parsed;
+        QCOMPARE(result["ok"], false);
+        QCOMPARE(result["stage"], "restore");
+        QVERIFY2(QString::fromStdString(result["error"]).startsWith("rollback incomplete (1), backup kept"),
+                 result.dump().c_str());
+        QVERIFY(t.logMessages().filter(QRegularExpression(QStringLiteral("^NOT restored data/app.so: "))).size() == 1);
+        QVERIFY(!t.logMessages().contains(QStringLiteral("rollback done")));
+        QVERIFY(QFile::exists(t.backup + QStringLiteral(".journal")));
+        QCOMPARE(readTree(t.backup + QStringLiteral("/data")), FileTree({{"app.so", "old app"}}));
+
+        QVERIFY(QFile::setPermissions(data, readOnly | QFile::WriteOwner));
+        QCOMPARE(t.run({{"BF_UPD_MODE", "recover"}}).code, platform::kHelperRecoverRestoredExit);
+        QCOMPARE(t.installed(), old);
+        QVERIFY(!QFile::exists(t.backup + QStringLiteral(".journal")));
+    }
+
+    // New files and folders get the modes unzip gives them under the user's
+    // umask; a replaced file keeps its own.
+    void newFilesGetTheArchivesModesUnderTheUmask()
+    {
+        Install t;
+        t.installFiles({{"launcher_bf", kOldLauncher}, {"data/", {}}, {"data/app.so", "old app"}});
+        QVERIFY(
+            QFile::setPermissions(t.install + QStringLiteral("/data/app.so"), QFile::ReadOwner | QFile::WriteOwner));
+        t.archive(buildZip({zipEntryWithMode("launcher_bf", 0100755), zipEntryWithMode("data/app.so", 0100644),
+                            zipEntryWithMode("data/new.so", 0100644), zipEntryWithMode("data/open.txt", 0100666),
+                            zipEntryWithMode("lib/", 040755), zipEntryWithMode("lib/core.so", 0100755),
+                            zipEntryWithMode("share/deep/x.qml", 0100644)}));
+        const mode_t before = ::umask(022);
+        auto helper = t.start();
+        ::umask(before);
+        QCOMPARE(Install::finish(*helper).code, 0);
+        QVERIFY2(t.resultBytes() == R"({"ok":true,"version":"1.2.0"})", qPrintable(t.logMessages().join('\n')));
+        const auto mode = [&t](const char *rel) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(t.install + QLatin1Char('/') + QLatin1String(rel)).constData(), &st) == 0
+                ? int(st.st_mode & 07777)
+                : -1;
+        };
+        QCOMPARE(mode("data/new.so"), 0644);
+        QCOMPARE(mode("data/open.txt"), 0644);
+        QCOMPARE(mode("lib"), 0755);
+        QCOMPARE(mode("lib/core.so"), 0755);
+        QCOMPARE(mode("share"), 0755);
+        QCOMPARE(mode("share/deep"), 0755);
+        QCOMPARE(mode("share/deep/x.qml"), 0644);
+        QCOMPARE(mode("data/app.so"), 0600);
+    }
+
+    // One helper at a time: a second one, while the first holds the lock,
+    // changes nothing and leaves the first's files alone; the first goes on.
+    void aSecondHelperLeavesTheFirstsWorkAlone()
+    {
+        Install first;
+        first.installFiles(oldInstall());
+        first.archive(zipOfFiles(newFiles()));
+        auto helper = first.start({{"BF_UPD_PAUSE_AT_STEP", "3"}});
+        QTRY_VERIFY_WITH_TIMEOUT(stoppedProcess(QStringLiteral("/proc/%1/stat").arg(helper->processId())),
+                                 bf::test::kPatienceMs);
+        const auto work = [&first] {
+            return QDir(first.base + QStringLiteral("/tmp"))
+                .entryList({QStringLiteral("quenvale-update.*")}, QDir::Dirs | QDir::Hidden);
+        };
+        QCOMPARE(work().size(), 1);
+
+        Install second;
+        second.archive(zipOfFiles(newFiles()));
+        second.overrides.insert("BF_UPD_INSTALL", first.install);
+        second.overrides.insert("TMPDIR", first.base + QStringLiteral("/tmp"));
+        QCOMPARE(second.run().code, 0);
+        const auto parsed = parseJson(second.resultBytes());
+        QVERIFY2(parsed && parsed->is_object(), qPrintable(second.logMessages().join('\n')));
+        QCOMPARE((*parsed)["stage"], "extract");
+        QCOMPARE((*parsed)["error"], "another update is being installed");
+        QCOMPARE(work().size(), 1);
+        QVERIFY(QFile::exists(first.extract + QStringLiteral("/data/app.so")));
+        QVERIFY(!QFile::exists(second.zip));
+
+        ::kill(pid_t(helper->processId()), SIGCONT);
+        QCOMPARE(Install::finish(*helper).code, 0);
+        QCOMPARE(first.resultBytes(), QByteArray(R"({"ok":true,"version":"1.2.0"})"));
+        QCOMPARE(first.installed(), newInstall());
+        QVERIFY(!QFile::exists(platform::launcherUpdateLockPath(first.install)));
     }
 };
 

@@ -119,17 +119,35 @@ private Q_SLOTS:
     }
 
     // The launcher reads the lock's "pid" file (see waitForLauncherUpdateLock):
-    // the helper writes its own id there, whole, before anything else changes.
+    // the helper creates it only where none is, with its own id, before it
+    // waits for the launcher; a holder is a PowerShell older than its lock.
     void helperNamesItselfInTheLock()
     {
         const QString script = q(launcherUpdateScript());
-        const qsizetype lock = script.indexOf("$lockPid = [System.IO.Path]::Combine($lock, 'pid')");
-        const qsizetype write = script.indexOf(
-            "[System.IO.File]::WriteAllText(\"$lockPid.tmp\", [string]$PID, $utf8); Move-Over \"$lockPid.tmp\" $lockPid");
-        QVERIFY(lock > 0 && write > lock);
         QVERIFY(script.contains("$lock = [System.IO.Path]::Combine($install, '.quenvale-update.lock')"));
-        QVERIFY(write < script.indexOf("closing other launcher pid "));
-        QVERIFY(write < script.indexOf("Remove-Tree $extract"));
+        QVERIFY(script.contains("[System.IO.File]::Open($lockPid, 'CreateNew', 'Write', 'Read')"));
+        QVERIFY(script.contains("return ($q.StartTime.ToUniversalTime() -le $written) -and"));
+        const qsizetype take = script.indexOf("if ((Take-Lock) -eq 1) { throw 'another update is being installed' }");
+        QVERIFY(take > 0 && take < script.indexOf("waiting for launcher pid $launcherPid"));
+        QVERIFY(script.indexOf("if ((Take-Lock) -eq 1) { Log 'recovery left to the update helper at work'; exit 4 }")
+                < script.indexOf("$recovered = Recover-Journal"));
+        // Only its own lock goes.
+        QVERIFY(script.contains("-eq [string]$PID) { Remove-Tree $lock }"));
+        QVERIFY(!script.contains("try { Remove-Tree $lock } catch { }"));
+    }
+
+    // What unzip-like extraction made of the archive is checked before any
+    // installed file changes: the executable at its top, and exactly the names
+    // the launcher's own reader found.
+    void helperInstallsOnlyWhatTheLauncherRead()
+    {
+        const QString script = q(launcherUpdateScript());
+        const qsizetype copy = script.indexOf("$stage = 'copy'");
+        const qsizetype exe = script.indexOf("throw \"the archive holds no $exeName at its top\"");
+        const qsizetype names = script.indexOf("throw \"the files extracted differ from the archive's names\"");
+        QVERIFY(exe > script.indexOf("ExtractToDirectory($zip, $extract)") && exe < copy);
+        QVERIFY(names > exe && names < copy);
+        QVERIFY(script.contains("$fileList = $env:BF_UPD_FILES"));
     }
 
     // A start-up rollback writes the result the failed dialog shows, as the
@@ -205,7 +223,7 @@ private Q_SLOTS:
     void recoveryTellsRestoredFromUnchanged()
     {
         const QString script = q(launcherUpdateScript());
-        QVERIFY(script.contains("if (-not (Recover-Journal)) { exit 1 }\n"
+        QVERIFY(script.contains("if (-not $recovered) { exit 1 }\n"
                                 "  if ($script:restored -gt 0) { exit 3 } else { exit 0 }"));
         QVERIFY(script.contains("Copy-Retry $src $dst; $script:restored++; Log \"restored $rel\""));
         QVERIFY(

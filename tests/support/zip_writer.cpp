@@ -36,6 +36,17 @@ QByteArray rawDeflate(const QByteArray &data)
     return out;
 }
 
+QByteArray unicodePathField(const QByteArray &name, const QByteArray &path)
+{
+    QByteArray field;
+    put16(field, 0x7075);
+    put16(field, quint16(5 + path.size()));
+    field += char(1);
+    put32(field, quint32(crc32(0, reinterpret_cast<const Bytef *>(name.constData()), uInt(name.size()))));
+    field += path;
+    return field;
+}
+
 QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
 {
     QByteArray out;
@@ -56,8 +67,9 @@ QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
         put32(out, quint32(stored.size()));
         put32(out, quint32(entry.data.size()));
         put16(out, quint16(entry.name.size()));
-        put16(out, 0);
+        put16(out, quint16(entry.extra.size()));
         out += entry.name;
+        out += entry.extra;
         out += stored;
 
         put32(dir, 0x02014b50);
@@ -71,13 +83,14 @@ QByteArray buildZip(const QList<ZipEntry> &entries, const ZipEndOverrides &end)
         put32(dir, entry.compressedSize.value_or(quint32(stored.size())));
         put32(dir, entry.uncompressedSize.value_or(quint32(entry.data.size())));
         put16(dir, quint16(entry.name.size()));
-        put16(dir, 0);
+        put16(dir, quint16(entry.extra.size()));
         put16(dir, 0);
         put16(dir, 0);
         put16(dir, 0);
         put32(dir, entry.unixMode ? quint32(*entry.unixMode) << 16 : 0);
         put32(dir, entry.localOffset.value_or(offset));
         dir += entry.name;
+        dir += entry.extra;
     }
     if (end.directory)
         dir = *end.directory;

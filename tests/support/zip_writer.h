@@ -25,7 +25,13 @@ struct ZipEntry {
     std::optional<quint32> localSignature;
     // A Unix mode in the central header (made by host 3), as Unix zip tools write it.
     std::optional<quint16> unixMode;
+    // Extra fields, in the local and the central header alike.
+    QByteArray extra;
 };
+
+// An Info-ZIP Unicode Path extra field (0x7075) naming the entry `path`;
+// `name` is the header's own name, whose CRC the field carries.
+QByteArray unicodePathField(const QByteArray &name, const QByteArray &path);
 
 // Written with designated initializers; each member's own initializer keeps
 // the ones left out from warning.

@@ -119,7 +119,8 @@ void verifyBotFolderNow(const fs::path &folder, const QString &version)
             throw failure(QStringLiteral("manifest.json не JSON: слишком глубокая вложенность"));
         try {
             manifest = Json::parse(text.constBegin(), text.constEnd());
-        } catch (const Json::parse_error &e) {
+        } catch (const Json::exception &e) {
+            // A syntax error, or a number past a double's range (1e400).
             throw failure(QStringLiteral("manifest.json не JSON: ") + QString::fromUtf8(e.what()));
         }
     }

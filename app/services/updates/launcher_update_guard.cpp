@@ -3,36 +3,17 @@
 #include "release_version.h"
 
 #include "core/time/utc_time.h"
+#include "platform/launcher_update_helper.h"
 
 #include <cmath>
 #include <limits>
 
 namespace bf {
 
-namespace {
-#ifdef Q_OS_WIN
-const QChar kSep = QLatin1Char('\\');
-#else
-const QChar kSep = QLatin1Char('/');
-#endif
-
-QString joined(const QString &root, std::initializer_list<const char *> parts)
-{
-    QString out = root;
-    for (const char *part : parts)
-        out += kSep + QLatin1String(part);
-    return out;
-}
-} // namespace
-
 LauncherUpdatePaths LauncherUpdatePaths::under(const QString &folder)
 {
-    QString base = folder;
-    while (base.endsWith(QLatin1Char('\\')) || base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    const QString root = base + kSep + QStringLiteral("Quenvale");
-    return {joined(root, {"updates", "launcher-backup"}), joined(root, {"logs", "launcher-update.log"}),
-            joined(root, {"updates", "launcher-update-result.json"})};
+    const platform::HelperFiles files = platform::launcherUpdateFilesUnder(folder);
+    return {files.backupFolder, files.logFile, files.resultFile};
 }
 
 std::optional<PendingLauncherUpdate> PendingLauncherUpdate::fromJson(const Json &value, const QDateTime &now)

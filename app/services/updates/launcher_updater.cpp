@@ -38,7 +38,7 @@ const QString kLauncherProduct = QStringLiteral("launcher");
 // extraction folder and the helper's work folder.
 const QStringList kLauncherLeftovers{QStringLiteral("quenvale_launcher_*.zip"),
                                      QStringLiteral("quenvale_launcher_extract-*"),
-                                     QStringLiteral("quenvale-update.*")};
+                                     QStringLiteral("quenvale_launcher_files-*"), QStringLiteral("quenvale-update.*")};
 
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kFileNameCase = Qt::CaseInsensitive;
@@ -57,14 +57,17 @@ public:
         check(segments);
         if (segments.size() == 1 && segments.first().compare(m_exeName, kFileNameCase) == 0)
             m_hasExe = true;
+        m_files.append(segments.join(QLatin1Char('/')));
     }
     void write(const char *, qsizetype) override {}
     void closeFile() override {}
     bool hasExe() const { return m_hasExe; }
+    const QStringList &files() const { return m_files; }
 
 private:
     QString m_exeName;
     bool m_hasExe = false;
+    QStringList m_files;
 
     static void check(const QStringList &segments)
     {
@@ -104,7 +107,7 @@ platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolde
     };
 }
 
-void checkLauncherArchive(const fs::path &archive, const QString &exeName)
+QStringList checkLauncherArchive(const fs::path &archive, const QString &exeName)
 {
     EntryCheck sink(exeName);
     extractZip(archive, sink);
@@ -112,6 +115,7 @@ void checkLauncherArchive(const fs::path &archive, const QString &exeName)
     // new one the old launcher would run over the new libraries.
     if (!sink.hasExe())
         throw BotUpdateException(QStringLiteral("в архиве лаунчера нет ") + exeName);
+    return sink.files();
 }
 
 LauncherUpdater::LauncherUpdater(UpdateApi &api, StorageService &storage, LauncherUpdaterOptions options)
@@ -148,19 +152,7 @@ void LauncherUpdater::removeLeftovers() const
     bf::removeLeftovers(fileOps(), m_options.tempFolder, kLauncherLeftovers);
 }
 
-QString LauncherUpdater::_localAppData()
-{
-    const QString local = qEnvironmentVariable("LOCALAPPDATA");
-    if (!local.isEmpty())
-        return local;
-#ifdef Q_OS_WIN
-    return QDir::tempPath();
-#else
-    // The per-user data folder: a shared temporary folder is open to others.
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return data.isEmpty() ? QDir::tempPath() : data;
-#endif
-}
+QString LauncherUpdater::_localAppData() { return platform::launcherUpdateDataFolder(); }
 
 LauncherUpdatePaths LauncherUpdater::launcherUpdatePaths() const
 {
@@ -275,33 +267,22 @@ QCoro::Task<bool> LauncherUpdater::_waitHelperStarted(QString logFile, qint64 lo
 QCoro::Task<bool> LauncherUpdater::recoverLauncherInstall()
 {
     const LauncherUpdatePaths paths = launcherUpdatePaths();
-    const QString journal = paths.backupFolder + QStringLiteral(".journal");
+    const platform::HelperFiles files{paths.backupFolder, paths.logFile, paths.resultFile};
+    const QString journal = platform::launcherUpdateJournal(files);
     const QString installFolder = QFileInfo(m_options.executablePath).absolutePath();
     // A helper at work finishes (or rolls back) by itself, and its files stay.
     if (!platform::waitForLauncherUpdateLock(installFolder, 0))
         co_return false;
     removeLeftovers();
-    // What a dead helper leaves: its lock, and a backup without a journal,
-    // which holds nothing to restore (the journal comes before the first
-    // change and goes only after a complete copy).
-    removeQuietly(fileOps(), toPath(platform::launcherUpdateLockPath(installFolder)));
-    if (!QFileInfo::exists(journal)) {
+    // A backup without a journal holds nothing to restore (the journal comes
+    // before the first change and goes only after a complete copy). A dead
+    // helper's lock is cleared by the recovery, which takes it over.
+    if (!platform::launcherUpdateUnfinished(installFolder, files)) {
         removeQuietly(fileOps(), toPath(paths.backupFolder));
         co_return false;
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(platform::kHelperModeVariable, platform::kHelperRecoverMode);
-    env.insert(QStringLiteral("BF_UPD_INSTALL"), QDir::toNativeSeparators(installFolder));
-    env.insert(QStringLiteral("BF_UPD_BACKUP"), QDir::toNativeSeparators(paths.backupFolder));
-    env.insert(QStringLiteral("BF_UPD_LOG"), QDir::toNativeSeparators(paths.logFile));
-    env.insert(QStringLiteral("BF_UPD_RESULT"), QDir::toNativeSeparators(paths.resultFile));
     QProcess helper;
-    helper.setProgram(platform::launcherUpdateHelperProgram());
-    helper.setArguments(platform::launcherUpdateHelperArguments());
-    helper.setProcessEnvironment(env);
-    helper.setStandardInputFile(QProcess::nullDevice());
-    helper.setStandardOutputFile(QProcess::nullDevice());
-    helper.setStandardErrorFile(QProcess::nullDevice());
+    platform::prepareLauncherUpdateRecovery(helper, installFolder, files);
     helper.start();
     const int limit = int(m_options.recoveryLimit.count());
     const bool started = co_await qCoro(helper).waitForStarted(limit);
@@ -313,14 +294,18 @@ QCoro::Task<bool> LauncherUpdater::recoverLauncherInstall()
         updateConsole(QStringLiteral("[update] прерванное обновление лаунчера не откачено: ") + helper.errorString());
         co_return false;
     }
-    const bool normal = helper.exitStatus() == QProcess::NormalExit && !QFileInfo::exists(journal);
+    const bool normal = helper.exitStatus() == QProcess::NormalExit;
     // A complete copy, or one cut short before it changed a file, leaves the
-    // running files as they are: only restored files call for a restart.
-    if (normal && helper.exitCode() == platform::kHelperRecoverUnchangedExit) {
+    // running files as they are: only restored files call for a restart. A
+    // helper that took the lock meanwhile finishes by itself.
+    if (normal
+        && (helper.exitCode() == platform::kHelperRecoverBusyExit
+            || (helper.exitCode() == platform::kHelperRecoverUnchangedExit && !QFileInfo::exists(journal)))) {
         updateConsole(QStringLiteral("[update] прерванное обновление лаунчера: откатывать нечего"));
         co_return false;
     }
-    const bool restored = normal && helper.exitCode() == platform::kHelperRecoverRestoredExit;
+    const bool restored = normal && helper.exitCode() == platform::kHelperRecoverRestoredExit
+        && !QFileInfo::exists(journal);
     updateConsole(restored ? QStringLiteral("[update] прерванное обновление лаунчера откачено")
                            : QStringLiteral("[update] прерванное обновление лаунчера не откачено, копия сохранена"));
     co_return restored;
@@ -335,6 +320,7 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
     platform::FileOps &ops = fileOps();
     fs::path archive;
     fs::path extract;
+    fs::path fileList;
     bool helperMayRun = false;
     std::exception_ptr failed;
     try {
@@ -371,8 +357,18 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
         const QFileInfo exe(m_options.executablePath);
         const QString installFolder = exe.absolutePath();
         const QString exeName = exe.fileName();
-        auto entries = [archive, exeName] { checkLauncherArchive(archive, exeName); };
-        co_await runOffThread(std::move(entries));
+        auto entries = [archive, exeName] { return checkLauncherArchive(archive, exeName); };
+        const QStringList names = co_await runOffThread(std::move(entries));
+        // What the helper's unzip extracts must be what this reader read.
+        QTemporaryFile listFile(QDir(m_options.tempFolder).filePath(QStringLiteral("quenvale_launcher_files-XXXXXX")));
+        listFile.setAutoRemove(false);
+        if (!listFile.open())
+            throw std::runtime_error("не создан список файлов: " + listFile.errorString().toStdString());
+        fileList = toPath(listFile.fileName());
+        const QByteArray listed = names.join(QLatin1Char('\n')).toUtf8() + '\n';
+        if (listFile.write(listed) != listed.size() || !listFile.flush())
+            throw std::runtime_error("не записан список файлов: " + listFile.errorString().toStdString());
+        listFile.close();
 
         const LauncherUpdatePaths paths = launcherUpdatePaths();
         for (const QString &file : {paths.logFile, paths.resultFile})
@@ -389,10 +385,11 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
         record.reported = false;
         co_await m_storage.setPendingLauncherUpdate(record.toJson());
 
-        const platform::HelperEnvironment environment =
+        platform::HelperEnvironment environment =
             launcherUpdateEnvironment(paths.backupFolder, exeName, pathText(extract), installFolder,
                                       m_options.processId, paths.logFile, paths.resultFile, release.version,
                                       archivePath, release.sha256);
+        environment.append({QStringLiteral("BF_UPD_FILES"), QDir::toNativeSeparators(pathText(fileList))});
         const qint64 logSize = QFileInfo(paths.logFile).size();
         std::exception_ptr startFailed;
         qint64 helperPid = 0;
@@ -425,6 +422,7 @@ QCoro::Task<bool> LauncherUpdater::applyLauncherUpdate(UpdateInfo release, Progr
     if (!helperMayRun) {
         removeQuietly(ops, archive);
         removeQuietly(ops, extract);
+        removeQuietly(ops, fileList);
     }
     co_return false;
 }

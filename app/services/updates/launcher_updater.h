@@ -38,8 +38,8 @@ platform::HelperEnvironment launcherUpdateEnvironment(const QString &backupFolde
 // Every entry of a launcher archive passes safeArchivePath and lies outside
 // the bot's folders (bot, bot.staging, bot.backup in any case), and the
 // archive holds the launcher's executable `exeName` at its top; throws
-// BotUpdateException otherwise.
-void checkLauncherArchive(const std::filesystem::path &archive, const QString &exeName);
+// BotUpdateException otherwise. Gives the files' names, folders joined by "/".
+QStringList checkLauncherArchive(const std::filesystem::path &archive, const QString &exeName);
 
 struct LauncherUpdaterOptions {
     using Folder = std::function<QString()>;

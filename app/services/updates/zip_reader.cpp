@@ -179,9 +179,17 @@ public:
     }
     void write(const char *data, qsizetype size) override
     {
-        if (m_file.write(data, size) != size)
-            throw std::runtime_error("zip: cannot write " + m_file.fileName().toStdString() + ": "
-                                     + m_file.errorString().toStdString());
+        // A short write sets no error: the next attempt tells why (a full disk).
+        qsizetype done = 0;
+        while (done < size) {
+            const qint64 wrote = m_file.write(data + done, size - done);
+            if (wrote <= 0)
+                throw std::runtime_error("zip: cannot write " + m_file.fileName().toStdString() + ": "
+                                         + (m_file.error() == QFileDevice::NoError
+                                                ? std::string("short write")
+                                                : m_file.errorString().toStdString()));
+            done += wrote;
+        }
     }
     void closeFile() override
     {

@@ -338,7 +338,12 @@ private Q_SLOTS:
             names.append(name);
         QCOMPARE(names,
                  QStringList({"BF_UPD_PID", "BF_UPD_ZIP", "BF_UPD_EXTRACT", "BF_UPD_INSTALL", "BF_UPD_EXE",
-                              "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT", "BF_UPD_VERSION", "BF_UPD_SHA256"}));
+                              "BF_UPD_BACKUP", "BF_UPD_LOG", "BF_UPD_RESULT", "BF_UPD_VERSION", "BF_UPD_SHA256",
+                              "BF_UPD_FILES"}));
+        // What the launcher's own reader found is what the helper may install.
+        QFile listed(r.value(env, "BF_UPD_FILES"));
+        QVERIFY(listed.open(QIODevice::ReadOnly));
+        QCOMPARE(listed.readAll(), QByteArray("launcher_bf\ndata/app.so\n"));
         const LauncherUpdatePaths paths = r.service->launcherUpdatePaths();
         QCOMPARE(r.value(env, "BF_UPD_PID"), "999999999");
         QCOMPARE(r.value(env, "BF_UPD_INSTALL"), r.install);

@@ -14,6 +14,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <cstring>
+
 using namespace bf;
 using namespace bf::test;
 
@@ -79,6 +85,7 @@ private Q_SLOTS:
     void safeArchivePathSegments();
     void inflatingPastTheAnnouncedSizeStops();
     void damagedDeflateDataFailsInTheDecoder();
+    void aWriteCutShortSaysWhy();
     void matchesUnzipOnAThousandFiles();
 };
 
@@ -373,6 +380,33 @@ void TstZipReader::matchesUnzipOnAThousandFiles()
     QCOMPARE(ours.size(), tree(root.filePath("by-unzip")).size());
     QVERIFY(ours == tree(root.filePath("by-unzip")));
     QVERIFY(ours == tree(root.filePath("src")));
+}
+
+// A write that the system cuts short (a full disk; here the file size limit)
+// reports the system's reason, not an unknown error.
+void TstZipReader::aWriteCutShortSaysWhy()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("archive.zip"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(buildZip({zipFile("lib/mod19.so", QByteArray(400 * 1024, 'x'), 0)}));
+    file.close();
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100 * 1024 + 7;
+    const auto handler = ::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString error;
+    try {
+        extractZip(fsPath(dir.filePath("archive.zip")), fsPath(dir.filePath("out")));
+    } catch (const std::exception &e) {
+        error = QString::fromUtf8(e.what());
+    }
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, handler);
+    QVERIFY2(error.startsWith("zip: cannot write ") && error.contains("lib/mod19.so"), qPrintable(error));
+    QVERIFY2(error.endsWith(QString::fromUtf8(std::strerror(EFBIG))), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(TstZipReader)
