@@ -20,9 +20,12 @@ class KeyedListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     struct Row {
-        // Unique in a list; a repeated key counts as a further row of its own.
+        // A repeated key counts as a further row of its own: the row is known
+        // by its key together with its place among the rows of that key.
         QString key;
         QVariantMap fields;
+        // Set by setRows: how many rows before this one have the same key.
+        int occurrence = 0;
     };
 
     // `itemRole` names the role of the whole map; `fields` the roles of its fields.
