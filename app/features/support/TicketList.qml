@@ -162,7 +162,7 @@ Flickable {
                 delegate: TicketRow {
                     id: ticketRow
                     objectName: "ticketRow"
-                    onActivated: list.openTicket(Support.tickets.get(ticketRow.index)["id"])
+                    onActivated: list.openTicket(Support.tickets.keyAt(ticketRow.index))
                 }
             }
         }

@@ -34,6 +34,11 @@ QVariantMap KeyedListModel::get(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).fields : QVariantMap();
 }
 
+QString KeyedListModel::keyAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).key : QString();
+}
+
 namespace {
 
 // A row's identity: its key and its place among its likes, apart, so that no

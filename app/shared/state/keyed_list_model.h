@@ -39,6 +39,8 @@ public:
     const QList<Row> &rows() const { return m_rows; }
     // The whole map of a row; empty outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The key of a row; empty outside the list.
+    Q_INVOKABLE QString keyAt(int row) const;
 
     // Makes the list this one, telling each difference to the views.
     void setRows(QList<Row> rows);
