@@ -901,8 +901,8 @@ private Q_SLOTS:
             QTRY_COMPARE(rig().host.urls.opened.size(), 1);
     }
 
-    // A page shown for the first time in a language lays out its buttons for
-    // their captions: none is cut where its button has room.
+    // A page shown for the first time after a change of language lays out its
+    // buttons for the new captions: none is cut where its button has room.
     void buttonLabelsAreWholeOnAPagesFirstShowing_data()
     {
         QTest::addColumn<QString>("language");
@@ -916,9 +916,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, language);
         QFETCH(QSize, size);
-        chooseLanguage(language);
         startSignedIn(FakeAccounts::kConfirmed, true);
         m_view->resize(size);
+        chooseLanguage(language);
         for (const int tab : {4, 2, 3, 5, 1, 0}) {
             openTab(tab);
             QTRY_COMPARE(currentTab(), tab);
