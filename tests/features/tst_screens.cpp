@@ -1004,7 +1004,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
-    // and at a large window size, in light and dark, in Russian and Hindi:
+    // and at a large window size, in light and dark, in seven languages:
     // Settings, Tasks with a row's panel open, Support and News.
     void tabScreenshots_data()
     {
@@ -1012,7 +1012,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         for (const char *theme : {"light", "dark"})
-            for (const char *language : {"ru", "hi"})
+            for (const char *language : {"en", "ru", "de", "ja", "zh", "hi", "ko"})
                 for (const QSize size : {QSize(800, 560), QSize(1580, 980)})
                     QTest::addRow("%s-%s-%dx%d", theme, language, size.width(), size.height())
                         << QString::fromLatin1(theme) << QString::fromLatin1(language) << size;
