@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace bf;
@@ -196,6 +197,38 @@ class TestScreens : public QObject {
                                   bf::test::kPatienceMs);
     }
     QQuickItem *focused() const { return m_view->activeFocusItem(); }
+    // The captions of the shown buttons cut although their button has the
+    // room its label asks for.
+    QStringList cutCaptions() const
+    {
+        QStringList cut;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && item->property("truncated").toBool()) {
+                for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+                    if (at->property("look").value<QObject *>()) {
+                        if (at->width() + 0.5 >= at->implicitWidth())
+                            cut << QStringLiteral("%1 (%2: %3 of %4)")
+                                       .arg(item->property("text").toString(), at->objectName())
+                                       .arg(at->width())
+                                       .arg(at->implicitWidth());
+                        break;
+                    }
+                }
+            }
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(m_view->contentItem());
+        return cut;
+    }
+    // Whether the item lies wholly inside the view of the page that scrolls it.
+    static bool inViewOf(QQuickItem *item, QQuickItem *page)
+    {
+        const QRectF area = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+        return area.top() >= -0.5 && area.bottom() <= page->height() + 0.5;
+    }
     int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }
 
 private Q_SLOTS:
@@ -837,6 +870,100 @@ private Q_SLOTS:
 
     // Every button of the settings tab is reached by Tab and shows its focus:
     // the theme's segments, the palette cards, the About links and buttons.
+    // Enter and Return press a focused button outside dialogs as Space does,
+    // on the controls' template (Sign out) and on Qt Quick alone (Create account).
+    void enterPressesAFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::newRow("create account, Return") << "createAccountButton" << int(Qt::Key_Return);
+        QTest::newRow("create account, keypad Enter") << "createAccountButton" << int(Qt::Key_Enter);
+        QTest::newRow("sign out, Return") << "logoutButton" << int(Qt::Key_Return);
+        QTest::newRow("sign out, keypad Enter") << "logoutButton" << int(Qt::Key_Enter);
+    }
+    void enterPressesAFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        const bool signOut = button == QLatin1String("logoutButton");
+        if (signOut) {
+            startSignedIn(FakeAccounts::kConfirmed, true);
+            openTab(4);
+        } else {
+            startSignedOut();
+        }
+        QVERIFY(waitFor(button));
+        QVERIFY(test::tabUntil(m_view.get(), [&](QQuickItem *item) { return item->objectName() == button; }));
+        QTest::keyClick(m_view.get(), Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        if (signOut)
+            QTRY_VERIFY(find<QObject>(QStringLiteral("logoutDialog"))->property("opened").toBool());
+        else
+            QTRY_COMPARE(rig().host.urls.opened.size(), 1);
+    }
+
+    // A page shown for the first time after a change of language lays out its
+    // buttons for the new captions: none is cut where its button has room.
+    void buttonLabelsAreWholeOnAPagesFirstShowing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *language : {"ru", "de", "ja", "zh", "hi", "ko"})
+            for (const QSize size : {QSize(800, 560), QSize(1600, 1000)})
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+    }
+    void buttonLabelsAreWholeOnAPagesFirstShowing()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        m_view->resize(size);
+        chooseLanguage(language);
+        for (const int tab : {4, 2, 3, 5, 1, 0}) {
+            openTab(tab);
+            QTRY_COMPARE(currentTab(), tab);
+            QVERIFY(test::settled(m_view.get(), [&] { return find(QStringLiteral("homePages"))->implicitWidth(); }));
+            QTest::qWait(50);
+            QCOMPARE(cutCaptions(), QStringList());
+        }
+    }
+
+    // Tab past the last palette card reaches the controls below the fold:
+    // each stop is scrolled into view, on the way down and back up.
+    void theFocusedControlIsScrolledIntoView()
+    {
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(5);
+        QQuickItem *page = waitFor(QStringLiteral("settingsPage"));
+        QVERIFY(page);
+        QVERIFY(waitFor(QStringLiteral("paletteSelector")));
+        QVERIFY(page->property("contentHeight").toReal() > page->height());
+        find(QStringLiteral("rail5"))->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem *last = nullptr;
+        for (int step = 0; step < 60; ++step) {
+            QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            QQuickItem *item = focused();
+            QVERIFY(item);
+            if (!test::within(item, QStringLiteral("settingsPage")))
+                break;
+            last = item;
+            QTRY_VERIFY2(inViewOf(item, page), qPrintable(item->objectName()));
+        }
+        QVERIFY(last);
+        QVERIFY(page->property("contentY").toReal() > page->property("originY").toReal());
+        last->forceActiveFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 6; ++step) {
+            QTest::keyClick(m_view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_VERIFY2(inViewOf(focused(), page), qPrintable(focused()->objectName()));
+        }
+        // The keys scroll the page where the focused control leaves them.
+        QTest::keyClick(m_view.get(), Qt::Key_End);
+        QTRY_COMPARE(page->property("contentY").toReal(),
+                     page->property("contentHeight").toReal() - page->height() + page->property("originY").toReal());
+        QTest::keyClick(m_view.get(), Qt::Key_Home);
+        QTRY_COMPARE(page->property("contentY").toReal(), page->property("originY").toReal());
+    }
+
     void everySettingsControlShowsItsFocus()
     {
         startSignedIn(FakeAccounts::kConfirmed, true);
@@ -877,7 +1004,7 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
-    // and at a large window size, in light and dark, in Russian and Hindi:
+    // and at a large window size, in light and dark, in seven languages:
     // Settings, Tasks with a row's panel open, Support and News.
     void tabScreenshots_data()
     {
@@ -885,7 +1012,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QSize>("size");
         for (const char *theme : {"light", "dark"})
-            for (const char *language : {"ru", "hi"})
+            for (const char *language : {"en", "ru", "de", "ja", "zh", "hi", "ko"})
                 for (const QSize size : {QSize(800, 560), QSize(1580, 980)})
                     QTest::addRow("%s-%s-%dx%d", theme, language, size.width(), size.height())
                         << QString::fromLatin1(theme) << QString::fromLatin1(language) << size;

@@ -12,6 +12,12 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: view
+    }
 
     ColumnLayout {
         id: column

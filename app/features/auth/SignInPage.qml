@@ -68,6 +68,12 @@ Rectangle {
         contentHeight: Math.max(height, column.y + column.implicitHeight + 24)
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+        PageScroller {
+            id: pageScroller
+            flickable: scroller
+        }
 
         // Laid out by hand (a gap above an element is its top padding or a
         // spacer), so that the page reads no layouts module.
@@ -265,6 +271,10 @@ Rectangle {
             if (!page.settingsDialog) {
                 // Read by address on first use: the page's first frame reads none of it.
                 const component = Qt.createComponent(Qt.resolvedUrl("SignInSettingsDialog.qml"));
+                if (component.status !== Component.Ready) {
+                    console.warn("The settings dialog cannot be made:", component.errorString());
+                    return;
+                }
                 page.settingsDialog = component.createObject(page, { parent: page });
             }
             page.settingsDialog.open();

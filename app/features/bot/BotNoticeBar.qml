@@ -17,12 +17,11 @@ ColumnLayout {
     Repeater {
         model: bar.page.notices
         delegate: NoticeLine {
-            id: noticeLine
-            required property var notice
+            // Set from the model's field roles, each on its own.
+            required level
+            required text
+            required fixAnchor
             Layout.fillWidth: true
-            level: noticeLine.notice.level
-            text: noticeLine.notice.text
-            fixAnchor: noticeLine.notice.fixAnchor
             onFixRequested: (anchor) => bar.fixRequested(anchor)
         }
     }

@@ -150,12 +150,34 @@ Item {
                 Layout.fillHeight: true
                 currentIndex: homeModel.currentIndex
 
-                BotPage {}
-                TasksPage {}
-                SupportPage {}
-                NewsPage {}
-                AuthPage {}
-                SettingsPage {}
+                // Every page has the stack's size, shown or not: the stack
+                // sizes its current page alone, and a page laid out at its
+                // first size of nothing would be laid out anew on showing,
+                // its button captions measured for no room.
+                BotPage {
+                    width: pages.width
+                    height: pages.height
+                }
+                TasksPage {
+                    width: pages.width
+                    height: pages.height
+                }
+                SupportPage {
+                    width: pages.width
+                    height: pages.height
+                }
+                NewsPage {
+                    width: pages.width
+                    height: pages.height
+                }
+                AuthPage {
+                    width: pages.width
+                    height: pages.height
+                }
+                SettingsPage {
+                    width: pages.width
+                    height: pages.height
+                }
             }
             }
         }

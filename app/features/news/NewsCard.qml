@@ -4,18 +4,24 @@ import QtQuick.Layouts
 import Quenvale
 
 // One news post in a card: kind chip, pin, date, title, image, markdown body.
-// `post` is a map as News.posts holds them; `margin` the outer spacing
-// (default: 12 below the card only).
+// Its fields are News.posts' roles, so that a changed field re-evaluates its
+// own bindings; `margin` is the outer spacing (default: 12 below the card only).
 Rectangle {
     id: card
 
-    required property var post
+    required property string title
+    required property string body
+    required property string imageUrl
+    required property bool pinned
+    required property string kindLabel
+    required property bool warning
+    required property string dateText
     property var margin: undefined
     // What the card lies on: its fill may be translucent, and the image's
     // corner frame must match the fill as seen, not add to it.
     property color backdrop: Theme.palette.bg
 
-    readonly property color chipColor: card.post.warning ? Theme.palette.warning : Theme.palette.accentStrong
+    readonly property color chipColor: card.warning ? Theme.palette.warning : Theme.palette.accentStrong
 
     Layout.fillWidth: true
     Layout.bottomMargin: card.margin === undefined ? 12 : card.margin
@@ -51,7 +57,7 @@ Rectangle {
                 Text {
                     id: chipText
                     anchors.centerIn: parent
-                    text: card.post.kindLabel
+                    text: card.kindLabel
                     color: card.chipColor
                     font.pixelSize: 12
                     font.weight: Font.Medium
@@ -61,7 +67,7 @@ Rectangle {
 
             MaterialIcon {
                 objectName: "newsPin"
-                visible: card.post.pinned
+                visible: card.pinned
                 name: "push_pin"
                 size: 14
                 color: Theme.palette.textMuted
@@ -80,7 +86,7 @@ Rectangle {
             }
 
             Text {
-                text: card.post.dateText
+                text: card.dateText
                 color: Theme.palette.textMuted
                 font.pixelSize: 12
                 textFormat: Text.PlainText
@@ -90,7 +96,7 @@ Rectangle {
         SelectableText {
             objectName: "newsTitle"
             Layout.fillWidth: true
-            text: card.post.title
+            text: card.title
             textStyle: Theme.text.titleMedium
         }
 
@@ -99,14 +105,14 @@ Rectangle {
             id: imageBox
             objectName: "newsImage"
             Layout.fillWidth: true
-            visible: card.post.imageUrl.length > 0 && image.status === Image.Ready
+            visible: card.imageUrl.length > 0 && image.status === Image.Ready
             implicitHeight: image.status === Image.Ready && image.implicitWidth > 0
                             ? Math.min(image.implicitHeight * width / image.implicitWidth, 360) : 0
 
             Image {
                 id: image
                 anchors.fill: parent
-                source: card.post.imageUrl
+                source: card.imageUrl
                 asynchronous: true
                 fillMode: Image.PreserveAspectCrop
                 smooth: true
@@ -126,7 +132,7 @@ Rectangle {
         MarkdownView {
             objectName: "newsBody"
             Layout.fillWidth: true
-            text: card.post.body
+            text: card.body
         }
     }
 }

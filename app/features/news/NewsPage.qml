@@ -17,6 +17,13 @@ Flickable {
 
     readonly property bool firstLoad: News.loading && !News.loaded
 
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: page
+    }
+
     ColumnLayout {
         id: column
         width: Math.min(Theme.components.contentMaxWidth, page.width - 48)

@@ -13,6 +13,12 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: page
+    }
 
     ColumnLayout {
         id: column

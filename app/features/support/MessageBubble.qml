@@ -8,8 +8,10 @@ import Quenvale
 Item {
     id: bubble
 
-    required property var message
-    readonly property bool fromSupport: bubble.message.fromSupport
+    // The model's field roles: a changed field re-evaluates its own bindings.
+    required property bool fromSupport
+    required property string header
+    required property string body
 
     Layout.fillWidth: true
     implicitHeight: box.height
@@ -35,7 +37,7 @@ Item {
             SelectableText {
                 id: header
                 Layout.fillWidth: true
-                text: bubble.message.header
+                text: bubble.header
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
             }
@@ -43,7 +45,7 @@ Item {
                 id: body
                 objectName: "messageBody"
                 Layout.fillWidth: true
-                text: bubble.message.body
+                text: bubble.body
             }
         }
     }

@@ -20,6 +20,12 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: form
+    }
 
     NewTicketFormModel {
         id: draft
@@ -128,6 +134,10 @@ Flickable {
             error: draft.bodyError.length > 0
             text: draft.body
             onTextChanged: draft.body = text
+            onSubmitted: {
+                if (formSend.enabled)
+                    draft.send();
+            }
         }
         SelectableText {
             objectName: "bodyError"
@@ -151,6 +161,7 @@ Flickable {
             spacing: 8
 
             ActionButton {
+                id: formSend
                 objectName: "formSend"
                 iconName: "send"
                 text: L10n.supSend

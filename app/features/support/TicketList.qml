@@ -19,6 +19,12 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: list
+    }
 
     ColumnLayout {
         id: column
@@ -156,7 +162,7 @@ Flickable {
                 delegate: TicketRow {
                     id: ticketRow
                     objectName: "ticketRow"
-                    onActivated: list.openTicket(ticketRow.ticket.id)
+                    onActivated: list.openTicket(Support.tickets.keyAt(ticketRow.index))
                 }
             }
         }

@@ -6,7 +6,15 @@ import Quenvale
 Rectangle {
     id: row
 
-    required property var ticket
+    // The model's field roles: a changed field re-evaluates its own bindings.
+    required property int index
+    required property string numberText
+    required property string subject
+    required property bool hasReply
+    required property string statusLabel
+    required property string statusRole
+    required property string categoryLabel
+    required property string dateText
     signal activated
 
     Layout.fillWidth: true
@@ -21,7 +29,7 @@ Rectangle {
         anchors.fill: parent
         ringRadius: row.radius
         Accessible.role: Accessible.Button
-        Accessible.name: row.ticket.numberText + " " + row.ticket.subject
+        Accessible.name: row.numberText + " " + row.subject
         onClicked: row.activated()
     }
 
@@ -38,20 +46,20 @@ Rectangle {
 
             SelectableText {
                 objectName: "ticketNumber"
-                text: row.ticket.numberText
+                text: row.numberText
                 color: Theme.palette.textMuted
             }
             AppText {
                 objectName: "ticketSubject"
                 Layout.fillWidth: true
-                text: row.ticket.subject
-                font.weight: row.ticket.hasReply ? 700 : 500
+                text: row.subject
+                font.weight: row.hasReply ? 700 : 500
                 elide: Text.ElideRight
                 maximumLineCount: 1
             }
             Rectangle {
                 objectName: "ticketNewReply"
-                visible: row.ticket.hasReply
+                visible: row.hasReply
                 implicitWidth: badgeText.implicitWidth + 14
                 implicitHeight: badgeText.implicitHeight + 4
                 radius: height / 2
@@ -75,18 +83,18 @@ Rectangle {
 
             TicketStatusChip {
                 id: statusChip
-                label: row.ticket.statusLabel
-                role: row.ticket.statusRole
+                label: row.statusLabel
+                role: row.statusRole
             }
             SelectableText {
-                text: row.ticket.categoryLabel
+                text: row.categoryLabel
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
                 height: statusChip.height
                 verticalAlignment: Text.AlignVCenter
             }
             SelectableText {
-                text: row.ticket.dateText
+                text: row.dateText
                 textStyle: Theme.text.bodySmall
                 color: Theme.palette.textMuted
                 height: statusChip.height

@@ -19,6 +19,12 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: AppScrollBar {}
+    Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+    PageScroller {
+        id: pageScroller
+        flickable: view
+    }
 
     TicketViewModel {
         id: ticket
@@ -122,11 +128,16 @@ Flickable {
                 enabled: !ticket.busy
                 text: ticket.replyText
                 onTextChanged: ticket.replyText = text
+                onSubmitted: {
+                    if (replySend.enabled)
+                        ticket.sendReply();
+                }
             }
             RowLayout {
                 Layout.fillWidth: true
 
                 ActionButton {
+                    id: replySend
                     objectName: "replySend"
                     iconName: "send"
                     text: L10n.supSend

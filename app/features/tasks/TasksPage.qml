@@ -68,6 +68,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         ScrollBar.vertical: AppScrollBar {}
+        Keys.onPressed: (event) => pageScroller.scrollByKey(event)
+
+        PageScroller {
+            id: pageScroller
+            flickable: flick
+        }
 
         ColumnLayout {
             id: content

@@ -57,7 +57,19 @@ AppDialog {
 
             NewsCard {
                 width: dialog.availableWidth
-                post: dialog.post
+                title: dialog.post.title
+                body: dialog.post.body
+                imageUrl: dialog.post.imageUrl
+                pinned: dialog.post.pinned
+                kindLabel: dialog.post.kindLabel
+                warning: dialog.post.warning
+                dateText: dialog.post.dateText
+
+                // A link reached by Tab is scrolled into view: the card lies
+                // in the content of the view's Flickable.
+                PageScroller {
+                    flickable: parent.parent.parent as Flickable
+                }
                 margin: 0
                 backdrop: Theme.palette.surfaceHigh
             }

@@ -8,6 +8,7 @@ import Quenvale
 // with 8 between blocks. Every piece is escaped rich text that the mouse
 // selects and copies (one block at a time, with the text's menu on the right
 // button); a tapped link is opened in the browser when it is a web address.
+// Tab reaches each link in reading order, and Enter or Space opens it.
 ColumnLayout {
     id: view
 
@@ -62,6 +63,43 @@ ColumnLayout {
         }
         TextContextMenu {
             target: line
+        }
+
+        TextLinks {
+            id: links
+            document: line.textDocument
+        }
+        // A stop for the keyboard over each link; the pointer passes through
+        // it to the text, which selects and opens links itself.
+        Repeater {
+            model: links.links
+
+            delegate: PressArea {
+                id: stop
+
+                required property var modelData
+                // Read again whenever the text is laid out anew.
+                readonly property rect first: line.width, line.contentHeight, line.positionToRectangle(stop.modelData.start)
+                readonly property rect last: line.width, line.contentHeight, line.positionToRectangle(stop.modelData.end)
+
+                objectName: "markdownLink"
+                focusPolicy: Qt.TabFocus
+                containmentMask: QtObject {
+                    function contains(point: point): bool {
+                        return false;
+                    }
+                }
+                x: stop.first.x
+                y: stop.first.y
+                // A link that wraps is marked on its first line.
+                width: Math.max(4, (stop.last.y === stop.first.y ? stop.last.x : line.width) - stop.first.x)
+                height: stop.first.height
+                ringGap: 2
+                ringRadius: 2
+                Accessible.role: Accessible.Link
+                Accessible.name: line.getText(stop.modelData.start, stop.modelData.end)
+                onClicked: line.markdown.activateLink(stop.modelData.href)
+            }
         }
     }
 

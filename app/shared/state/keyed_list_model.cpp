@@ -34,29 +34,46 @@ QVariantMap KeyedListModel::get(int row) const
     return row >= 0 && row < m_rows.size() ? m_rows.at(row).fields : QVariantMap();
 }
 
+QString KeyedListModel::keyAt(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).key : QString();
+}
+
+namespace {
+
+// A row's identity: its key and its place among its likes, apart, so that no
+// key (whatever characters it holds) can stand for another row.
+struct Identity {
+    QString key;
+    int occurrence;
+    bool operator==(const Identity &) const = default;
+};
+
+size_t qHash(const Identity &id, size_t seed = 0) { return qHashMulti(seed, id.key, id.occurrence); }
+
+Identity identityOf(const KeyedListModel::Row &row) { return {row.key, row.occurrence}; }
+
+} // namespace
+
 void KeyedListModel::setRows(QList<Row> rows)
 {
     const qsizetype countBefore = m_rows.size();
-    // A repeated key becomes a key of its own, by its place among its likes.
     QHash<QString, int> seen;
-    for (Row &row : rows) {
-        const int earlier = seen[row.key]++;
-        if (earlier > 0)
-            row.key += QChar(0x1f) + QString::number(earlier);
-    }
-    QSet<QString> wanted;
+    for (Row &row : rows)
+        row.occurrence = seen[row.key]++;
+    QSet<Identity> wanted;
     wanted.reserve(rows.size());
     for (const Row &row : std::as_const(rows))
-        wanted.insert(row.key);
+        wanted.insert(identityOf(row));
 
     // Rows that went, from the end, a run at a time.
     for (qsizetype end = m_rows.size(); end > 0;) {
-        if (wanted.contains(m_rows.at(end - 1).key)) {
+        if (wanted.contains(identityOf(m_rows.at(end - 1)))) {
             --end;
             continue;
         }
         qsizetype first = end - 1;
-        while (first > 0 && !wanted.contains(m_rows.at(first - 1).key))
+        while (first > 0 && !wanted.contains(identityOf(m_rows.at(first - 1))))
             --first;
         beginRemoveRows(QModelIndex(), int(first), int(end - 1));
         m_rows.remove(first, end - first);
@@ -65,14 +82,16 @@ void KeyedListModel::setRows(QList<Row> rows)
     }
 
     // Every row left stays; the new ones come in runs, the others move into place.
-    QSet<QString> staying;
+    // Identities are unique, so a staying row not yet in place is further down.
+    QSet<Identity> staying;
     staying.reserve(m_rows.size());
     for (const Row &row : std::as_const(m_rows))
-        staying.insert(row.key);
+        staying.insert(identityOf(row));
     for (qsizetype i = 0; i < rows.size();) {
-        if (!staying.contains(rows.at(i).key)) {
+        const Identity want = identityOf(rows.at(i));
+        if (!staying.contains(want)) {
             qsizetype end = i + 1;
-            while (end < rows.size() && !staying.contains(rows.at(end).key))
+            while (end < rows.size() && !staying.contains(identityOf(rows.at(end))))
                 ++end;
             beginInsertRows(QModelIndex(), int(i), int(end - 1));
             m_rows.insert(i, end - i, Row{});
@@ -82,9 +101,9 @@ void KeyedListModel::setRows(QList<Row> rows)
             i = end;
             continue;
         }
-        if (m_rows.at(i).key != rows.at(i).key) {
+        if (identityOf(m_rows.at(i)) != want) {
             qsizetype from = i + 1;
-            while (m_rows.at(from).key != rows.at(i).key)
+            while (identityOf(m_rows.at(from)) != want)
                 ++from;
             beginMoveRows(QModelIndex(), int(from), int(from), QModelIndex(), int(i));
             m_rows.move(from, i);

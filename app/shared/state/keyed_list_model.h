@@ -20,9 +20,12 @@ class KeyedListModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     struct Row {
-        // Unique in a list; a repeated key counts as a further row of its own.
+        // A repeated key counts as a further row of its own: the row is known
+        // by its key together with its place among the rows of that key.
         QString key;
         QVariantMap fields;
+        // Set by setRows: how many rows before this one have the same key.
+        int occurrence = 0;
     };
 
     // `itemRole` names the role of the whole map; `fields` the roles of its fields.
@@ -36,6 +39,8 @@ public:
     const QList<Row> &rows() const { return m_rows; }
     // The whole map of a row; empty outside the list.
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The key of a row; empty outside the list.
+    Q_INVOKABLE QString keyAt(int row) const;
 
     // Makes the list this one, telling each difference to the views.
     void setRows(QList<Row> rows);

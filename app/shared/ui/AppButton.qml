@@ -39,6 +39,17 @@ T.Button {
     font: Theme.components.buttonLabelFont
     opacity: look.opacity
 
+    // Enter and Return press a focused button as Space does (the template
+    // takes Space alone); inside a dialog its Enter shortcut comes first.
+    Keys.onReturnPressed: (event) => control.pressByKey(event)
+    Keys.onEnterPressed: (event) => control.pressByKey(event)
+
+    function pressByKey(event) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            control.clicked();
+    }
+
     contentItem: Text {
         text: control.text
         font: control.font

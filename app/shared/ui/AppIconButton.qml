@@ -21,6 +21,16 @@ ToolButton {
     hoverEnabled: true
     Accessible.name: control.label
 
+    // Enter and Return press it as Space does.
+    Keys.onReturnPressed: (event) => control.pressByKey(event)
+    Keys.onEnterPressed: (event) => control.pressByKey(event)
+
+    function pressByKey(event) {
+        event.accepted = true;
+        if (!event.isAutoRepeat)
+            control.clicked();
+    }
+
     contentItem: MaterialIcon {
         name: control.iconName
         size: 20

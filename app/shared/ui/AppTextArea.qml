@@ -6,6 +6,8 @@ import Quenvale
 // `minimumLines` and at most `maximumLines` lines tall, then it scrolls
 // inside; `maximumLength` caps the text and shows a counter; `error` draws
 // the error border. The right button gives the usual menu of a text.
+// Tab and Shift+Tab move the focus on, as in every other field (a tab is
+// never typed), and Ctrl+Enter asks for the text to be sent (`submitted`).
 ScrollView {
     id: root
 
@@ -16,6 +18,8 @@ ScrollView {
     property int maximumLength: -1
     property bool error: false
     readonly property real lineHeight: metrics.height
+
+    signal submitted()
 
     implicitHeight: Math.min(Math.max(area.implicitHeight, minimumLines * lineHeight + area.topPadding + area.bottomPadding),
                              maximumLines * lineHeight + area.topPadding + area.bottomPadding)
@@ -40,6 +44,27 @@ ScrollView {
         selectionColor: Theme.scheme.primary
         selectedTextColor: Theme.scheme.onPrimary
         Accessible.name: area.placeholderText
+
+        Keys.onTabPressed: (event) => area.moveFocus(event, true)
+        Keys.onBacktabPressed: (event) => area.moveFocus(event, false)
+        Keys.onReturnPressed: (event) => area.submitByKey(event)
+        Keys.onEnterPressed: (event) => area.submitByKey(event)
+
+        function moveFocus(event, forward) {
+            event.accepted = true;
+            const next = area.nextItemInFocusChain(forward);
+            if (next && next !== area)
+                next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason);
+        }
+        function submitByKey(event) {
+            if (!(event.modifiers & Qt.ControlModifier)) {
+                event.accepted = false;
+                return;
+            }
+            event.accepted = true;
+            if (!event.isAutoRepeat)
+                root.submitted();
+        }
 
         onTextChanged: {
             if (root.maximumLength > 0 && area.length > root.maximumLength)

@@ -23,8 +23,11 @@ Item {
     // there the label moves so that the body of a plain letter (one with
     // nothing above or below it), not the line box, is centred.
     readonly property bool bodyCentred: Theme.localeTag === "hi"
-    // What stands before the text: the spinner, the icon or nothing.
-    readonly property real leadWidth: label.busy ? 16 : icon.visible ? label.iconSize : 0
+    readonly property bool hasIcon: !label.busy && label.iconName.length > 0
+    // What stands before the text: the spinner, the icon or nothing. Read
+    // from the properties, never from the icon's visibility, which is false
+    // while the page is hidden: a label measured then would be cut once shown.
+    readonly property real leadWidth: label.busy ? 16 : label.hasIcon ? label.iconSize : 0
     readonly property real leadRoom: label.leadWidth > 0 ? label.leadWidth + label.spacing : 0
     // A centred label's room on either side; the layout's spacing stands
     // beside its fillers too.
@@ -58,7 +61,7 @@ Item {
     }
     MaterialIcon {
         id: icon
-        visible: !label.busy && label.iconName.length > 0
+        visible: label.hasIcon
         name: label.iconName
         size: label.iconSize
         color: label.color

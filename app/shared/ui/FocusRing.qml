@@ -1,8 +1,10 @@
 import QtQuick
 import Quenvale
 
-// The one mark of keyboard focus: a ring in the accent colour just outside
-// the control, shown while `shown` (a control's visualFocus).
+// The one mark of keyboard focus: a ring in the text colour just outside the
+// control, shown while `shown` (a control's visualFocus). Not the accent: an
+// on switch, a checked box and a filled button are the accent themselves,
+// and the text colour stands out from every surface of every palette.
 Rectangle {
     id: ring
 
@@ -17,7 +19,7 @@ Rectangle {
     visible: ring.shown
     color: "transparent"
     border.width: 2
-    border.color: Theme.palette.accent
+    border.color: Theme.palette.text
     z: 100
     Accessible.ignored: true
 }

@@ -4,7 +4,8 @@ import Quenvale
 // An ActionButton's look and behaviour on Qt Quick alone, without the
 // controls' templates: the first screen's buttons (the sign-in page's), which
 // show before the controls' modules are read. It is clicked by the left
-// button released on it, by Space while it has the focus, and by an
+// button released on it, by Space, Enter or Return while it has the focus
+// (on the key's release, as the template does for Space), and by an
 // assistive tool's press; a click by the pointer takes the focus without
 // showing it.
 Item {
@@ -54,14 +55,19 @@ Item {
     }
     onEnabledChanged: control.keyDown = false
 
+    function isPressKey(key) {
+        return key === Qt.Key_Space || key === Qt.Key_Return || key === Qt.Key_Enter;
+    }
+
     Keys.onPressed: (event) => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat) {
-            control.keyDown = true;
+        if (control.isPressKey(event.key)) {
             event.accepted = true;
+            if (!event.isAutoRepeat)
+                control.keyDown = true;
         }
     }
     Keys.onReleased: (event) => {
-        if (event.key === Qt.Key_Space && !event.isAutoRepeat && control.keyDown) {
+        if (control.isPressKey(event.key) && !event.isAutoRepeat && control.keyDown) {
             control.keyDown = false;
             event.accepted = true;
             control.clicked();

@@ -12,10 +12,14 @@ Item {
     required property var target
     readonly property bool editable: !root.target.readOnly
     readonly property bool secret: root.target.echoMode !== undefined && root.target.echoMode !== TextInput.Normal
-    // The selection when the menu opened: the menu takes the focus, and the
-    // text then drops its selection.
+    // The selection and caret when the menu opened: the menu takes the focus,
+    // and the text then drops its selection.
     property int selectionStart: 0
     property int selectionEnd: 0
+    property int cursorPosition: 0
+    // The chosen item's action, run once the menu has closed and the text has
+    // its focus back.
+    property var pending: null
     // Made by address on the first right click: a screen of fields shows
     // before the controls' style has loaded.
     property var menu: null
@@ -23,18 +27,44 @@ Item {
     anchors.fill: parent
 
     function open(x, y) {
-        root.target.select(root.selectionStart, root.selectionEnd);
-        if (!root.menu)
-            root.menu = Qt.createComponent(Qt.resolvedUrl("TextMenuPopup.qml")).createObject(root, { owner: root });
+        root.restoreSelection();
+        if (!root.menu) {
+            const component = Qt.createComponent(Qt.resolvedUrl("TextMenuPopup.qml"));
+            if (component.status !== Component.Ready) {
+                console.warn("The text menu cannot be made:", component.errorString());
+                return;
+            }
+            root.menu = component.createObject(root, { owner: root });
+        }
+        root.pending = null;
         root.menu.popup(root, x, y);
     }
 
-    // Back on the text with its selection, then the action.
-    function act(action) {
-        root.menu.close();
+    function restoreSelection() {
+        if (root.selectionEnd > root.selectionStart && root.cursorPosition === root.selectionStart)
+            root.target.select(root.selectionEnd, root.selectionStart);
+        else if (root.selectionEnd > root.selectionStart)
+            root.target.select(root.selectionStart, root.selectionEnd);
+        else
+            root.target.cursorPosition = root.cursorPosition;
+    }
+
+    // However the menu closed (an item, Escape, a click elsewhere), the text
+    // it was opened on has the focus again, with its caret and selection:
+    // the window would give it to the page's last focused field, where a
+    // password typed on would show.
+    function closed() {
         root.target.forceActiveFocus();
-        root.target.select(root.selectionStart, root.selectionEnd);
-        action();
+        root.restoreSelection();
+        const action = root.pending;
+        root.pending = null;
+        if (action)
+            action();
+    }
+
+    function act(action) {
+        root.pending = action;
+        root.menu.close();
     }
 
     // Takes the press for itself: the text would move its cursor there and
@@ -47,6 +77,7 @@ Item {
             if (pressed) {
                 root.selectionStart = root.target.selectionStart;
                 root.selectionEnd = root.target.selectionEnd;
+                root.cursorPosition = root.target.cursorPosition;
             }
         }
         onTapped: (point) => root.open(point.position.x, point.position.y)

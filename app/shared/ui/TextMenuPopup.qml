@@ -9,6 +9,8 @@ AppMenu {
 
     objectName: "textContextMenu"
 
+    onClosed: menu.owner.closed()
+
     AppMenuItem {
         objectName: "undoItem"
         shown: menu.owner.editable && !menu.owner.secret

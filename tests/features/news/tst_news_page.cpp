@@ -6,6 +6,7 @@
 #include "shared/ui/shown_text.h"
 #include "support/coro_test.h"
 #include "support/harness_view.h"
+#include "support/keyboard_focus.h"
 #include "support/quick_items.h"
 #include "support/screenshot_rows.h"
 #include "support/text_drag.h"
@@ -269,6 +270,88 @@ private Q_SLOTS:
         QCOMPARE(doc->property("parseCount").toInt(), 2);
         QMetaObject::invokeMethod(doc.get(), "activateLink", Q_ARG(QString, QStringLiteral("0")));
         QTRY_COMPARE(rig().host.urls.opened, QStringList{QStringLiteral("https://other.quenvale.example")});
+    }
+
+    // Tab reaches each link of a post in reading order, with its focus ring,
+    // and Enter or Space opens it; a list item's link included.
+    void tabReachesEachLinkInReadingOrder()
+    {
+        news().add(QStringLiteral("en"), QStringLiteral("links"), hoursAgo(1), false,
+                   Json{{"title", "Links"},
+                        {"body",
+                         "See [one](https://a.quenvale.example/1) and [two](https://a.quenvale.example/2), "
+                         "then more.\n\n- an item with [three](https://a.quenvale.example/3)"}});
+        show();
+        test::await(cubit().refresh());
+        QTRY_COMPARE(all(QStringLiteral("newsTitle")).size(), 1);
+        find(QStringLiteral("newsRefresh"))->forceActiveFocus(Qt::TabFocusReason);
+        QStringList opened;
+        for (int i = 1; i <= 3; ++i) {
+            QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            QQuickItem *link = m_view->activeFocusItem();
+            QVERIFY(link);
+            QCOMPARE(link->objectName(), QStringLiteral("markdownLink"));
+            QVERIFY(test::showsFocusRing(link));
+            QVERIFY(link->width() > 8 && link->height() > 8);
+            QTest::keyClick(m_view.get(), i == 2 ? Qt::Key_Space : Qt::Key_Return);
+            opened << QStringLiteral("https://a.quenvale.example/%1").arg(i);
+            QTRY_COMPARE(rig().host.urls.opened, opened);
+        }
+        QTest::keyClick(m_view.get(), Qt::Key_Tab);
+        QVERIFY(m_view->activeFocusItem()->objectName() != QLatin1String("markdownLink"));
+    }
+
+    // The page scrolls by the usual keys, Tab reaches "More" at the end, and
+    // whatever the keyboard focuses is brought into view.
+    void theKeysScrollThePageAndFollowTheFocus()
+    {
+        const std::string body =
+            QStringLiteral("A paragraph that wraps over a few lines of the card. ").repeated(6).toStdString();
+        for (int i = 0; i < 12; ++i)
+            news().add(QStringLiteral("en"), QStringLiteral("p%1").arg(i), hoursAgo(1 + i), false,
+                       Json{{"title", QStringLiteral("Post %1").arg(i).toStdString()},
+                            {"body", body + " [link](https://a.quenvale.example/" + std::to_string(i) + ")"}});
+        show();
+        test::await(cubit().refresh());
+        QTRY_VERIFY(shown(QStringLiteral("newsMore")));
+        QQuickItem *page = find(QStringLiteral("newsPage"));
+        QTRY_VERIFY(page->property("contentHeight").toReal() > 2 * page->height());
+        const auto y = [page] { return page->property("contentY").toReal(); };
+        const auto bottom = [page] {
+            return page->property("contentHeight").toReal() - page->height() + page->property("originY").toReal();
+        };
+        const auto inView = [page](QQuickItem *item) {
+            const QRectF area = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
+            return area.top() >= -0.5 && area.bottom() <= page->height() + 0.5;
+        };
+        find(QStringLiteral("newsRefresh"))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_view.get(), Qt::Key_PageDown);
+        QTRY_VERIFY(y() > page->height() / 2);
+        QTest::keyClick(m_view.get(), Qt::Key_Up);
+        const qreal afterUp = y();
+        QTest::keyClick(m_view.get(), Qt::Key_Down);
+        QTRY_VERIFY(y() > afterUp);
+        QTest::keyClick(m_view.get(), Qt::Key_End);
+        QTRY_COMPARE(y(), bottom());
+        QTest::keyClick(m_view.get(), Qt::Key_PageUp);
+        QTRY_VERIFY(y() < bottom());
+        QTest::keyClick(m_view.get(), Qt::Key_Home);
+        QTRY_COMPARE(y(), page->property("originY").toReal());
+
+        // Every stop on the way down is in view, "More" the last of them.
+        QQuickItem *more = find(QStringLiteral("newsMore"));
+        QQuickItem *reached = nullptr;
+        for (int step = 0; step < 40 && reached != more; ++step) {
+            QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            reached = m_view->activeFocusItem();
+            QVERIFY(reached);
+            QVERIFY2(inView(reached), qPrintable(reached->objectName()));
+        }
+        QCOMPARE(reached, more);
+        for (int step = 0; step < 5; ++step) {
+            QTest::keyClick(m_view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY(inView(m_view->activeFocusItem()));
+        }
     }
 
     // A drag over a post's title or over a paragraph of its body selects it,

@@ -67,6 +67,7 @@ class TestSupportPage : public QObject {
         collect(m_view->contentItem());
         return found;
     }
+    QQuickItem *focused() const { return m_view->activeFocusItem(); }
     QString text(const QString &name) const { return find(name) ? find(name)->property("text").toString() : QString(); }
     void signIn(const QString &email = FakeAccounts::kConfirmed)
     {
@@ -330,6 +331,55 @@ private Q_SLOTS:
         QTRY_VERIFY(ticket->property("replyText").toString().isEmpty());
         QCOMPARE(desk().tickets().first().messages.size(), before + 1);
         QVERIFY(!shown(QStringLiteral("ticketError")));
+    }
+
+    // Tab and Shift+Tab leave a multi-line field as they leave any other
+    // (no tab is typed), and Ctrl+Enter asks for the text to be sent.
+    void multiLineFieldsPassTabOnAndCtrlEnterSends_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a request's reply") << "replyField"
+                                           << "replySend";
+        QTest::newRow("a new request's details") << "bodyField"
+                                                 << "formSend";
+    }
+    void multiLineFieldsPassTabOnAndCtrlEnterSends()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, next);
+        signIn();
+        show();
+        const bool reply = field == QLatin1String("replyField");
+        if (reply)
+            openTicket(QStringLiteral("waiting_user"));
+        else
+            openForm();
+        QQuickItem *frame = find(field);
+        QVERIFY(frame);
+        QQuickItem *area = nullptr;
+        for (QQuickItem *item : frame->findChildren<QQuickItem *>())
+            if (item->inherits("QQuickTextEdit"))
+                area = item;
+        QVERIFY(area);
+        area->forceActiveFocus(Qt::TabFocusReason);
+        test::typeText(m_view.get(), QStringLiteral("Log"));
+        QTest::keyClick(m_view.get(), Qt::Key_Tab);
+        QCOMPARE(area->property("text").toString(), QStringLiteral("Log"));
+        QVERIFY(!test::within(focused(), field));
+        QVERIFY2(test::within(focused(), next), qPrintable(focused()->objectName()));
+        QTest::keyClick(m_view.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), area);
+        QCOMPARE(area->property("text").toString(), QStringLiteral("Log"));
+
+        QTest::keyClick(m_view.get(), Qt::Key_Return, Qt::ControlModifier);
+        if (reply) {
+            QTRY_COMPARE(rig().backend.requestsTo(fake::routes::supportReply).size(), 1);
+        } else {
+            // Sent: the missing subject's error shows.
+            QTRY_VERIFY(!object(QStringLiteral("newTicketModel"))->property("subjectError").toString().isEmpty());
+        }
+        QVERIFY(!area->property("text").toString().contains(u'\n'));
     }
 
     // A drag over support's reply selects it and Ctrl+C copies it as written;

@@ -31,6 +31,28 @@ QString specOf(const KeyedListModel &model)
     return items.join(u' ');
 }
 
+// Rows of the given keys, each with a field unique to its place.
+QList<KeyedListModel::Row> rowsKeyed(const QStringList &keys)
+{
+    QList<KeyedListModel::Row> rows;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        rows.append({keys.at(i), QVariantMap{{QStringLiteral("value"), keys.at(i) + u'#' + QString::number(i)}}});
+    return rows;
+}
+
+// Empty when the model holds exactly these rows, in order; else what differs.
+QString mismatch(const KeyedListModel &model, const QStringList &keys)
+{
+    if (model.rowCount() != keys.size())
+        return QStringLiteral("%1 rows, not %2").arg(model.rowCount()).arg(keys.size());
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QString value = keys.at(i) + u'#' + QString::number(i);
+        if (model.rows().at(i).key != keys.at(i) || model.data(model.index(i), Qt::UserRole + 2) != value)
+            return QStringLiteral("row %1 is not %2").arg(i).arg(value);
+    }
+    return {};
+}
+
 } // namespace
 
 class TestKeyedListModel : public QObject {
@@ -106,6 +128,56 @@ private Q_SLOTS:
         QCOMPARE(layout.size(), 0);
         QCOMPARE(count.size(), rowsOf(before).size() == rowsOf(after).size() ? 0 : 1);
         QCOMPARE(model.property("count").toInt(), int(rowsOf(after).size()));
+    }
+
+    // Keys come from the backend and from free text: a key that looks like a
+    // repeated key's second row, control characters and empty keys are keys.
+    void oddKeysKeepEveryRow_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        const QString unit(QChar(0x1f));
+        QTest::newRow("a key like a repeat's, then the repeat")
+            << QStringList{"a" + unit + "1", "b"} << QStringList{"a" + unit + "1", "a", "a"};
+        QTest::newRow("the repeat first, then a key like it")
+            << QStringList{"a", "a"} << QStringList{"a" + unit + "1", "a", "a"};
+        QTest::newRow("three of one key, reordered among others")
+            << QStringList{"x", "a", "a", "y", "a"} << QStringList{"a", "y", "a", "x", "a"};
+        QTest::newRow("empty and control keys") << QStringList{"", unit, "\n", QString(QChar(0))}
+                                                << QStringList{QString(QChar(0)), "", "", unit, unit + unit};
+    }
+    void oddKeysKeepEveryRow()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        KeyedListModel model("item", {"value"});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.setRows(rowsKeyed(before));
+        QCOMPARE(mismatch(model, before), QString());
+        model.setRows(rowsKeyed(after));
+        QCOMPARE(mismatch(model, after), QString());
+    }
+
+    // Every change between every two lists of up to three rows over keys that
+    // repeat and look like one another.
+    void everyChangeBetweenShortListsHolds()
+    {
+        const QStringList alphabet{"a", QStringLiteral("a\x1f") + u'1', "b", QString(QChar(0x1f))};
+        QList<QStringList> lists{{}};
+        for (qsizetype from = 0; from < lists.size() && lists.at(from).size() < 3; ++from)
+            for (const QString &key : alphabet)
+                lists.append(lists.at(from) + QStringList{key});
+        for (const QStringList &before : std::as_const(lists)) {
+            for (const QStringList &after : std::as_const(lists)) {
+                KeyedListModel model("item", {"value"});
+                model.setRows(rowsKeyed(before));
+                model.setRows(rowsKeyed(after));
+                const QString wrong = mismatch(model, after);
+                if (!wrong.isEmpty())
+                    QFAIL(qPrintable(before.join(u',') + QStringLiteral(" -> ") + after.join(u',')
+                                     + QStringLiteral(": ") + wrong));
+            }
+        }
     }
 
     // A data change names the whole map's role and the fields that changed.

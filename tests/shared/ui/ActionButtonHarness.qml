@@ -66,6 +66,16 @@ ThemeRoot {
             ActionButton {
                 text: "Neighbour"
             }
+            AppIconButton {
+                property int clicks: 0
+                objectName: "iconProbe"
+                iconName: "refresh"
+                label: "Probe"
+                onClicked: clicks += 1
+            }
+            AppIconButton {
+                iconName: "refresh"
+            }
         }
         Row {
             spacing: 16

@@ -125,13 +125,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<int>("clicks");
         QTest::addColumn<bool>("ringShown");
-        for (const char *probe : {"tapProbe", "templateProbe"}) {
+        for (const char *probe : {"tapProbe", "templateProbe", "iconProbe"}) {
             const QString p = QString::fromLatin1(probe);
             QTest::addRow("%s: left click", probe) << p << "click" << true << 1 << false;
             QTest::addRow("%s: released outside", probe) << p << "release outside" << true << 0 << false;
             QTest::addRow("%s: right click", probe) << p << "right click" << true << 0 << false;
             QTest::addRow("%s: Space after Tab", probe) << p << "space" << true << 1 << true;
-            QTest::addRow("%s: Enter after Tab", probe) << p << "enter" << true << 0 << true;
+            QTest::addRow("%s: Return after Tab", probe) << p << "return" << true << 1 << true;
+            QTest::addRow("%s: keypad Enter after Tab", probe) << p << "enter" << true << 1 << true;
             QTest::addRow("%s: disabled, left click", probe) << p << "click" << false << 0 << false;
             QTest::addRow("%s: disabled, Space", probe) << p << "space" << false << 0 << false;
         }
@@ -162,12 +163,15 @@ private Q_SLOTS:
             QTest::mousePress(view, Qt::LeftButton, {}, centre);
             QTest::mouseMove(view, centre + QPoint(int(button->width()), 0));
             QTest::mouseRelease(view, Qt::LeftButton, {}, centre + QPoint(int(button->width()), 0));
-        } else if (how == QLatin1String("space") || how == QLatin1String("enter")) {
+        } else if (how == QLatin1String("space") || how == QLatin1String("return") || how == QLatin1String("enter")) {
             // Tab from the button before it, as the keyboard reaches it.
             button->nextItemInFocusChain(false)->forceActiveFocus(Qt::TabFocusReason);
             QTest::keyClick(view, Qt::Key_Tab);
             QCOMPARE(button->hasActiveFocus(), enabled);
-            QTest::keyClick(view, how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
+            if (how == QLatin1String("enter"))
+                QTest::keyClick(view, Qt::Key_Enter, Qt::KeypadModifier);
+            else
+                QTest::keyClick(view, how == QLatin1String("space") ? Qt::Key_Space : Qt::Key_Return);
         } else {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
             QVERIFY(accessible && accessible->actionInterface());

@@ -166,8 +166,61 @@ private Q_SLOTS:
         QFETCH(QStringList, items);
         QVERIFY(openMenu(find(name)));
         QCOMPARE(menuItems(), items);
+        // Sentence case, as every other text.
+        QCOMPARE(find(QStringLiteral("selectAllItem"))->property("text").toString(), QStringLiteral("Select all"));
         QTest::keyClick(m_view.get(), Qt::Key_Escape);
         QTRY_VERIFY(!openedMenu() && !find(QStringLiteral("selectAllItem")));
+    }
+
+    // The menu opened on a field that lacked the focus, then closed by Escape:
+    // what is typed next goes to that field at its caret, never to the field
+    // that had the focus before (a password would show there).
+    void escapeGivesTheFocusBackToTheMenusField_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("password") << "password";
+        QTest::newRow("field") << "field";
+        QTest::newRow("area") << "area";
+        QTest::newRow("read-only text") << "plain";
+    }
+    void escapeGivesTheFocusBackToTheMenusField()
+    {
+        QFETCH(QString, name);
+        QQuickItem *item = name == QStringLiteral("area") ? areaText() : find(name);
+        QVERIFY(item);
+        const bool editable = !item->property("readOnly").toBool();
+        if (editable)
+            item->setProperty("text", QStringLiteral("ab"));
+        item->setProperty("cursorPosition", 1);
+        QQuickItem *other =
+            find(name == QStringLiteral("field") ? QStringLiteral("password") : QStringLiteral("field"));
+        other->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(other->hasActiveFocus());
+        QVERIFY(openMenu(item));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!openedMenu());
+        QTRY_VERIFY(item->hasActiveFocus());
+        QCOMPARE(item->property("cursorPosition").toInt(), 1);
+        QTest::keyClick(m_view.get(), Qt::Key_X);
+        QCOMPARE(other->property("text").toString(), QString());
+        if (editable)
+            QCOMPARE(item->property("text").toString(), QStringLiteral("axb"));
+    }
+
+    // A selection made backwards keeps its caret at its start once the menu
+    // has closed: Shift+Left goes on from there.
+    void theSelectionAndCaretSurviveTheMenu()
+    {
+        QQuickItem *field = find(QStringLiteral("field"));
+        field->setProperty("text", QStringLiteral("abcd"));
+        field->forceActiveFocus(Qt::TabFocusReason);
+        QMetaObject::invokeMethod(field, "select", Q_ARG(int, 3), Q_ARG(int, 1));
+        QCOMPARE(field->property("cursorPosition").toInt(), 1);
+        QVERIFY(openMenu(field));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("selectedText").toString(), QStringLiteral("bc"));
+        QCOMPARE(field->property("cursorPosition").toInt(), 1);
     }
 
     // The menu acts on the selection it was opened on, although it takes the

@@ -1,3 +1,5 @@
+#include "support/contrast.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFont>
@@ -6,6 +8,7 @@
 #include <QPalette>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -217,6 +220,38 @@ private slots:
         QCOMPARE(role("button", "buttonText"), QColor("#15171C"));
         QCOMPARE(role("tip", "toolTipBase"), QColor("#15171C"));
         QCOMPARE(root->property("color").value<QColor>(), QColor("#F5F6F8"));
+    }
+
+    // The focus ring stands out at 3:1 at least from the page, a card on it
+    // and a dialog's surface, in both variants of every palette.
+    void theFocusRingStandsOutInEveryPalette_data()
+    {
+        QTest::addColumn<QString>("palette");
+        QTest::addColumn<QString>("mode");
+        for (const char *id : {"mono", "gold", "teal", "ruby", "emerald", "sapphire", "amber", "sakura", "ice"})
+            for (const char *mode : {"dark", "light"})
+                QTest::addRow("%s %s", id, mode) << QString::fromLatin1(id) << QString::fromLatin1(mode);
+    }
+    void theFocusRingStandsOutInEveryPalette()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, mode);
+        m_theme->setProperty("paletteId", palette);
+        m_theme->setProperty("themeMode", mode);
+        auto root = create("import QtQuick\nimport Quenvale\nItem { property alias ring: ring\n"
+                           "FocusRing { id: ring; shown: true } }");
+        QVERIFY(root);
+        auto *item = root->property("ring").value<QQuickItem *>();
+        QVERIFY(item);
+        const QColor colour = QQmlProperty::read(item, QStringLiteral("border.color")).value<QColor>();
+        const QColor bg = paletteColor("bg");
+        const QColor card = bf::test::over(sub("components")->property("cardColor").value<QColor>(), bg);
+        for (const auto &[name, surface] :
+             {std::pair{"page", bg}, std::pair{"card", card}, std::pair{"dialog", paletteColor("surfaceHigh")}})
+            QVERIFY2(bf::test::contrast(colour, surface) >= 3.0,
+                     qPrintable(QStringLiteral("%1 on the %2: %3:1")
+                                    .arg(colour.name(), QLatin1String(name))
+                                    .arg(bf::test::contrast(colour, surface), 0, 'f', 2)));
     }
 
     // The root shows the theme's background over its area and nothing of it
