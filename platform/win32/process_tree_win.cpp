@@ -43,7 +43,12 @@ void prepareProcessTree(QProcess &process)
     });
 }
 
-void guardProcessTree(QProcess &process, const std::string &)
+QCoro::Task<StartedProgram> startedProgram(QProcess *process)
+{
+    co_return StartedProgram{process ? process->processId() : 0, {}};
+}
+
+void guardProcessTree(QProcess &process)
 {
     const quintptr job = process.property(kTreeJob).value<quintptr>();
     if (!job)
@@ -118,7 +123,7 @@ ForeignProcess::~ForeignProcess()
 
 bool ForeignProcess::hasEnded() const { return m_ended || win32::processHasEnded(LongToHandle(m_handle)); }
 
-void ForeignProcess::killTree(const std::string &)
+void ForeignProcess::killTree()
 {
     if (hasEnded())
         return;

@@ -8,13 +8,108 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <dirent.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace bf;
 using namespace bf::test;
+
+namespace {
+
+// A bot whose tree leaves its reach every way it can: a grandchild in a session
+// of its own, an orphan (its parent gone), a nohup member, and a chain that
+// forks and ends every 5 ms. Each inherits the entry that the test looks for.
+const QByteArray kLeavingTree = "#!/bin/sh\n"
+                                "/usr/bin/setsid /bin/sleep 1000 &\n"
+                                "/bin/sh -c '/bin/sleep 1000 &'\n"
+                                "/usr/bin/nohup /bin/sleep 1000 >/dev/null 2>&1 &\n"
+                                "/usr/bin/python3 -c 'import os, time\n"
+                                "for i in range(20000):\n"
+                                "    time.sleep(0.005)\n"
+                                "    if os.fork(): os._exit(0)' &\n"
+                                "/bin/sleep 1000 &\n"
+                                "wait\n";
+// The bot itself, the four members and the chain's current hop.
+constexpr int kLeavingTreeSize = 6;
+
+struct TreeProcess {
+    qint64 pid;
+    char state;
+};
+
+// This user's live processes whose environment holds `mark`. Only the test's
+// own processes carry it, so only they are ever signalled.
+QList<TreeProcess> treeProcesses(const QByteArray &mark)
+{
+    QList<TreeProcess> found;
+    DIR *proc = ::opendir("/proc");
+    if (!proc)
+        return found;
+    while (const dirent *entry = ::readdir(proc)) {
+        bool ok = false;
+        const qint64 pid = QByteArray(entry->d_name).toLongLong(&ok);
+        struct stat st {};
+        const QByteArray folder = "/proc/" + QByteArray(entry->d_name);
+        if (!ok || pid <= 0 || ::stat(folder.constData(), &st) != 0 || st.st_uid != ::geteuid())
+            continue;
+        QFile environ(QString::fromLatin1(folder + "/environ"));
+        QFile stat(QString::fromLatin1(folder + "/stat"));
+        if (!environ.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+            continue;
+        if (!environ.readAll().split('\0').contains(mark))
+            continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype at = text.lastIndexOf(')') + 2;
+        const char state = at > 1 && at < text.size() ? text.at(at) : '?';
+        if (state != 'Z' && state != 'X' && state != '?')
+            found.append({pid, state});
+    }
+    ::closedir(proc);
+    return found;
+}
+
+QString describe(const QList<TreeProcess> &processes)
+{
+    QStringList parts;
+    for (const TreeProcess &process : processes)
+        parts.append(QStringLiteral("%1 %2").arg(process.pid).arg(QLatin1Char(process.state)));
+    return parts.join(QStringLiteral(", "));
+}
+
+// Kills what is left of a tree, whatever the test's outcome.
+struct TreeCleanup {
+    QByteArray mark;
+    ~TreeCleanup()
+    {
+        for (int round = 0; round < 50; ++round) {
+            const QList<TreeProcess> left = treeProcesses(mark);
+            if (left.isEmpty())
+                return;
+            for (const TreeProcess &process : left)
+                ::kill(pid_t(process.pid), SIGKILL);
+            QTest::qWait(20);
+        }
+    }
+};
+
+QByteArray newTreeMark()
+{
+    static int made = 0;
+    return "BF_TEST_TREE=" + QByteArray::number(QCoreApplication::applicationPid()) + "-" + QByteArray::number(++made);
+}
+
+bool waitForLine(QProcess &process)
+{
+    return QTest::qWaitFor([&] { return process.canReadLine() || process.state() == QProcess::NotRunning; },
+                           bf::test::kPatienceMs);
+}
+
+} // namespace
 
 class TstBotEndsWithLauncher : public QObject {
     Q_OBJECT
@@ -102,6 +197,100 @@ private Q_SLOTS:
         if (orderly && ownSession)
             QTRY_VERIFY_WITH_TIMEOUT(!FakeBotHarness::pidAlive(ownSession), bf::test::kPatienceMs);
         launcher.waitForFinished();
+    }
+
+    // However the launcher ends, no process of the bot's tree lives on, and
+    // none is left stopped.
+    void treeEndsWithTheLauncher_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("adopted"); // left running in a session of its own by an earlier launcher
+        QTest::newRow("SIGKILL") << "kill" << false;
+        QTest::newRow("SIGKILL during a stop") << "kill in stop" << false;
+        QTest::newRow("SIGKILL during a launch") << "kill in launch" << false;
+        QTest::newRow("SIGTERM") << "term" << false;
+        QTest::newRow("window close") << "close" << false;
+        QTest::newRow("adopted, SIGKILL") << "kill" << true;
+        QTest::newRow("adopted, SIGKILL during a stop") << "kill in stop" << true;
+        QTest::newRow("adopted, window close") << "close" << true;
+    }
+    void treeEndsWithTheLauncher()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, adopted);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("bot"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly) && script.write(kLeavingTree) == kLeavingTree.size());
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        TreeCleanup cleanup{newTreeMark()};
+        const QByteArray &mark = cleanup.mark;
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(mark.left(mark.indexOf('='))),
+                           QString::fromLatin1(mark.mid(mark.indexOf('=') + 1)));
+        QProcess earlier;
+        if (adopted) {
+            earlier.setProcessEnvironment(environment);
+            earlier.setChildProcessModifier([] { ::setsid(); });
+            earlier.start(program, {});
+            QVERIFY(earlier.waitForStarted());
+            QVERIFY(
+                QTest::qWaitFor([&] { return treeProcesses(mark).size() >= kLeavingTreeSize; }, bf::test::kPatienceMs));
+        }
+        QProcess launcher;
+        launcher.setProcessEnvironment(adopted ? QProcessEnvironment::systemEnvironment() : environment);
+        launcher.start(QStringLiteral(BF_LAUNCHER_STAND_IN),
+                       adopted ? QStringList{QStringLiteral("--adopt"), program} : QStringList{program});
+        QVERIFY(launcher.waitForStarted());
+        QVERIFY(waitForLine(launcher));
+        const QByteArray line = launcher.readLine().trimmed();
+        QVERIFY2(line.startsWith("bot "), line.constData());
+        const qint64 botPid = line.mid(4).toLongLong();
+        const pid_t launcherPid = pid_t(launcher.processId());
+
+        if (end == QLatin1String("kill in launch")) {
+            // While the tree is still forming.
+            QVERIFY(QTest::qWaitFor([&] { return treeProcesses(mark).size() >= 2; }, bf::test::kPatienceMs));
+            ::kill(launcherPid, SIGKILL);
+        } else {
+            QVERIFY2(QTest::qWaitFor([&] { return treeProcesses(mark).size() >= kLeavingTreeSize; },
+                                     bf::test::kPatienceMs),
+                     qPrintable(describe(treeProcesses(mark))));
+            if (end == QLatin1String("kill")) {
+                ::kill(launcherPid, SIGKILL);
+            } else if (end == QLatin1String("kill in stop")) {
+                ::kill(launcherPid, SIGTERM);
+                // As soon as the stop has stopped a member, or has ended.
+                (void)QTest::qWaitFor(
+                    [&] {
+                    const QList<TreeProcess> tree = treeProcesses(mark);
+                    return launcher.state() == QProcess::NotRunning
+                        || std::any_of(tree.begin(), tree.end(),
+                                       [](const TreeProcess &process) { return process.state == 'T'; });
+                    },
+                    bf::test::kPatienceMs);
+                // Not yet reaped while it reads running: its id is its own.
+                if (launcher.state() != QProcess::NotRunning)
+                    ::kill(launcherPid, SIGKILL);
+            } else if (end == QLatin1String("term")) {
+                ::kill(launcherPid, SIGTERM);
+            } else {
+                launcher.write("close\n");
+            }
+        }
+        QVERIFY(launcher.state() == QProcess::NotRunning || launcher.waitForFinished(bf::test::kPatienceMs));
+        if (end == QLatin1String("term") || end == QLatin1String("close")) {
+            QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(launcher.exitCode(), 0);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return treeProcesses(mark).isEmpty(); }, bf::test::kPatienceMs),
+                 qPrintable(describe(treeProcesses(mark))));
+        QVERIFY(!FakeBotHarness::pidAlive(botPid));
+        // Nothing comes back: no hop of the chain was left to go on.
+        QTest::qWait(100);
+        QVERIFY2(treeProcesses(mark).isEmpty(), qPrintable(describe(treeProcesses(mark))));
     }
 
     // A bot that an earlier launcher left running in a session of its own,
