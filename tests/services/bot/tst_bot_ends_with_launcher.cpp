@@ -6,6 +6,7 @@
 #include "support/left_over_bot.h"
 #include "support/script_bot.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -22,20 +23,48 @@ using namespace bf::test;
 namespace {
 
 // A bot whose tree leaves its reach every way it can: a grandchild in a session
-// of its own, an orphan (its parent gone), a nohup member, and a chain that
-// forks and ends every 5 ms. Each inherits the entry that the test looks for.
+// of its own, an orphan (its parent gone), a nohup member, a chain that forks
+// and ends every millisecond, and enough sleepers that ending them all takes a
+// while. Each inherits the entry that the test looks for.
 const QByteArray kLeavingTree = "#!/bin/sh\n"
                                 "/usr/bin/setsid /bin/sleep 1000 &\n"
                                 "/bin/sh -c '/bin/sleep 1000 &'\n"
                                 "/usr/bin/nohup /bin/sleep 1000 >/dev/null 2>&1 &\n"
                                 "/usr/bin/python3 -c 'import os, time\n"
-                                "for i in range(20000):\n"
-                                "    time.sleep(0.005)\n"
+                                "for i in range(100000):\n"
+                                "    time.sleep(0.0002)\n"
                                 "    if os.fork(): os._exit(0)' &\n"
-                                "/bin/sleep 1000 &\n"
+                                "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do\n"
+                                "    /bin/sleep 1000 &\n"
+                                "done\n"
                                 "wait\n";
-// The bot itself, the four members and the chain's current hop.
-constexpr int kLeavingTreeSize = 6;
+// The bot itself, the three members, the chain's current hop and the sleepers.
+constexpr int kLeavingTreeSize = 25;
+
+// Starts the bot given as its argument in a session of its own, as a launcher
+// started from another terminal leaves it, and reaps what its tree leaves
+// until nothing is left: the orphans of a tree that no keeper owns go to it,
+// not to the system's first process, which may not reap them.
+const QByteArray kReaper = "import ctypes, os, sys\n"
+                           "ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)\n"
+                           "if os.fork() == 0:\n"
+                           "    os.setsid()\n"
+                           "    os.execv(sys.argv[1], [sys.argv[1]])\n"
+                           "while True:\n"
+                           "    try:\n"
+                           "        os.wait()\n"
+                           "    except ChildProcessError:\n"
+                           "        break\n";
+
+char stateOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return '?';
+    const QByteArray text = stat.readAll();
+    const qsizetype at = text.lastIndexOf(')') + 2;
+    return at > 1 && at < text.size() ? text.at(at) : '?';
+}
 
 struct TreeProcess {
     qint64 pid;
@@ -58,14 +87,9 @@ QList<TreeProcess> treeProcesses(const QByteArray &mark)
         if (!ok || pid <= 0 || ::stat(folder.constData(), &st) != 0 || st.st_uid != ::geteuid())
             continue;
         QFile environ(QString::fromLatin1(folder + "/environ"));
-        QFile stat(QString::fromLatin1(folder + "/stat"));
-        if (!environ.open(QIODevice::ReadOnly) || !stat.open(QIODevice::ReadOnly))
+        if (!environ.open(QIODevice::ReadOnly) || !environ.readAll().split('\0').contains(mark))
             continue;
-        if (!environ.readAll().split('\0').contains(mark))
-            continue;
-        const QByteArray text = stat.readAll();
-        const qsizetype at = text.lastIndexOf(')') + 2;
-        const char state = at > 1 && at < text.size() ? text.at(at) : '?';
+        const char state = stateOf(pid);
         if (state != 'Z' && state != 'X' && state != '?')
             found.append({pid, state});
     }
@@ -233,8 +257,8 @@ private Q_SLOTS:
         QProcess earlier;
         if (adopted) {
             earlier.setProcessEnvironment(environment);
-            earlier.setChildProcessModifier([] { ::setsid(); });
-            earlier.start(program, {});
+            earlier.start(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral("-c"), QString::fromLatin1(kReaper), program});
             QVERIFY(earlier.waitForStarted());
             QVERIFY(
                 QTest::qWaitFor([&] { return treeProcesses(mark).size() >= kLeavingTreeSize; }, bf::test::kPatienceMs));
@@ -261,19 +285,17 @@ private Q_SLOTS:
             if (end == QLatin1String("kill")) {
                 ::kill(launcherPid, SIGKILL);
             } else if (end == QLatin1String("kill in stop")) {
+                const QList<TreeProcess> tree = treeProcesses(mark);
                 ::kill(launcherPid, SIGTERM);
-                // As soon as the stop has stopped a member, or has ended.
-                (void)QTest::qWaitFor(
-                    [&] {
-                    const QList<TreeProcess> tree = treeProcesses(mark);
-                    return launcher.state() == QProcess::NotRunning
-                        || std::any_of(tree.begin(), tree.end(),
-                                       [](const TreeProcess &process) { return process.state == 'T'; });
-                    },
-                    bf::test::kPatienceMs);
-                // Not yet reaped while it reads running: its id is its own.
-                if (launcher.state() != QProcess::NotRunning)
-                    ::kill(launcherPid, SIGKILL);
+                // As soon as the stop has stopped a member, or has ended. The
+                // launcher is not reaped meanwhile (the event loop waits), so
+                // its id stays its own.
+                QDeadlineTimer patience(bf::test::kPatienceMs);
+                while (!patience.hasExpired() && stateOf(launcherPid) != 'Z'
+                       && std::none_of(tree.begin(), tree.end(),
+                                       [](const TreeProcess &process) { return stateOf(process.pid) == 'T'; })) {
+                }
+                ::kill(launcherPid, SIGKILL);
             } else if (end == QLatin1String("term")) {
                 ::kill(launcherPid, SIGTERM);
             } else {
