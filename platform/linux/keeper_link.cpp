@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -22,6 +24,7 @@ Q_LOGGING_CATEGORY(lcKeeper, "quenvale.bot")
 constexpr char kKeeperName[] = "bot_keeper";
 // A report is one short line; anything longer is not the keeper speaking.
 constexpr int kMaxReport = 64;
+constexpr int kProbeWaitMs = 5000;
 
 std::map<qint64, QPointer<KeeperLink>> &botLinks()
 {
@@ -139,12 +142,30 @@ QString keeperProgram()
             ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(kKeeperName)
             : QString();
         const QFileInfo file(path);
-        if (!path.isEmpty() && file.isAbsolute() && file.isFile() && file.isExecutable())
-            return path;
-        qCWarning(lcKeeper).noquote() << QStringLiteral(
-            "Сторож процессов бота не найден рядом с лаунчером: процессы, ушедшие из группы бота, могут пережить "
-            "его и лаунчер");
-        return QString();
+        if (path.isEmpty() || !file.isAbsolute() || !file.isFile() || !file.isExecutable()) {
+            qCWarning(lcKeeper).noquote() << QStringLiteral(
+                "Сторож процессов бота не найден рядом с лаунчером: процессы, ушедшие из группы бота, могут "
+                "пережить его и лаунчер");
+            return QString();
+        }
+        // Once per run: a keeper that cannot run would keep every bot from starting.
+        QProcess probe;
+        probe.setProcessEnvironment(QProcessEnvironment());
+        probe.start(path, {QStringLiteral("--probe")});
+        if (!probe.waitForFinished(kProbeWaitMs) || probe.exitStatus() != QProcess::NormalExit
+            || probe.exitCode() != 0) {
+            const QString reason = probe.error() == QProcess::UnknownError
+                ? QStringLiteral("код %1").arg(probe.exitCode())
+                : probe.errorString();
+            probe.kill();
+            probe.waitForFinished(kProbeWaitMs);
+            qCWarning(lcKeeper).noquote()
+                << QStringLiteral("Сторож процессов бота не запускается (%1): процессы, ушедшие из группы бота, "
+                                  "могут пережить его и лаунчер")
+                       .arg(reason);
+            return QString();
+        }
+        return path;
     }();
     return program;
 }

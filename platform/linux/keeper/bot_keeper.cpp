@@ -9,6 +9,8 @@
 //     orphan of the tree becomes its child. Reports "pid N" (or "error ERRNO"
 //     when the program cannot be started) on the link, and ends with the
 //     bot's code, or 128 plus the signal that ended it.
+//   bot_keeper --probe
+//     Ends at once with code 0: the launcher's check that it can run.
 //   bot_keeper --link FD --watch PID --pidfd FD
 //     Watches a bot that an earlier launcher left running, held by the pidfd,
 //     and sweeps its tree; the first line on the link is "mark NAME=value",
@@ -286,6 +288,9 @@ int watchBot(int link, pid_t root, int rootHandle)
 
 int main(int argc, char **argv)
 {
+    // The launcher's check that the keeper can run at all.
+    if (argc == 2 && std::strcmp(argv[1], "--probe") == 0)
+        return 0;
     int link = -1;
     int rootHandle = -1;
     pid_t root = 0;

@@ -315,6 +315,49 @@ private Q_SLOTS:
         QVERIFY2(treeProcesses(mark).isEmpty(), qPrintable(describe(treeProcesses(mark))));
     }
 
+    // A launcher whose keeper is missing or cannot run says so once and still
+    // runs its bot, which its stop ends with its group.
+    void withoutAKeeperTheBotStillRuns_data()
+    {
+        QTest::addColumn<QByteArray>("keeper"); // the file beside the launcher; empty for none
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("cannot run") << QByteArray("#!/bin/sh\nexit 1\n");
+    }
+    void withoutAKeeperTheBotStillRuns()
+    {
+        QFETCH(QByteArray, keeper);
+        QTemporaryDir dir;
+        const QString launcherCopy = dir.filePath(QStringLiteral("launcher_stand_in"));
+        QVERIFY(QFile::copy(QStringLiteral(BF_LAUNCHER_STAND_IN), launcherCopy));
+        if (!keeper.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("bot_keeper")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(keeper) == keeper.size());
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        FakeBotHarness bot;
+        const QString program = QDir(bot.botDir()).filePath(QStringLiteral("bot"));
+        QVERIFY(writeScriptBot(program));
+
+        QProcess launcher;
+        launcher.start(launcherCopy, {program});
+        QVERIFY(launcher.waitForStarted());
+        QVERIFY(waitForLine(launcher));
+        const QByteArray line = launcher.readLine().trimmed();
+        QVERIFY2(line.startsWith("bot "), line.constData());
+        const qint64 botPid = line.mid(4).toLongLong();
+        const qint64 childPid = scriptBotChild(program);
+        QVERIFY(FakeBotHarness::pidAlive(botPid) && FakeBotHarness::pidAlive(childPid));
+
+        ::kill(pid_t(launcher.processId()), SIGTERM);
+        QVERIFY(launcher.waitForFinished(bf::test::kPatienceMs));
+        QCOMPARE(launcher.exitCode(), 0);
+        QVERIFY(!FakeBotHarness::pidAlive(botPid));
+        QTRY_VERIFY(!FakeBotHarness::pidAlive(childPid));
+        const QString console = QString::fromUtf8(launcher.readAllStandardError());
+        QCOMPARE(console.count(QStringLiteral("Сторож процессов бота")), 1);
+    }
+
     // A bot that an earlier launcher left running in a session of its own,
     // taken over: a hard kill of the launcher that took it still ends its group.
     void adoptedBotOfAnotherSessionEndsWithItsLauncher()
