@@ -153,6 +153,9 @@ int endTree(pid_t bot)
     for (;;) {
         // The bot is not reaped yet: the group's id is still its own.
         ::kill(-bot, SIGKILL);
+        // Seen ended before the children are listed: a process hands its
+        // children to the keeper before it ends, so none of its can be missing.
+        const bool ended = botEnded(bot);
         const std::vector<pid_t> children = childrenOf(::getpid());
         bool others = false;
         for (pid_t child : children) {
@@ -163,7 +166,7 @@ int endTree(pid_t bot)
                 (void)::waitpid(child, nullptr, WNOHANG);
             }
         }
-        if (!others && botEnded(bot))
+        if (!others && ended)
             break;
         pollfd wake{g_wake[0], POLLIN, 0};
         (void)::poll(&wake, 1, 20);
