@@ -53,6 +53,13 @@ void guardProcessTree(QProcess &process);
 // the process directly.
 QCoro::Task<bool> killProcessTree(qint64 pid);
 
+// Kills the child prepared above forcibly. Linux: the program under the keeper,
+// and its group, through a pidfd held since the keeper's report, and the
+// keeper is told to end the rest (it ends once it has); the keeper itself
+// where the program cannot be reached so. Elsewhere, or without a keeper, the
+// child itself.
+void forceKillProcess(QProcess &process);
+
 // The code a finished process reports: its exit code, or for a process ended by
 // a signal (Linux) 128 plus the signal number, as a shell shows it.
 int reportedExitCode(int exitCode, QProcess::ExitStatus status);

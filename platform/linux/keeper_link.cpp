@@ -1,4 +1,6 @@
 #include "platform/linux/keeper_link.h"
+#include "platform/linux/proc_text.h"
+#include "platform/linux/tree_sweep.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,6 +13,8 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+
+#include <signal.h>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -56,6 +60,8 @@ KeeperLink::~KeeperLink()
     keeperStarted();
     // The keeper ends the tree once this end closes.
     ::close(m_fd);
+    if (m_botHandle >= 0)
+        ::close(m_botHandle);
     for (auto it = botLinks().begin(); it != botLinks().end();)
         it = it->second == this || !it->second ? botLinks().erase(it) : std::next(it);
     // A waiter for the report is never left waiting.
@@ -80,6 +86,31 @@ void KeeperLink::endTree()
 {
     if (!std::exchange(m_told, true))
         send("stop\n");
+}
+
+void KeeperLink::holdBot(qint64 pid)
+{
+    // Held, then judged: while the keeper has not reaped its child, the child
+    // keeps its id, so a process of that id whose parent is the keeper is it.
+    const auto *keeper = qobject_cast<QProcess *>(parent());
+    const int handle = pidfdOpen(pid_t(pid));
+    const auto stat = readProcStat(pid);
+    if (handle >= 0 && keeper && stat && stat->parent == keeper->processId() && !pidfdEnded(handle))
+        m_botHandle = handle;
+    else if (handle >= 0)
+        ::close(handle);
+}
+
+bool KeeperLink::killBot()
+{
+    if (m_botHandle < 0)
+        return false;
+    // Still running: not reaped, so the group it leads keeps its id too.
+    if (!pidfdEnded(m_botHandle))
+        ::kill(-pid_t(m_botPid), SIGKILL);
+    pidfdSignal(m_botHandle, SIGKILL);
+    endTree();
+    return true;
 }
 
 void KeeperLink::onReadable()
@@ -112,6 +143,7 @@ void KeeperLink::onReadable()
             const qint64 pid = line.mid(4).toLongLong(&ok);
             if (ok && pid > 0) {
                 botLinks()[pid] = this;
+                holdBot(pid);
                 report(pid, {});
                 continue;
             }

@@ -35,6 +35,9 @@ public:
     void send(const QByteArray &line);
     // The keeper ends the tree (once).
     void endTree();
+    // The bot and its group get SIGKILL, and the keeper ends the rest; false
+    // when the bot cannot be reached (its report came too late to hold it).
+    bool killBot();
 
 Q_SIGNALS:
     // Once: the keeper's report, or the link's end without one.
@@ -44,6 +47,7 @@ private:
     KeeperLink(int own, int keeper, QObject *owner);
     void onReadable();
     void report(qint64 pid, QString error);
+    void holdBot(qint64 pid);
 
     int m_fd;
     int m_keeperEnd;
@@ -52,6 +56,7 @@ private:
     bool m_reported = false;
     bool m_told = false;
     qint64 m_botPid = 0;
+    int m_botHandle = -1; // a pidfd of the bot, held while it is the keeper's child
     QString m_error;
 };
 

@@ -94,6 +94,13 @@ QCoro::Task<bool> killProcessTree(qint64 pid)
     co_return ::kill(-pid_t(pid), SIGKILL) == 0;
 }
 
+void forceKillProcess(QProcess &process)
+{
+    auto *link = process.findChild<KeeperLink *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!link || !link->killBot())
+        process.kill();
+}
+
 int reportedExitCode(int exitCode, QProcess::ExitStatus status)
 {
     if (status == QProcess::CrashExit)

@@ -84,6 +84,8 @@ QCoro::Task<bool> killProcessTree(qint64 pid)
     co_return true;
 }
 
+void forceKillProcess(QProcess &process) { process.kill(); }
+
 int reportedExitCode(int exitCode, QProcess::ExitStatus) { return exitCode; }
 
 // The held handle is kept in the int the class has for it: the system's

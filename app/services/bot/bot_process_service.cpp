@@ -44,7 +44,7 @@ BotProcessService::BotProcessService(StorageService &storage, Clock &clock, Kill
                                      QObject *parent)
     : QObject(parent), m_storage(storage), m_clock(clock),
       m_killTree(killTree ? std::move(killTree) : KillTree(defaultKillTree)),
-      m_forceKill(forceKill ? std::move(forceKill) : ForceKill([](QProcess &p) { p.kill(); }))
+      m_forceKill(forceKill ? std::move(forceKill) : ForceKill(platform::forceKillProcess))
 {
 }
 
