@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstring>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 
@@ -99,17 +98,11 @@ std::map<std::uint64_t, std::vector<std::int64_t>> holdersOf(const std::vector<s
     std::map<std::uint64_t, std::vector<std::int64_t>> holders;
     for (std::uint64_t inode : inodes)
         holders[inode];
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
-        return holders;
-    while (dirent *entry = ::readdir(proc)) {
-        if (!allDigits(entry->d_name))
-            continue;
-        const std::string fdDir = std::string("/proc/") + entry->d_name + "/fd";
+    forEachProcess([&holders](std::int64_t pid) {
+        const std::string fdDir = procPath(pid, "fd");
         DIR *fds = ::opendir(fdDir.c_str());
         if (!fds)
-            continue; // another user's, or gone meanwhile
-        const std::int64_t pid = std::strtoll(entry->d_name, nullptr, 10);
+            return; // another user's, or gone meanwhile
         while (dirent *fd = ::readdir(fds)) {
             if (!allDigits(fd->d_name))
                 continue;
@@ -126,8 +119,7 @@ std::map<std::uint64_t, std::vector<std::int64_t>> holdersOf(const std::vector<s
                 it->second.push_back(pid);
         }
         ::closedir(fds);
-    }
-    ::closedir(proc);
+    });
     return holders;
 }
 
@@ -223,22 +215,8 @@ std::optional<std::vector<LoopbackListener>> loopbackListeners(std::uint16_t por
 
 std::int64_t parentProcessId(std::int64_t pid)
 {
-    if (pid <= 0)
-        return 0;
-    const std::string path = "/proc/" + std::to_string(pid) + "/stat";
-    const auto stat = readProcText(path);
-    if (!stat)
-        return 0;
-    // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-    const std::size_t close = stat->rfind(')');
-    if (close == std::string::npos)
-        return 0;
-    std::istringstream rest(stat->substr(close + 1));
-    std::string state;
-    std::int64_t parent = 0;
-    if (!(rest >> state >> parent))
-        return 0;
-    return parent;
+    const auto stat = readProcStat(pid);
+    return stat ? stat->parent : 0;
 }
 
 bool processRunsProgram(std::int64_t pid, const std::filesystem::path &program)

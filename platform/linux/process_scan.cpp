@@ -5,68 +5,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
 namespace bf::platform {
 
-namespace {
-
-bool numericName(const char *name, long long &value)
-{
-    char *end = nullptr;
-    value = std::strtoll(name, &end, 10);
-    return value > 0 && end && end != name && *end == '\0';
-}
-
-} // namespace
-
 std::optional<ProcEntry> readProcEntry(pid_t pid)
 {
-    const std::string folder = "/proc/" + std::to_string(pid);
     struct stat st {};
-    if (::stat(folder.c_str(), &st) != 0 || st.st_uid != ::geteuid())
+    if (::stat(procPath(pid, "").c_str(), &st) != 0 || st.st_uid != ::geteuid())
         return std::nullopt;
-    const auto text = readProcText(folder + "/stat");
-    if (!text)
+    const auto stat = readProcStat(pid);
+    if (!stat)
         return std::nullopt;
-    // "pid (name) state ppid pgrp ...": the name may hold blanks and parentheses.
-    const std::size_t close = text->rfind(')');
-    if (close == std::string::npos)
-        return std::nullopt;
-    // state ppid pgrp session tty_nr tpgid flags minflt cminflt majflt
-    // cmajflt utime stime cutime cstime priority nice num_threads
-    // itrealvalue starttime
-    std::istringstream rest(text->substr(close + 1));
-    std::string state;
-    long long parent = 0;
-    long long group = 0;
-    if (!(rest >> state >> parent >> group) || state.empty())
-        return std::nullopt;
-    std::string field;
-    for (int i = 0; i < 16 && rest >> field; ++i) {
-    }
-    unsigned long long startTime = 0;
-    rest >> startTime;
-    return ProcEntry{pid, state.front(), pid_t(parent), pid_t(group), rest ? startTime : 0};
+    return ProcEntry{pid, stat->state, pid_t(stat->parent), pid_t(stat->group), stat->startTime};
 }
 
 std::vector<ProcEntry> userProcesses()
 {
     std::vector<ProcEntry> found;
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
-        return found;
-    while (const dirent *entry = ::readdir(proc)) {
-        long long pid = 0;
-        if (!numericName(entry->d_name, pid))
-            continue;
+    forEachProcess([&found](std::int64_t pid) {
         if (auto read = readProcEntry(pid_t(pid)))
             found.push_back(*read);
-    }
-    ::closedir(proc);
+    });
     return found;
 }
 
@@ -74,19 +36,11 @@ bool environmentHolds(pid_t pid, const std::string &mark)
 {
     if (pid <= 0 || mark.empty())
         return false;
-    const auto text = readProcText("/proc/" + std::to_string(pid) + "/environ");
+    const auto text = readProcText(procPath(pid, "environ"));
     if (!text)
         return false;
-    std::size_t start = 0;
-    while (start < text->size()) {
-        std::size_t end = text->find('\0', start);
-        if (end == std::string::npos)
-            end = text->size();
-        if (end - start == mark.size() && text->compare(start, mark.size(), mark) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
+    const std::vector<std::string> entries = nulSeparated(*text);
+    return std::find(entries.begin(), entries.end(), mark) != entries.end();
 }
 
 std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t root, pid_t group,
@@ -124,29 +78,30 @@ std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t ro
     return {members.begin(), members.end()};
 }
 
-std::set<pid_t> pidfdHeldProcesses()
+std::vector<pid_t> childrenOf(pid_t pid)
 {
-    std::set<pid_t> held;
-    DIR *fds = ::opendir("/proc/self/fdinfo");
-    if (!fds)
-        return held;
-    while (const dirent *entry = ::readdir(fds)) {
-        long long fd = 0;
-        if (!numericName(entry->d_name, fd) && std::strcmp(entry->d_name, "0") != 0)
-            continue;
-        const auto text = readProcText(std::string("/proc/self/fdinfo/") + entry->d_name);
-        if (!text)
-            continue;
-        // A pidfd's information names its process: "Pid:\t1234".
-        const std::size_t at = text->find("\nPid:");
-        if (at == std::string::npos)
-            continue;
-        const long long pid = std::strtoll(text->c_str() + at + 5, nullptr, 10);
-        if (pid > 0)
-            held.insert(pid_t(pid));
+    std::vector<pid_t> children;
+    bool listed = false;
+    const std::string task = "/proc/" + std::to_string(pid) + "/task/";
+    if (DIR *tasks = ::opendir(task.c_str())) {
+        while (const dirent *entry = ::readdir(tasks)) {
+            if (entry->d_name[0] == '.')
+                continue;
+            const auto text = readProcText(task + entry->d_name + "/children");
+            if (!text)
+                continue;
+            listed = true;
+            std::istringstream pids(*text);
+            for (long long child = 0; pids >> child;)
+                children.push_back(pid_t(child));
+        }
+        ::closedir(tasks);
     }
-    ::closedir(fds);
-    return held;
+    if (!listed)
+        for (const ProcEntry &entry : userProcesses())
+            if (entry.parent == pid)
+                children.push_back(entry.pid);
+    return children;
 }
 
 } // namespace bf::platform

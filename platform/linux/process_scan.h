@@ -38,8 +38,8 @@ bool environmentHolds(pid_t pid, const std::string &mark);
 std::vector<pid_t> treeMembers(const std::vector<ProcEntry> &processes, pid_t root, pid_t group,
                                const std::function<bool(const ProcEntry &)> &marked, pid_t self);
 
-// The processes this one holds a pidfd of: the children Qt started and waits
-// for itself, and others it watches.
-std::set<pid_t> pidfdHeldProcesses();
+// The children of `pid`, from each of its threads' lists; from the whole
+// table where the lists are missing.
+std::vector<pid_t> childrenOf(pid_t pid);
 
 } // namespace bf::platform

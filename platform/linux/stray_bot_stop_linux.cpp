@@ -3,6 +3,7 @@
 // bundled bot also by the script its interpreter runs.
 #include "platform/bundled_bot.h"
 #include "platform/environment_allow_list.h"
+#include "platform/linux/proc_text.h"
 #include "platform/stray_bot_stop.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <signal.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -30,7 +30,7 @@ namespace {
 QString executableOf(qint64 pid)
 {
     char buffer[PATH_MAX + 1];
-    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const std::string link = procPath(pid, "exe");
     const ssize_t n = ::readlink(link.c_str(), buffer, PATH_MAX);
     if (n <= 0)
         return {};
@@ -57,21 +57,17 @@ std::vector<FolderProcess> processesStartedFrom(const QString &canonicalFolder)
 {
     const QString prefix = withSlash(canonicalFolder);
     std::vector<FolderProcess> found;
-    DIR *proc = ::opendir("/proc");
-    if (!proc)
-        throw std::runtime_error(std::string("/proc: ") + std::strerror(errno));
     const qint64 self = ::getpid();
-    while (const dirent *entry = ::readdir(proc)) {
-        char *end = nullptr;
-        const long long pid = std::strtoll(entry->d_name, &end, 10);
-        if (pid <= 0 || !end || *end != '\0' || pid == self)
-            continue;
+    const bool read = forEachProcess([&](std::int64_t pid) {
+        if (pid == self)
+            return;
         // Processes of other users cannot be examined and are not ours to stop.
         const QString exe = executableOf(pid);
         if (!exe.isEmpty() && below(exe, prefix))
             found.push_back({pid, exe});
-    }
-    ::closedir(proc);
+    });
+    if (!read)
+        throw std::runtime_error(std::string("/proc: ") + std::strerror(errno));
     return found;
 }
 

@@ -43,7 +43,12 @@ void prepareProcessTree(QProcess &process)
     });
 }
 
-void guardProcessTree(QProcess &process, const std::string &)
+QCoro::Task<StartedProgram> startedProgram(QProcess *process)
+{
+    co_return StartedProgram{process ? process->processId() : 0, {}};
+}
+
+void guardProcessTree(QProcess &process)
 {
     const quintptr job = process.property(kTreeJob).value<quintptr>();
     if (!job)
@@ -78,6 +83,8 @@ QCoro::Task<bool> killProcessTree(qint64 pid)
     co_await qCoro(kill).waitForFinished(-1);
     co_return true;
 }
+
+void forceKillProcess(QProcess &process) { process.kill(); }
 
 int reportedExitCode(int exitCode, QProcess::ExitStatus) { return exitCode; }
 
@@ -118,7 +125,7 @@ ForeignProcess::~ForeignProcess()
 
 bool ForeignProcess::hasEnded() const { return m_ended || win32::processHasEnded(LongToHandle(m_handle)); }
 
-void ForeignProcess::killTree(const std::string &)
+void ForeignProcess::killTree()
 {
     if (hasEnded())
         return;

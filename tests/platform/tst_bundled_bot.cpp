@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <memory>
 
 #include <signal.h>
@@ -83,7 +85,7 @@ std::unique_ptr<QProcess> run(const QString &program, const QStringList &argumen
 {
     auto process = std::make_unique<QProcess>();
     // Its own group, so that the test ends the script's child with it.
-    prepareProcessTree(*process);
+    process->setChildProcessModifier([] { ::setpgid(0, 0); });
     process->start(program, script.isEmpty() ? QStringList{QStringLiteral("60")} : arguments);
     if (!process->waitForStarted() || (!script.isEmpty() && test::scriptBotChild(script) == 0))
         return nullptr;
@@ -108,7 +110,7 @@ class TstBundledBot : public QObject {
             return run(at.other(), {}, script ? at.other() : QString());
         if (how == QLatin1String("viewer")) {
             auto viewer = std::make_unique<QProcess>();
-            prepareProcessTree(*viewer);
+            viewer->setChildProcessModifier([] { ::setpgid(0, 0); });
             viewer->start(QStandardPaths::findExecutable(QStringLiteral("tail")), {QStringLiteral("-f"), at.ours()});
             return viewer->waitForStarted() ? std::move(viewer) : nullptr;
         }

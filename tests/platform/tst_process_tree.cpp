@@ -12,7 +12,11 @@
 #include <QCoroTask>
 
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 bool alive(qint64 pid)
@@ -33,6 +37,7 @@ class TstProcessTree : public QObject {
 private Q_SLOTS:
     void killsTheWholeGroup();
     void killOfNoProcessFails();
+    void childOfAnotherThreadKeepsItsStatus();
     void reportedExitCode_data();
     void reportedExitCode();
     void botPaths();
@@ -49,20 +54,61 @@ void TstProcessTree::killsTheWholeGroup()
     bf::platform::prepareProcessTree(shell);
     shell.start();
     QVERIFY(shell.waitForStarted());
+    const qint64 root = QCoro::waitFor(bf::platform::startedProgram(&shell)).pid;
+    QVERIFY(root > 0);
     QTRY_VERIFY(QFile::exists(pidFile) && QFileInfo(pidFile).size() > 0);
     QFile f(pidFile);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const qint64 grandchild = f.readAll().trimmed().toLongLong();
-    QCOMPARE(qint64(::getpgid(pid_t(grandchild))), shell.processId());
-    QVERIFY(::getpgid(pid_t(shell.processId())) != ::getpgrp()); // not in the launcher's group
+    QCOMPARE(qint64(::getpgid(pid_t(grandchild))), root);
+    QVERIFY(::getpgid(pid_t(root)) != ::getpgrp()); // not in the launcher's group
 
-    QVERIFY(QCoro::waitFor(bf::platform::killProcessTree(shell.processId())));
+    QVERIFY(QCoro::waitFor(bf::platform::killProcessTree(root)));
     QVERIFY(shell.waitForFinished(bf::test::kPatienceMs));
     QTRY_VERIFY(!alive(grandchild));
     QVERIFY(alive(::getpid())); // the launcher itself is untouched
 }
 
 void TstProcessTree::killOfNoProcessFails() { QVERIFY(!QCoro::waitFor(bf::platform::killProcessTree(0))); }
+
+// A library may fork a child on a thread of its own and wait for it there
+// (GLib does for the session bus): while a bot runs, nothing else reaps it.
+void TstProcessTree::childOfAnotherThreadKeepsItsStatus()
+{
+    QProcess bot;
+    bot.setProgram(QStringLiteral("/bin/sleep"));
+    bot.setArguments({QStringLiteral("60")});
+    bf::platform::prepareProcessTree(bot);
+    bot.start();
+    QVERIFY(bot.waitForStarted());
+    QVERIFY(QCoro::waitFor(bf::platform::startedProgram(&bot)).pid > 0);
+
+    std::atomic<pid_t> child{0};
+    std::atomic<bool> reap{false};
+    int status = -1;
+    pid_t waited = 0;
+    std::thread library([&] {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(7);
+        child = pid;
+        while (!reap)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        waited = ::waitpid(pid, &status, 0);
+    });
+    QTRY_VERIFY(child != 0);
+    // Ended and not reaped, while the event loop runs on.
+    QTRY_VERIFY(!alive(child));
+    QTest::qWait(200);
+    reap = true;
+    library.join();
+    QCOMPARE(waited, child.load());
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 7);
+
+    QVERIFY(QCoro::waitFor(bf::platform::killProcessTree(QCoro::waitFor(bf::platform::startedProgram(&bot)).pid)));
+    QVERIFY(bot.waitForFinished(bf::test::kPatienceMs));
+}
 
 void TstProcessTree::reportedExitCode_data()
 {

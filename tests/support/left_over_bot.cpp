@@ -2,8 +2,6 @@
 
 #include "script_bot.h"
 
-#include "platform/process_tree.h"
-
 #include <QCoreApplication>
 #include <QDir>
 
@@ -31,10 +29,11 @@ LeftOverBot::LeftOverBot(FakeBotHarness &bot, bool script, const QString &script
     env.insert(QStringLiteral("BF_WS_TOKEN"), token);
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(dir);
-    // As a launcher starts it: the leader of its own group.
-    platform::prepareProcessTree(process);
+    // As a launcher without a keeper starts it: the leader of its own group.
     if (ownSession)
         process.setChildProcessModifier([] { ::setsid(); });
+    else
+        process.setChildProcessModifier([] { ::setpgid(0, 0); });
     process.start(program, {});
     if (!process.waitForStarted())
         return;

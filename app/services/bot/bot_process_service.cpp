@@ -2,16 +2,15 @@
 
 #include "core/async/await_within.h"
 #include "core/async/detached.h"
-#include "core/async/off_thread.h"
 #include "core/async/ready_signal.h"
 #include "core/log.h"
 #include "core/storage/storage_service.h"
 #include "services/bot/bot_output_decoder.h"
+#include "services/bot/left_over_bot.h"
 #include "services/web/error_type_name.h"
 
 #include "platform/bundled_bot.h"
 #include "platform/environment_allow_list.h"
-#include "platform/loopback_listeners.h"
 #include "platform/process_tree.h"
 
 #include <QDir>
@@ -21,8 +20,6 @@
 
 #include <QCoroSignal>
 
-#include <algorithm>
-
 namespace bf {
 
 namespace {
@@ -31,13 +28,23 @@ constexpr Millis kKillExitWait{5000};
 
 QCoro::Task<bool> defaultKillTree(qint64 pid) { return platform::killProcessTree(pid); }
 
+// One that could not be reaped yet is freed once it ends at last: deleting a
+// running process would wait for it.
+void deleteWhenEnded(QProcess *process)
+{
+    if (process->state() == QProcess::NotRunning)
+        process->deleteLater();
+    else
+        QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+}
+
 } // namespace
 
 BotProcessService::BotProcessService(StorageService &storage, Clock &clock, KillTree killTree, ForceKill forceKill,
                                      QObject *parent)
     : QObject(parent), m_storage(storage), m_clock(clock),
       m_killTree(killTree ? std::move(killTree) : KillTree(defaultKillTree)),
-      m_forceKill(forceKill ? std::move(forceKill) : ForceKill([](QProcess &p) { p.kill(); }))
+      m_forceKill(forceKill ? std::move(forceKill) : ForceKill(platform::forceKillProcess))
 {
 }
 
@@ -122,17 +129,28 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         });
         process->start(QIODevice::ReadOnly);
 
-        const bool started = co_await waitStarted(process);
+        bool started = co_await waitStarted(process);
         if (!self)
             co_return LaunchCancelled{};
-        if (!started) {
-            const QString message = process ? process->errorString() : QStringLiteral("process start failed");
+        QString message = started || !process ? QString() : process->errorString();
+        qint64 pid = 0;
+        if (started && process) {
+            // The keeper's report: the bot's own id, or why it did not start.
+            const platform::StartedProgram program = co_await platform::startedProgram(process);
+            if (!self)
+                co_return LaunchCancelled{};
+            pid = program.pid;
+            started = pid > 0;
+            message = program.error;
+        }
+        if (!started || !process) {
+            if (message.isEmpty())
+                message = QStringLiteral("process start failed");
             if (process)
-                process->deleteLater();
+                deleteWhenEnded(process);
             settle();
             co_return LaunchError{message};
         }
-        const qint64 pid = process->processId();
         if (m_generation != snapshot) {
             // A stop came while the program was starting: it must not survive.
             co_await killTree(process, pid);
@@ -146,9 +164,7 @@ QCoro::Task<LaunchResult> BotProcessService::spawn(QString program, QStringList 
         m_process = process;
         m_pid = pid;
         m_currentWsToken = token;
-        // What the bot starts carries its token: by it the tree is found
-        // after a process left the bot's group and its parent ended.
-        platform::guardProcessTree(*process, "BF_WS_TOKEN=" + token.toStdString());
+        platform::guardProcessTree(*process);
         setRunning(true);
         const auto flushPipes = attachPipes(process);
         if (process->state() == QProcess::NotRunning) {
@@ -283,7 +299,7 @@ QCoro::Task<> BotProcessService::terminate()
         ++m_killsInFlight;
         co_await saveWsToken(std::nullopt);
         if (self)
-            co_await killAdopted(adopted.get(), std::exchange(m_adoptedMark, std::string()));
+            co_await killAdopted(adopted.get());
         if (!self)
             co_return;
         --m_killsInFlight;
@@ -304,14 +320,8 @@ QCoro::Task<> BotProcessService::terminate()
         co_await saveWsToken(std::nullopt);
         if (self)
             co_await killTree(process, pid);
-        if (process) {
-            // One that could not be reaped is freed once it ends at last:
-            // deleting a running process would wait for it.
-            if (process->state() == QProcess::NotRunning)
-                process->deleteLater();
-            else
-                QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-        }
+        if (process)
+            deleteWhenEnded(process);
         if (!self)
             co_return;
         --m_killsInFlight;
@@ -350,7 +360,7 @@ QCoro::Task<> BotProcessService::killTree(QPointer<QProcess> process, qint64 pid
                                                      "ожидание прекращено");
 }
 
-QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process, std::string mark)
+QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process)
 {
     QPointer<platform::ForeignProcess> alive(process);
     auto ended = [&]() -> QCoro::Task<bool> {
@@ -361,7 +371,7 @@ QCoro::Task<> BotProcessService::killAdopted(platform::ForeignProcess *process, 
         co_await waitWithin(over, kKillExitWait, m_clock);
         co_return !alive || alive->hasEnded();
     };
-    process->killTree(mark);
+    process->killTree();
     if (co_await ended() || !alive)
         co_return;
     alive->kill();
@@ -375,37 +385,10 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QStrin
     QPointer<BotProcessService> self(this);
     if (!developmentFolder.isEmpty())
         m_developmentFolder = developmentFolder;
-    const std::vector<platform::BotFile> bots = botFiles(bundledBot, developmentFolder);
-    // The bot itself, not a helper it forked (which runs the same script):
-    // one found whose parent is none of the others.
     // Named: g++ 12 destroys the temporaries of a co_await operand twice.
-    auto search = [bots] {
-        std::vector<std::int64_t> found;
-        for (const platform::BotFile &bot : bots) {
-            const std::vector<std::int64_t> some = platform::botProcesses(bot);
-            found.insert(found.end(), some.begin(), some.end());
-        }
-        std::vector<std::int64_t> roots;
-        for (std::int64_t pid : found)
-            if (std::find(found.begin(), found.end(), platform::parentProcessId(pid)) == found.end())
-                roots.push_back(pid);
-        return roots;
-    };
-    const std::vector<std::int64_t> candidates = co_await runOffThread(std::move(search));
-    if (!self || m_running || m_starting || m_process || m_adopted)
-        co_return false;
-    // Held first, then judged again on what the handle holds: an id that
-    // ended and passed to another process since the search is not adopted.
-    std::unique_ptr<platform::ForeignProcess> adopted;
-    for (std::int64_t pid : candidates) {
-        adopted = platform::ForeignProcess::open(pid, [&bots](qint64 held) {
-            return std::any_of(bots.begin(), bots.end(),
-                               [held](const platform::BotFile &bot) { return platform::processIsBot(held, bot); });
-        });
-        if (adopted)
-            break;
-    }
-    if (!adopted)
+    std::vector<platform::BotFile> bots = botFiles(bundledBot, developmentFolder);
+    std::unique_ptr<platform::ForeignProcess> adopted = co_await findLeftOverBot(std::move(bots));
+    if (!self || !adopted || m_running || m_starting || m_process || m_adopted)
         co_return false;
     // Its descendants carry the token it was started with, when it is the one stored.
     std::optional<QString> stored;
@@ -418,13 +401,12 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QStrin
         co_return false;
     const qint64 pid = adopted->pid();
     m_adopted = std::move(adopted);
-    m_adoptedMark = stored && !stored->isEmpty() ? "BF_WS_TOKEN=" + stored->toStdString() : std::string();
     platform::ForeignProcess *process = m_adopted.get();
     QObject::connect(process, &platform::ForeignProcess::finished, this,
                      [this, process] { onAdoptedFinished(process); });
     // Its group does not outlive this launcher, whichever session it is in,
     // and nothing of its tree outlives it.
-    process->guardTree(m_adoptedMark);
+    process->guardTree(stored && !stored->isEmpty() ? "BF_WS_TOKEN=" + stored->toStdString() : std::string());
     qCInfo(lcBot).noquote() << QStringLiteral("Бот, оставленный прошлым запуском лаунчера, подхвачен: pid %1").arg(pid);
     setRunning(true);
     co_return true;
@@ -432,14 +414,7 @@ QCoro::Task<bool> BotProcessService::adoptLeftOverBot(QString bundledBot, QStrin
 
 std::vector<platform::BotFile> BotProcessService::botFiles(const QString &bundledBot, const QString &developmentFolder)
 {
-    std::vector<platform::BotFile> bots;
-    if (!bundledBot.isEmpty())
-        bots.push_back(platform::BotFile{QFileInfo(bundledBot).filesystemAbsoluteFilePath()});
-    if (!developmentFolder.isEmpty())
-        bots.push_back(platform::BotFile{
-            QFileInfo(QDir(developmentFolder).filePath(QStringLiteral("main_ws.py"))).filesystemAbsoluteFilePath(),
-            true});
-    return bots;
+    return leftOverBotFiles(bundledBot, developmentFolder);
 }
 
 void BotProcessService::onAdoptedFinished(platform::ForeignProcess *process)
@@ -447,7 +422,6 @@ void BotProcessService::onAdoptedFinished(platform::ForeignProcess *process)
     if (process != m_adopted.get())
         return;
     // Freed once its signal has returned; its guard ends what it left of its tree.
-    m_adoptedMark.clear();
     m_adopted.release()->deleteLater();
     m_pid = 0;
     runDetached(saveWsToken(std::nullopt), QStringLiteral("Токен WebSocket не удалён:"), lcBot);

@@ -115,7 +115,7 @@ private:
     QCoro::Task<bool> waitEnded(QPointer<QProcess> process);
     void onFinished(QProcess *process, int exitCode, QProcess::ExitStatus status);
     void onAdoptedFinished(platform::ForeignProcess *process);
-    QCoro::Task<> killAdopted(platform::ForeignProcess *process, std::string mark);
+    QCoro::Task<> killAdopted(platform::ForeignProcess *process);
     void setRunning(bool running);
     void emitLog(QString line);
 
@@ -126,8 +126,6 @@ private:
     QPointer<QProcess> m_process;
     // A bot of an earlier launcher, in place of `m_process`.
     std::unique_ptr<platform::ForeignProcess> m_adopted;
-    // The environment entry by which the adopted bot's descendants are known.
-    std::string m_adoptedMark;
     QString m_developmentFolder;
     qint64 m_pid = 0;
     bool m_running = false;

@@ -2,20 +2,26 @@
 // bot process service in the registry, the launcher's close on the system's
 // termination signals, and one bot, given on the command line, started with
 // this program's environment (or, after "--adopt", a bot left running taken
-// over). Writes "bot PID" once the bot runs.
+// over). Writes "bot PID" once the bot runs. A line "close" on its standard
+// input closes it as the window's close does: the bot stopped, then the event
+// loop ended.
 #include "support/fake_bot_harness.h"
 
 #include "core/service_locator.h"
 #include "services/bot/bot_process_service.h"
+#include "start/app_close.h"
 #include "start/close_on_signal.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcessEnvironment>
+#include <QSocketNotifier>
 
 #include <QCoroTask>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 using namespace bf;
 
@@ -28,6 +34,20 @@ int main(int argc, char **argv)
     serviceLocator().registerSingleton(std::make_unique<BotProcessService>(*store.storage));
     BotProcessService &process = serviceLocator().get<BotProcessService>();
     closeOnTerminationSignals();
+    setOrderlyClose([&process]() -> QCoro::Task<> {
+        co_await process.stop();
+        QCoreApplication::quit();
+    });
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+        char bytes[64];
+        if (::read(STDIN_FILENO, bytes, sizeof bytes) <= 0) {
+            input.setEnabled(false);
+            return;
+        }
+        input.setEnabled(false);
+        QCoro::connect(closeForLauncherUpdate(), qApp, [] {});
+    });
 
     // "bot PID" once the bot runs; else the stand-in ends with code 3.
     auto report = [&process](bool runs, const char *failure) {

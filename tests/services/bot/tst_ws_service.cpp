@@ -18,8 +18,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QThread>
 #include <QWebSocket>
+#include <unistd.h>
 
 #include <QCoroTask>
 
@@ -481,7 +483,8 @@ void TstWsService::developmentScriptBotLeftRunningIsAdopted()
                      .toUtf8());
     script.close();
 
-    // As a launcher starts it: the interpreter with "main_ws.py" in the folder.
+    // As a launcher without a keeper starts it: the interpreter with
+    // "main_ws.py" in the folder, the leader of its own group.
     QProcess earlier;
     QProcessEnvironment env;
     const BotEnvironment channel = bot.environment();
@@ -490,7 +493,7 @@ void TstWsService::developmentScriptBotLeftRunningIsAdopted()
     env.insert(QStringLiteral("BF_WS_TOKEN"), token);
     earlier.setProcessEnvironment(env);
     earlier.setWorkingDirectory(folder);
-    platform::prepareProcessTree(earlier);
+    earlier.setChildProcessModifier([] { ::setpgid(0, 0); });
     earlier.start(python, {QStringLiteral("main_ws.py")});
     QVERIFY(earlier.waitForStarted());
     const auto start = bot.waitForReport("start");
