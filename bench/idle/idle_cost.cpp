@@ -186,12 +186,23 @@ Window {
     property int rate: 2
     property rect listRect: Qt.rect(0, 0, 400, 300)
     property int cycle: 0
+    // As many lines as the launcher's log holds when the floor starts, so
+    // that the floor's list scrolls from its first measured line as the
+    // launcher's full log does.
+    property int prefill: 0
     width: 900
     height: 620
     visible: true
     color: "#101014"
 
-    ListModel { id: lines }
+    ListModel {
+        id: lines
+        Component.onCompleted: {
+            for (let i = 0; i < root.prefill; ++i)
+                lines.append({ time: Qt.formatTime(new Date(), "hh:mm:ss"), msg: "cycle " + (++root.cycle) });
+            list.positionViewAtEnd();
+        }
+    }
 
     ListView {
         id: list
@@ -229,10 +240,12 @@ Window {
 )QML";
 
 // The floor's process: prints one line of its figures.
-int runFloor(int rate, int seconds, const QRect &listRect)
+int runFloor(int rate, int seconds, const QRect &listRect, int prefill)
 {
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("rate"), rate}, {QStringLiteral("listRect"), QRectF(listRect)}});
+    engine.setInitialProperties({{QStringLiteral("rate"), rate},
+                                 {QStringLiteral("listRect"), QRectF(listRect)},
+                                 {QStringLiteral("prefill"), prefill}});
     engine.loadData(kFloor, QUrl(QStringLiteral("qrc:/bench/IdleFloor.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -250,7 +263,8 @@ int runFloor(int rate, int seconds, const QRect &listRect)
 
 // The floor in a process of its own, drawn as the launcher draws or (for
 // comparison) as a default Qt Quick program draws.
-std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, bool defaultSceneGraph = false)
+std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, int prefill,
+                                   bool defaultSceneGraph = false)
 {
     QProcess floor;
     floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -260,6 +274,8 @@ std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect
         QString::number(rate),
         QStringLiteral("--seconds"),
         QString::number(seconds),
+        QStringLiteral("--prefill"),
+        QString::number(prefill),
         QStringLiteral("--list"),
         QStringLiteral("%1,%2,%3,%4").arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())};
     if (defaultSceneGraph)
@@ -314,7 +330,8 @@ int main(int argc, char **argv)
         const QStringList r = args.value(args.indexOf(QStringLiteral("--list")) + 1).split(QLatin1Char(','));
         return runFloor(rate, seconds,
                         r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
-                                      : QRect(0, 0, 400, 300));
+                                      : QRect(0, 0, 400, 300),
+                        option(QStringLiteral("--prefill"), 0));
     }
 
     const int rounds = std::max(1, option(QStringLiteral("--rounds"), 1));
@@ -403,14 +420,14 @@ int main(int argc, char **argv)
         // The launcher waits on another page, its quietest state, while the floor runs.
         select(HomePageModel::SettingsTab);
         runFor(1000);
-        const std::optional<Figures> floor = floorFigures(rate, seconds, listRect);
+        const std::optional<Figures> floor = floorFigures(rate, seconds, listRect, int(model->rowCount()));
         if (!floor) {
             std::fprintf(stderr, "the floor did not run\n");
             return 1;
         }
         floors.push_back(*floor);
         if (defaultFloor && round == 0) {
-            qtDefaultFloor = floorFigures(rate, seconds, listRect, true);
+            qtDefaultFloor = floorFigures(rate, seconds, listRect, int(model->rowCount()), true);
             if (!qtDefaultFloor) {
                 std::fprintf(stderr, "the floor (Qt's default scene graph) did not run\n");
                 return 1;
