@@ -264,7 +264,7 @@ int runFloor(int rate, int seconds, const QRect &listRect, int prefill)
 // The floor in a process of its own, drawn as the launcher draws or (for
 // comparison) as a default Qt Quick program draws.
 std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, int prefill,
-                                   bool defaultSceneGraph = false)
+                                    bool defaultSceneGraph = false)
 {
     QProcess floor;
     floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
