@@ -81,7 +81,9 @@ void BM_FoldWithAFullLog(benchmark::State &st) { fold(st, true); }
 
 } // namespace
 
-BENCHMARK(BM_FoldStateAndLogEvents)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_FoldWithAFullLog)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The rate over wall time, as a user waits for it: over CPU time a run starved
+// of the CPU would still pass.
+BENCHMARK(BM_FoldStateAndLogEvents)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_FoldWithAFullLog)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 static const bf::bench::TargetRegistration kFoldTarget({"BM_Fold", "events_per_second", 50000,
                                                         "events folded a second"});

@@ -123,7 +123,10 @@ int main(int argc, char *argv[])
     UrlOpeningPlugin urlOpening;
     auto *windowControl = new WindowControlPlugin(view);
     windowControl->setClosingHandler([&instance] { instance.beginClose(); });
-    ViewHostPlugin viewHost(view, [&instance] { instance.windowShown(); });
+    ViewHostPlugin viewHost(view, [&instance] {
+        qCDebug(lcStartup, "host: first frame presented");
+        instance.windowShown();
+    });
 
     bf::host::HostServices services;
     services.secureStore = secureStore.get();

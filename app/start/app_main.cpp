@@ -39,6 +39,13 @@ namespace {
 // root's own load finishes the read.
 constexpr std::chrono::milliseconds kRootReadLimit{3000};
 
+// The longest the root waits for the start-up restore before it is shown: a
+// restore that ends sooner (no stored session, or a quick check of one) makes
+// the sign-in page or the home shell the first frame a user sees; a longer
+// one, the backend's check of a stored session on a slow network, shows the
+// splash until it ends.
+constexpr std::chrono::milliseconds kSplashAfter{250};
+
 // The latest the background services wait for the first screen's frame: a
 // window that draws nothing (hidden, or on a platform that reports no frames)
 // must not keep them from starting.
@@ -124,6 +131,9 @@ QCoro::Task<> startUp(const host::HostServices &host)
     qCDebug(lcStartup, "app: faces loaded");
     co_await waitWithin(rootQmlRead(), kRootReadLimit, systemClock());
     qCDebug(lcStartup, "app: root read");
+    // Only waits on its own: the restore's end is not set by this time-out.
+    if (!co_await awaitWithin(locator.get<AuthService>().ready().wait(), kSplashAfter, systemClock()))
+        qCDebug(lcStartup, "app: session still being read, the splash first");
     if (!host.view || !host.view->setRootUrl(kRootQmlUrl))
         throw std::runtime_error("root element could not be loaded");
     qCDebug(lcStartup, "app: root element created");

@@ -28,8 +28,8 @@
 #include <utility>
 
 using namespace bf;
+using bf::bench::runFor;
 using bf::bench::StallProbe;
-using bf::bench::waitUntil;
 using bf::test::TestStorage;
 
 namespace {
@@ -170,7 +170,7 @@ int main(int argc, char **argv)
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-    waitUntil([] { return false; }, 1000); // settle: fonts, first frames
+    runFor(1000); // settle: fonts, first frames
 
     struct Case {
         const char *name;
@@ -193,9 +193,9 @@ int main(int argc, char **argv)
     };
     for (const auto &[property, map] : warmUps) {
         window->setProperty(property, QVariantList{map});
-        waitUntil([] { return false; }, 500);
+        runFor(500);
         window->setProperty(property, QVariantList{});
-        waitUntil([] { return false; }, 300);
+        runFor(300);
     }
     bf::bench::Verdicts verdicts("big_text");
     for (const Case &c : cases) {
@@ -203,12 +203,12 @@ int main(int argc, char **argv)
         probe.start();
         // The map is made on the UI thread too, as the screens make it.
         window->setProperty(c.property, QVariantList{c.map(c.text)});
-        waitUntil([] { return false; }, 1500);
+        runFor(1500);
         window->setProperty("atEnd", true);
-        waitUntil([] { return false; }, 1000);
+        runFor(1000);
         window->setProperty(c.property, QVariantList{});
         window->setProperty("atEnd", false);
-        waitUntil([] { return false; }, 500);
+        runFor(500);
         const qint64 stall = probe.stop();
         verdicts.under(QString::fromLatin1(c.name) + QStringLiteral(" (1 MB): longest UI stall"), double(stall), 50,
                        " ms");

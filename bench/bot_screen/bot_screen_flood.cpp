@@ -52,6 +52,7 @@
 #include <vector>
 
 using namespace bf;
+using bf::bench::runFor;
 using bf::bench::statusMiB;
 using bf::bench::waitUntil;
 using bf::test::FakeBotHarness;
@@ -180,7 +181,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the bot did not come up\n");
         return 1;
     }
-    waitUntil([] { return false; }, 1000); // settle
+    runFor(1000); // settle
 
     // The probe: how late a 5 ms timer fires, and how far apart frames are.
     QElapsedTimer clock;
@@ -236,7 +237,7 @@ int main(int argc, char **argv)
         }
         std::printf("held to %s (cgroup %s; the bot and Xvfb are not)\n", qPrintable(share),
                     qPrintable(quota.description()));
-        waitUntil([] { return false; }, 1000); // settle under the quota
+        runFor(1000); // settle under the quota
     }
     const double rssStart = statusMiB("VmRSS");
     bf::bench::resetPeakMemory();

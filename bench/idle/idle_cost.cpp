@@ -9,8 +9,8 @@
 // three states one after the other, so that all see the same load. Per state
 // it prints the frames rendered a second, the process's CPU time and its
 // wake-ups a second (voluntary context switches of all its threads), with the
-// ratios to the floor, then one verdict line per target (on the medians of
-// the rounds) and exits 2 when one is missed.
+// ratios to the floor, then one verdict line per target, each judging every
+// round (its figure the worst round's), and exits 2 when one is missed.
 //
 //   xvfb-run -a build/flood/bench/idle_cost [--rate N] [--seconds S] [--rounds R] [--default-floor]
 // --default-floor adds, for comparison only, the floor drawn as a default Qt
@@ -50,6 +50,7 @@
 #include <vector>
 
 using namespace bf;
+using bf::bench::runFor;
 using bf::bench::waitUntil;
 using bf::test::AppRig;
 using bf::test::FakeBotHarness;
@@ -91,11 +92,13 @@ struct Figures {
 };
 
 // Counts frames of `window` and batches of rows reaching `model` for `seconds`,
-// and the changes that `model` and `page` tell their views.
+// and, when `page` is given, the changes that `model` and `page` tell their
+// views. The window is timed by one timer: the benchmark adds no wake-up of
+// its own to it.
 Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds, QObject *page = nullptr)
 {
     Tally told;
-    if (model) {
+    if (model && page) {
         QObject::connect(model, &QAbstractItemModel::rowsInserted, &told, &Tally::hit);
         QObject::connect(model, &QAbstractItemModel::rowsRemoved, &told, &Tally::hit);
         QObject::connect(model, &QAbstractItemModel::dataChanged, &told, &Tally::hit);
@@ -119,7 +122,7 @@ Figures measure(QQuickWindow *window, QAbstractItemModel *model, int seconds, QO
     const Usage start = usageNow();
     QElapsedTimer clock;
     clock.start();
-    waitUntil([] { return false; }, seconds * 1000);
+    runFor(seconds * 1000);
     const double elapsed = double(clock.elapsed()) / 1000.0;
     const Usage end = usageNow();
     QObject::disconnect(frameCounter);
@@ -183,12 +186,23 @@ Window {
     property int rate: 2
     property rect listRect: Qt.rect(0, 0, 400, 300)
     property int cycle: 0
+    // As many lines as the launcher's log holds when the floor starts, so
+    // that the floor's list scrolls from its first measured line as the
+    // launcher's full log does.
+    property int prefill: 0
     width: 900
     height: 620
     visible: true
     color: "#101014"
 
-    ListModel { id: lines }
+    ListModel {
+        id: lines
+        Component.onCompleted: {
+            for (let i = 0; i < root.prefill; ++i)
+                lines.append({ time: Qt.formatTime(new Date(), "hh:mm:ss"), msg: "cycle " + (++root.cycle) });
+            list.positionViewAtEnd();
+        }
+    }
 
     ListView {
         id: list
@@ -226,17 +240,19 @@ Window {
 )QML";
 
 // The floor's process: prints one line of its figures.
-int runFloor(int rate, int seconds, const QRect &listRect)
+int runFloor(int rate, int seconds, const QRect &listRect, int prefill)
 {
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("rate"), rate}, {QStringLiteral("listRect"), QRectF(listRect)}});
+    engine.setInitialProperties({{QStringLiteral("rate"), rate},
+                                 {QStringLiteral("listRect"), QRectF(listRect)},
+                                 {QStringLiteral("prefill"), prefill}});
     engine.loadData(kFloor, QUrl(QStringLiteral("qrc:/bench/IdleFloor.qml")));
     auto *window = engine.rootObjects().isEmpty() ? nullptr
                                                   : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window)
         return 1;
     waitUntil([&] { return window->isExposed(); }, 5000);
-    waitUntil([] { return false; }, 2000); // settle
+    runFor(2000); // settle
     auto *list = window->findChild<QQuickItem *>(QStringLiteral("floorList"));
     auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
     const Figures f = measure(window, model, seconds);
@@ -247,7 +263,8 @@ int runFloor(int rate, int seconds, const QRect &listRect)
 
 // The floor in a process of its own, drawn as the launcher draws or (for
 // comparison) as a default Qt Quick program draws.
-std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, bool defaultSceneGraph = false)
+std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect, int prefill,
+                                    bool defaultSceneGraph = false)
 {
     QProcess floor;
     floor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -257,12 +274,28 @@ std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect
         QString::number(rate),
         QStringLiteral("--seconds"),
         QString::number(seconds),
+        QStringLiteral("--prefill"),
+        QString::number(prefill),
         QStringLiteral("--list"),
         QStringLiteral("%1,%2,%3,%4").arg(listRect.x()).arg(listRect.y()).arg(listRect.width()).arg(listRect.height())};
     if (defaultSceneGraph)
         args << QStringLiteral("--default-scene-graph");
+    // The launcher's loop runs meanwhile, so that it takes the bot's lines as
+    // they come instead of a burst after the floor.
+    QEventLoop loop;
+    QObject::connect(&floor, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&floor, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot((seconds + 30) * 1000, &loop, &QEventLoop::quit);
     floor.start(QCoreApplication::applicationFilePath(), args);
-    if (!floor.waitForFinished((seconds + 30) * 1000) || floor.exitCode() != 0)
+    if (!floor.waitForStarted(10000))
+        return std::nullopt;
+    loop.exec();
+    if (floor.state() != QProcess::NotRunning) {
+        floor.kill();
+        floor.waitForFinished(5000);
+        return std::nullopt;
+    }
+    if (floor.exitStatus() != QProcess::NormalExit || floor.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> words = floor.readAllStandardOutput().trimmed().split(' ');
     if (words.size() != 6 || words.first() != "floor")
@@ -275,27 +308,6 @@ std::optional<Figures> floorFigures(int rate, int seconds, const QRect &listRect
     f.batchesPerSecond = words[5].toDouble();
     f.framesPerBatch = f.batchesPerSecond > 0 ? f.framesPerSecond / f.batchesPerSecond : 0;
     return f;
-}
-
-// The median of each figure over the rounds.
-Figures medianFigures(const std::vector<Figures> &runs)
-{
-    const auto median = [&runs](auto field) {
-        std::vector<double> v;
-        for (const Figures &f : runs)
-            v.push_back(double(f.*field));
-        std::sort(v.begin(), v.end());
-        return v.empty() ? 0.0 : v[v.size() / 2];
-    };
-    Figures m;
-    m.framesPerSecond = median(&Figures::framesPerSecond);
-    m.cpuMs = median(&Figures::cpuMs);
-    m.cpuShare = median(&Figures::cpuShare);
-    m.wakeupsPerSecond = median(&Figures::wakeupsPerSecond);
-    m.batchesPerSecond = median(&Figures::batchesPerSecond);
-    m.framesPerBatch = median(&Figures::framesPerBatch);
-    m.told = long(median(&Figures::told));
-    return m;
 }
 
 } // namespace
@@ -318,7 +330,8 @@ int main(int argc, char **argv)
         const QStringList r = args.value(args.indexOf(QStringLiteral("--list")) + 1).split(QLatin1Char(','));
         return runFloor(rate, seconds,
                         r.size() == 4 ? QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt())
-                                      : QRect(0, 0, 400, 300));
+                                      : QRect(0, 0, 400, 300),
+                        option(QStringLiteral("--prefill"), 0));
     }
 
     const int rounds = std::max(1, option(QStringLiteral("--rounds"), 1));
@@ -378,7 +391,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the bot did not take the work rate\n");
         return 1;
     }
-    waitUntil([] { return false; }, 1000);
+    runFor(1000);
     QMetaObject::invokeMethod(botPage, "startBot");
     auto *list = find(QStringLiteral("logList"));
     auto *model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
@@ -388,7 +401,7 @@ int main(int argc, char **argv)
         return 1;
     }
     const QRect listRect = list->mapRectToScene(QRectF(0, 0, list->width(), list->height())).toAlignedRect();
-    waitUntil([] { return false; }, 2000); // settle
+    runFor(2000); // settle
 
     std::printf("idle: the launcher signed in, the fake bot working at %d log lines a second, %d s per state, "
                 "%d round(s) of the floor and the three states\n",
@@ -406,35 +419,35 @@ int main(int argc, char **argv)
     for (int round = 0; round < rounds; ++round) {
         // The launcher waits on another page, its quietest state, while the floor runs.
         select(HomePageModel::SettingsTab);
-        waitUntil([] { return false; }, 1000);
-        const std::optional<Figures> floor = floorFigures(rate, seconds, listRect);
+        runFor(1000);
+        const std::optional<Figures> floor = floorFigures(rate, seconds, listRect, int(model->rowCount()));
         if (!floor) {
             std::fprintf(stderr, "the floor did not run\n");
             return 1;
         }
         floors.push_back(*floor);
         if (defaultFloor && round == 0) {
-            qtDefaultFloor = floorFigures(rate, seconds, listRect, true);
+            qtDefaultFloor = floorFigures(rate, seconds, listRect, int(model->rowCount()), true);
             if (!qtDefaultFloor) {
                 std::fprintf(stderr, "the floor (Qt's default scene graph) did not run\n");
                 return 1;
             }
         }
         select(HomePageModel::BotTab);
-        waitUntil([] { return false; }, 2000);
-        shownRuns.push_back(measure(&view, model, seconds, botPage));
+        runFor(2000);
+        shownRuns.push_back(measure(&view, model, seconds));
         select(HomePageModel::SettingsTab);
-        waitUntil([] { return false; }, 2000);
-        otherRuns.push_back(measure(&view, model, seconds, botPage));
+        runFor(2000);
+        otherRuns.push_back(measure(&view, model, seconds));
         select(HomePageModel::BotTab);
-        waitUntil([] { return false; }, 1000);
+        runFor(1000);
         view.showMinimized();
         if (!setIconic(&view, true)) {
             std::fprintf(stderr, "the window could not be minimised\n");
             return 1;
         }
         waitUntil([&] { return !view.isExposed(); }, 5000);
-        waitUntil([] { return false; }, 2000);
+        runFor(2000);
         minimisedRuns.push_back(measure(&view, model, seconds, botPage));
         if (!setIconic(&view, false)) {
             std::fprintf(stderr, "the window could not be restored\n");
@@ -450,36 +463,53 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(botPage, "terminate");
     waitUntil([] { return !serviceLocator().get<BotProcessService>().running(); }, 5000);
 
-    const Figures shown = medianFigures(shownRuns), other = medianFigures(otherRuns),
-                  minimised = medianFigures(minimisedRuns), floor = medianFigures(floors);
-    if (rounds > 1) {
-        std::printf("medians of %d rounds:\n", rounds);
-        printFigures("bot page shown", shown, floor);
-        printFigures("another page shown", other, floor);
-        printFigures("window minimised", minimised, floor);
-        printFigures("floor (bare ListView)", floor, std::nullopt);
-    }
     if (qtDefaultFloor) {
         printFigures("floor, Qt's default (*)", *qtDefaultFloor, std::nullopt);
-        std::printf("(*) for comparison only: the floor drawn through Qt Quick's default scene graph; the bot page "
-                    "shown costs %.2fx its CPU\n",
-                    qtDefaultFloor->cpuMs > 0 ? shown.cpuMs / qtDefaultFloor->cpuMs : 0.0);
+        std::printf("(*) for comparison only: the floor drawn through Qt Quick's default scene graph, in the first "
+                    "round; the bot page shown then cost %.2fx its CPU\n",
+                    qtDefaultFloor->cpuMs > 0 ? shownRuns.front().cpuMs / qtDefaultFloor->cpuMs : 0.0);
     }
 
+    // Every round is judged: a verdict holds the worst round's figure, and
+    // each round's follows it.
     bf::bench::Verdicts verdicts("idle");
+    const auto judge = [&](const QString &what, const std::function<double(size_t)> &figure, double bound,
+                           const char *unit, int decimals) {
+        std::vector<double> each;
+        for (size_t r = 0; r < size_t(rounds); ++r)
+            each.push_back(figure(r));
+        const double worst = *std::max_element(each.begin(), each.end());
+        QString text = bf::bench::Verdicts::number(worst, decimals) + QLatin1String(unit);
+        if (rounds > 1) {
+            QStringList all;
+            for (double v : each)
+                all << bf::bench::Verdicts::number(v, decimals);
+            text += QStringLiteral(", the worst of %1 rounds: %2").arg(rounds).arg(all.join(QStringLiteral(", ")));
+        }
+        verdicts.add(what, text,
+                     QStringLiteral("at most ") + bf::bench::Verdicts::number(bound, decimals) + QLatin1String(unit),
+                     worst <= bound);
+    };
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
     // An unexposed window never draws, whatever its page does: the minimised
     // state is judged by the work it does instead.
-    verdicts.atMost(QStringLiteral("frames with another page shown"), other.framesPerSecond, 0, "/s", 2);
-    verdicts.add(QStringLiteral("frames per batch with the bot page shown"),
-                 QString::number(shown.framesPerBatch, 'f', 2), QStringLiteral("at most 1"),
-                 shown.batchesPerSecond > 0 && shown.framesPerBatch <= 1.0);
-    verdicts.atMost(QStringLiteral("CPU with the bot page shown, to the floor"),
-                    floor.cpuMs > 0 ? shown.cpuMs / floor.cpuMs : 0, 1.5, "x", 2);
+    judge(
+        QStringLiteral("frames with another page shown"), [&](size_t r) { return otherRuns[r].framesPerSecond; }, 0,
+        "/s", 2);
+    // No batch at all is no figure: it fails.
+    judge(
+        QStringLiteral("frames per batch with the bot page shown"),
+        [&](size_t r) { return shownRuns[r].batchesPerSecond > 0 ? shownRuns[r].framesPerBatch : 99.0; }, 1, "", 2);
+    judge(
+        QStringLiteral("CPU with the bot page shown, to the floor"),
+        [&](size_t r) { return ratio(shownRuns[r].cpuMs, floors[r].cpuMs); }, 1.5, "x", 2);
     // Equal work measures within a few per cent of itself from state to state.
-    verdicts.atMost(QStringLiteral("CPU with the window minimised, to another page shown"),
-                    other.cpuMs > 0 ? minimised.cpuMs / other.cpuMs : 0, 1.1, "x", 2);
-    verdicts.atMost(QStringLiteral("changes told to the log's view and the page's bindings, window minimised"),
-                    double(minimised.told), 0, "");
+    judge(
+        QStringLiteral("CPU with the window minimised, to another page shown"),
+        [&](size_t r) { return ratio(minimisedRuns[r].cpuMs, otherRuns[r].cpuMs); }, 1.1, "x", 2);
+    judge(
+        QStringLiteral("changes told to the log's view and the page's bindings, window minimised"),
+        [&](size_t r) { return double(minimisedRuns[r].told); }, 0, "", 0);
     return verdicts.exitCode();
 }
 

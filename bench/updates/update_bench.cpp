@@ -2,7 +2,10 @@
 // in 2000 files, archived by zip), against the usual tools, in one run:
 //   hashing       _sha256File      vs  openssl dgst -sha256, sha256sum
 //   extraction    extractZip       vs  unzip, python3 -m zipfile
-//   verification  verifyBotFolder  vs  sha256sum -c
+//   verification  verifyBotFolder  vs  sha256sum -c: on one core (the benchmark
+//                 and its children held to one CPU, where the verification's
+//                 up to 8 threads do one thread's work), and on 8 cores against
+//                 8 sha256sum -c processes, each over an eighth of the bytes
 // and the longest stall of a 10 ms UI-loop timer while prepare and swapIn run.
 // Everything is made in a temporary folder and removed at the end.
 //
@@ -30,7 +33,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <random>
+
+#include <sched.h>
 
 using namespace bf;
 using platform::toPath;
@@ -86,6 +92,7 @@ struct Release {
     QString archive;
     qint64 bytes = 0;
     int files = 0;
+    QStringList sumLists; // the checksum list in eighths, for 8 sha256sum processes
 };
 
 bool run(const QString &program, const QStringList &args, const QString &cwd = QString())
@@ -98,6 +105,79 @@ bool run(const QString &program, const QStringList &args, const QString &cwd = Q
     p.start(program, args);
     return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+// The checksum list split into `parts` lists of about equal bytes, for as
+// many sha256sum processes as the verification has threads.
+QStringList splitSums(const QString &work, const Json &list, int parts)
+{
+    std::vector<QByteArray> text(static_cast<size_t>(parts));
+    std::vector<qint64> bytes(size_t(parts), 0);
+    std::vector<const Json *> bySize;
+    for (const Json &entry : list)
+        bySize.push_back(&entry);
+    std::sort(bySize.begin(), bySize.end(),
+              [](const Json *a, const Json *b) { return (*a)["size"].get<qint64>() > (*b)["size"].get<qint64>(); });
+    for (const Json *entry : bySize) {
+        const size_t least = size_t(std::min_element(bytes.begin(), bytes.end()) - bytes.begin());
+        bytes[least] += (*entry)["size"].get<qint64>();
+        text[least] += QByteArray::fromStdString((*entry)["sha256"].get<std::string>()) + "  "
+            + QByteArray::fromStdString((*entry)["path"].get<std::string>()) + "\n";
+    }
+    QStringList files;
+    for (int i = 0; i < parts; ++i) {
+        QFile f(work + QStringLiteral("/SHA256SUMS.%1").arg(i));
+        f.open(QIODevice::WriteOnly);
+        f.write(text[size_t(i)]);
+        files << f.fileName();
+    }
+    return files;
+}
+
+// Runs every list's sha256sum -c at once and waits for all.
+bool runAll(const QString &program, const QStringList &lists, const QString &cwd)
+{
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (const QString &list : lists) {
+        auto p = std::make_unique<QProcess>();
+        p->setWorkingDirectory(cwd);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+        p->start(program, {QStringLiteral("-c"), QStringLiteral("--quiet"), list});
+        processes.push_back(std::move(p));
+    }
+    bool ok = true;
+    for (auto &p : processes)
+        ok = p->waitForFinished(-1) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0 && ok;
+    return ok;
+}
+
+// Holds this thread, the threads it starts and the processes it runs to the
+// first CPU it may run on; restores the mask it had when it ends.
+class OneCpu {
+public:
+    OneCpu()
+    {
+        m_ok = sched_getaffinity(0, sizeof m_saved, &m_saved) == 0;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int c = 0; c < CPU_SETSIZE && m_ok; ++c)
+            if (CPU_ISSET(c, &m_saved)) {
+                CPU_SET(c, &one);
+                break;
+            }
+        m_ok = m_ok && sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OneCpu()
+    {
+        if (m_ok)
+            sched_setaffinity(0, sizeof m_saved, &m_saved);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    cpu_set_t m_saved{};
+    bool m_ok = false;
+};
 
 Release makeRelease(const QString &work)
 {
@@ -138,6 +218,7 @@ Release makeRelease(const QString &work)
         dumpJson(Json{{"format", 1}, {"product", "bot"}, {"version", kVersion.toStdString()}, {"files", list}}));
     manifest.close();
     r.files = int(files.size()) + 1;
+    r.sumLists = splitSums(work, list, 8);
 
     // The checksum list for sha256sum -c, as a release would carry it.
     QFile sums(work + "/SHA256SUMS");
@@ -265,17 +346,29 @@ int main(int argc, char **argv)
     line("unzip -q", unzipExtract, r.bytes);
     line("python3 -m zipfile -e", pythonExtract, r.bytes);
 
-    std::printf("verification of the extracted folder\n");
+    std::printf("verification of the extracted folder, on one core (all held to one CPU)\n");
+    double ourVerifyOne = 0, sumVerifyOne = 0;
+    {
+        const OneCpu one;
+        if (!one.ok())
+            qFatal("could not hold the benchmark to one CPU");
+        ourVerifyOne = best(runs, [&] { verifyBotFolderNow(P(ours), kVersion); });
+        sumVerifyOne = best(runs, [&] { run(sha256sum, {"-c", "--quiet", work + "/SHA256SUMS"}, byUnzip); });
+    }
+    line("verifyBotFolder", ourVerifyOne, r.bytes);
+    line("sha256sum -c", sumVerifyOne, r.bytes);
+    std::printf("verification of the extracted folder, on 8 cores\n");
     const double ourVerify = best(runs, [&] { verifyBotFolderNow(P(ours), kVersion); });
-    const double sumVerify = best(runs, [&] { run(sha256sum, {"-c", "--quiet", work + "/SHA256SUMS"}, byUnzip); });
-    line("verifyBotFolder", ourVerify, r.bytes);
-    line("sha256sum -c", sumVerify, r.bytes);
+    const double sumVerify = best(runs, [&] { runAll(sha256sum, r.sumLists, byUnzip); });
+    line("verifyBotFolder (up to 8 threads)", ourVerify, r.bytes);
+    line("8 x sha256sum -c, an eighth each", sumVerify, r.bytes);
 
-    std::printf(
-        "\nratios (targets: hashing <= 1.1x openssl; extraction + verification <= 1.0x unzip + sha256sum -c)\n");
-    std::printf("  hashing / openssl                          %6.2fx\n", ourHash / opensslHash);
-    std::printf("  (extractZip + verify) / (unzip + sha256sum -c) %6.2fx\n",
-                (ourExtract + ourVerify) / (unzipExtract + sumVerify));
+    std::printf("\nratios (targets: hashing <= 1.1x openssl; extraction + verification on one core <= 1.0x unzip + "
+                "sha256sum -c; verification on 8 cores <= 1.0x 8 x sha256sum -c)\n");
+    std::printf("  hashing / openssl                                       %6.2fx\n", ourHash / opensslHash);
+    std::printf("  (extractZip + verify, one core) / (unzip + sha256sum -c) %6.2fx\n",
+                (ourExtract + ourVerifyOne) / (unzipExtract + sumVerifyOne));
+    std::printf("  verify on 8 cores / 8 x sha256sum -c                    %6.2fx\n", ourVerify / sumVerify);
 
     std::printf("\nUI loop while the update runs (10 ms timer; target: no gap over 50 ms)\n");
     QDir().mkpath(work + "/app");
@@ -293,8 +386,10 @@ int main(int argc, char **argv)
 
     bf::bench::Verdicts verdicts("update");
     verdicts.atMost(QStringLiteral("hashing, to openssl dgst"), ourHash / opensslHash, 1.1, "x", 2);
-    verdicts.atMost(QStringLiteral("extraction and verification, to unzip and sha256sum -c"),
-                    (ourExtract + ourVerify) / (unzipExtract + sumVerify), 1.0, "x", 2);
+    verdicts.atMost(QStringLiteral("extraction and verification on one core, to unzip and sha256sum -c"),
+                    (ourExtract + ourVerifyOne) / (unzipExtract + sumVerifyOne), 1.0, "x", 2);
+    verdicts.atMost(QStringLiteral("verification on 8 cores, to 8 sha256sum -c processes"), ourVerify / sumVerify, 1.0,
+                    "x", 2);
     // A 10 ms timer 50 ms apart at most: a gap of 50 ms passes, as "no gap over 50 ms" says.
     verdicts.atMost(QStringLiteral("longest UI loop gap while preparing"), prepareStall, 50, " ms");
     verdicts.atMost(QStringLiteral("longest UI loop gap while swapping in"), swapStall, 50, " ms");

@@ -265,7 +265,11 @@ private Q_SLOTS:
         // Its keyboard: e-mail characters, no capital first.
         QCOMPARE(emailField->property("inputMethodHints").value<Qt::InputMethodHints>(),
                  Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-        QVERIFY(rig().backend.requests().isEmpty());
+        // Without a stored session nothing asks the account's backend; the
+        // start-up flow after the first frame may have asked for the news.
+        QVERIFY(rig().backend.requestsTo(fake::routes::check).isEmpty());
+        QVERIFY(rig().backend.requestsTo(fake::routes::signIn).isEmpty());
+        QCOMPARE(rig().backend.requests().size(), rig().backend.requestsTo(fake::routes::news).size());
     }
 
     void failedSignInsShowTheirTextAndReenableTheFields_data()

@@ -3,6 +3,7 @@
 #include "support/bot_release_fixture.h"
 #include "support/launcher_environment.h"
 #include "support/left_over_bot.h"
+#include "support/patience.h"
 #include "support/zip_writer.h"
 
 #include <QDir>
@@ -258,6 +259,43 @@ private Q_SLOTS:
         QVERIFY(QDir(home.filePath(QStringLiteral("com.brackenforge/launcher_bf"))).exists());
         p.kill();
         p.waitForFinished();
+    }
+
+    // The first frame a user sees is the sign-in page, not the splash shown
+    // while the stored session is read: also when a large preferences file
+    // keeps the start-up busy while the session is read.
+    void firstFrameIsTheSignInPage()
+    {
+        QByteArray preferences = "{";
+        for (int i = 0; i < 8700; ++i)
+            preferences +=
+                (i ? ",\n\"" : "\n\"") + QByteArray::number(100000 + i) + "\": \"" + QByteArray(100, 'x') + "\"";
+        preferences += "\n}\n";
+        for (int start = 0; start < 3; ++start) {
+            QTemporaryDir home;
+            const QString data = home.filePath(QStringLiteral("com.brackenforge/launcher_bf"));
+            QVERIFY(QDir().mkpath(data));
+            QFile file(data + QStringLiteral("/preferences.json"));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(preferences) == preferences.size());
+            file.close();
+            QProcessEnvironment e = env(home.path());
+            e.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("quenvale.startup.debug=true"));
+            e.remove(QStringLiteral("QT_MESSAGE_PATTERN"));
+            QProcess p;
+            p.setProcessEnvironment(e);
+            p.start(m_out + QStringLiteral("/launcher_bf"));
+            QVERIFY(p.waitForStarted());
+            QByteArray err;
+            QTRY_VERIFY_WITH_TIMEOUT((err += p.readAllStandardError()).contains("first-frame sign-in")
+                                         || p.state() != QProcess::Running,
+                                     bf::test::kPatienceMs);
+            p.kill();
+            p.waitForFinished();
+            QVERIFY2(err.contains("first-frame sign-in"), err.constData());
+            // The frame of the splash would say so before it.
+            const qsizetype first = err.indexOf("first-frame");
+            QVERIFY2(err.mid(first).startsWith("first-frame sign-in"), err.constData());
+        }
     }
 
     // A bundled bot that an earlier launcher left running is this launcher's

@@ -26,15 +26,15 @@ Item {
     // sign-in page, and the splash's busy indicator not before the sign-in page's.
     Loader {
         id: screen
-        readonly property string screenName: !Auth.ready ? "splash" : (Auth.signedIn ? "home" : "sign-in")
+        // Once shown, the splash stays a moment (model.splashHeld), so that it
+        // never flashes before the next screen.
+        readonly property string screenName: !Auth.ready || model.splashHeld ? "splash"
+            : (Auth.signedIn ? "home" : "sign-in")
         anchors.fill: parent
         sourceComponent: screen.screenName === "sign-in" ? signIn : null
         source: screen.screenName === "home" ? Qt.resolvedUrl("../home/HomePage.qml")
             : screen.screenName === "splash" ? Qt.resolvedUrl("Splash.qml") : ""
-        onLoaded: {
-            if (screen.screenName !== "splash")
-                model.screenShown(screen.screenName);
-        }
+        onLoaded: model.screenShown(screen.screenName)
     }
 
     Component {

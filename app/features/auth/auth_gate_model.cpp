@@ -24,6 +24,16 @@ void onceAfterNextFrame(QQuickWindow *window, QObject *context, std::function<vo
 }
 } // namespace
 
+// How long the splash stays at least.
+constexpr int kSplashHoldMs = 300;
+
+AuthGateModel::AuthGateModel(QObject *parent) : QObject(parent)
+{
+    m_splashHold.setSingleShot(true);
+    m_splashHold.setInterval(kSplashHoldMs);
+    connect(&m_splashHold, &QTimer::timeout, this, &AuthGateModel::splashHeldChanged);
+}
+
 void AuthGateModel::setWindow(QQuickWindow *window)
 {
     if (m_window == window)
@@ -48,12 +58,19 @@ void AuthGateModel::afterFirstFrame()
 
 void AuthGateModel::screenShown(const QString &screen)
 {
+    if (screen == QLatin1String("splash") && !m_splashHold.isActive()) {
+        m_splashHold.start();
+        Q_EMIT splashHeldChanged();
+    }
     if (!m_window) {
         m_pendingScreen = screen; // shown before the view had its window
         return;
     }
     onceAfterNextFrame(m_window, this, [screen] {
         qCDebug(lcStartup).noquote() << "first-frame" << screen;
-        bf::firstScreenDrawn().set();
+        // The splash is no screen of its own: what waits for the first
+        // screen waits for the one after it.
+        if (screen != QLatin1String("splash"))
+            bf::firstScreenDrawn().set();
     });
 }

@@ -59,6 +59,7 @@ enum Change : unsigned {
     StatusChange = 4,
     ProcessChange = 8,
     RestartChange = 16,
+    CyclesChange = 32,
 };
 
 } // namespace
@@ -133,6 +134,8 @@ void BotPageModel::tellHeld()
         tellNotices();
     if (held & StatusChange)
         Q_EMIT statusChanged();
+    if (held & CyclesChange)
+        Q_EMIT cyclesChanged();
     if (held & ProcessChange)
         Q_EMIT processChanged();
     if (held & RestartChange)
@@ -151,10 +154,14 @@ void BotPageModel::onBotState()
         changes |= NoticesChange;
     if (!(now.logs == was.logs))
         m_logs->post(now.logs);
-    // Most events are log lines: the figures are told only when they changed.
+    // Most events are log lines: the figures are told only when they changed,
+    // and the cycle count, which a working bot raises with nearly every line,
+    // apart from the rest.
+    if (now.cycles != was.cycles)
+        changes |= CyclesChange;
     if (now.connStatus != was.connStatus || now.botFsmState != was.botFsmState || now.botRunning != was.botRunning
-        || now.cycles != was.cycles || now.errors != was.errors || now.currentTask != was.currentTask
-        || now.taskRound != was.taskRound || now.taskRounds != was.taskRounds || now.waitingTask != was.waitingTask
+        || now.errors != was.errors || now.currentTask != was.currentTask || now.taskRound != was.taskRound
+        || now.taskRounds != was.taskRounds || now.waitingTask != was.waitingTask
         || now.waitingUntil != was.waitingUntil || now.activity != was.activity)
         changes |= StatusChange;
     *m_last = now;
@@ -197,6 +204,7 @@ void BotPageModel::onLocale()
     Q_EMIT connChanged();
     Q_EMIT restartChanged();
     Q_EMIT statusChanged();
+    Q_EMIT cyclesChanged();
     tellNotices();
     Q_EMIT textsChanged();
 }

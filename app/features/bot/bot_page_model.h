@@ -48,7 +48,7 @@ class BotPageModel : public QObject {
     Q_PROPERTY(QString statusColorRole READ statusColorRole NOTIFY statusChanged)
     Q_PROPERTY(QString taskText READ taskText NOTIFY statusChanged)
     Q_PROPERTY(bool taskMuted READ taskMuted NOTIFY statusChanged)
-    Q_PROPERTY(QString cycles READ cycles NOTIFY statusChanged)
+    Q_PROPERTY(QString cycles READ cycles NOTIFY cyclesChanged)
     Q_PROPERTY(QString errors READ errors NOTIFY statusChanged)
     Q_PROPERTY(QString errorsColorRole READ errorsColorRole NOTIFY statusChanged)
     Q_PROPERTY(bool startEnabled READ startEnabled NOTIFY statusChanged)
@@ -126,6 +126,8 @@ Q_SIGNALS:
     void processChanged();
     void restartChanged();
     void statusChanged();
+    // Apart, since a working bot counts a cycle with nearly every line.
+    void cyclesChanged();
     void logEmptyChanged();
     void selectionChanged();
     void textsChanged();

@@ -565,6 +565,24 @@ private Q_SLOTS:
         QTRY_COMPARE(list()->property("count").toInt(), 4);
         QCOMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("4"));
     }
+    // A working bot counts a cycle with nearly every line: that re-binds the
+    // cycle figure alone, not every figure and button of the page.
+    void aCycleTellsItsFigureAlone()
+    {
+        show();
+        connect();
+        workTick(1);
+        QTRY_COMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("1"));
+        QObject *model = pageModel();
+        QVERIFY(model);
+        QSignalSpy status(model, SIGNAL(statusChanged()));
+        QSignalSpy cycles(model, SIGNAL(cyclesChanged()));
+        QVERIFY(cycles.isValid());
+        workTick(2);
+        QTRY_COMPARE(find(QStringLiteral("cyclesValue"))->property("text").toString(), QStringLiteral("2"));
+        QCOMPARE(cycles.count(), 1);
+        QCOMPARE(status.count(), 0);
+    }
     // A minimised or hidden window draws no frame whatever its page does, so
     // the page itself must not take the bot's lines into its view meanwhile:
     // the log and the figures are told when the window shows again.
@@ -594,6 +612,7 @@ private Q_SLOTS:
         int told = 0;
         QObject::connect(logModel, &QAbstractItemModel::rowsInserted, m_view.get(), [&told] { ++told; });
         QSignalSpy status(model, SIGNAL(statusChanged()));
+        QSignalSpy cycles(model, SIGNAL(cyclesChanged()));
         for (int cycle = 2; cycle <= 4; ++cycle) {
             workTick(cycle);
             QTest::qWait(60);
@@ -601,6 +620,7 @@ private Q_SLOTS:
         QTest::qWait(200);
         QCOMPARE(told, 0);
         QCOMPARE(status.count(), 0);
+        QCOMPARE(cycles.count(), 0);
         QCOMPARE(list()->property("count").toInt(), 1);
         m_view->showNormal();
         QTRY_COMPARE(list()->property("count").toInt(), 4);

@@ -87,6 +87,10 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        // A reply still in flight when the client goes leaves its coroutine
+        // frames suspended for good: a test waits for the answers it caused.
+        QVERIFY2(!m_cubit || (!m_cubit->state().loading && !m_cubit->state().loadingMore),
+                 "a news request is still in flight at teardown");
         m_cubit.reset();
         m_language.reset();
     }
@@ -310,6 +314,8 @@ private Q_SLOTS:
 
     void refreshesEvery1800Seconds()
     {
+        // Each answer comes a moment after its request is counted.
+        m_backend.script(fake::routes::news, {.delay = 100ms});
         test::await(cubit().start());
         QCOMPARE(newsRequests(), 1);
         m_clock->advance(1799s);
@@ -319,6 +325,7 @@ private Q_SLOTS:
         QTRY_COMPARE(newsRequests(), 2);
         m_clock->advance(1800s);
         QTRY_COMPARE(newsRequests(), 3);
+        waitIdle();
     }
 
     void startupPostsAcrossStarts()
