@@ -36,6 +36,7 @@ CheckBox {
         }
         FocusRing {
             shown: control.visualFocus
+            gap: bandGap
             radius: parent.radius + gap
         }
     }

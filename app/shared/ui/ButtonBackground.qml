@@ -25,6 +25,7 @@ Rectangle {
     }
     FocusRing {
         shown: background.visualFocus
+        gap: background.look.kind === "filled" ? bandGap : 2
         radius: parent.radius + gap
     }
 }
