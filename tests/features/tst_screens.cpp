@@ -26,6 +26,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -1049,6 +1050,44 @@ private Q_SLOTS:
         find(QStringLiteral("theme_light"))->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(m_view.get(), Qt::Key_Space);
         QTRY_COMPARE(serviceLocator().get<ThemeCubit>().state(), ThemeMode::light);
+    }
+
+    // The log panel stays dark in the light variant: its Auto-scroll box and
+    // Clear button ring their focus in the panel's text colour, which stands
+    // out from the panel at 3:1 or more, as the page's text colour would not.
+    void theLogPanelsControlsShowTheirFocusOnThePanel_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("palette");
+        for (const char *theme : {"light", "dark"})
+            for (const char *palette : {"mono", "gold", "ice"})
+                QTest::addRow("%s %s", theme, palette) << QString::fromLatin1(theme) << QString::fromLatin1(palette);
+    }
+    void theLogPanelsControlsShowTheirFocusOnThePanel()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, palette);
+        chooseLook(theme, palette);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(0);
+        QQuickItem *panel = waitFor(QStringLiteral("logPanel"));
+        QVERIFY(panel);
+        for (const char *name : {"autoScrollBox", "clearLogButton"}) {
+            QQuickItem *control = find(QString::fromLatin1(name));
+            QVERIFY(control);
+            control->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(test::showsFocusRing(control));
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *item : control->findChildren<QQuickItem *>())
+                if (item->objectName() == QLatin1String("focusRing") && item->isVisible())
+                    ring = item;
+            QVERIFY(ring);
+            const QColor colour = QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>();
+            const double ratio = test::contrast(colour, colorOf(panel));
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                  .arg(QLatin1String(name), colour.name(), colorOf(panel).name())
+                                                  .arg(ratio, 0, 'f', 2)));
+        }
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
