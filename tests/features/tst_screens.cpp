@@ -322,6 +322,8 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("passwordField"))->isEnabled());
         QCOMPARE(text(button), QStringLiteral("Sign in"));
         QVERIFY(button->isEnabled());
+        // Pressed by the mouse, it shows no keyboard focus once enabled again.
+        QVERIFY(!test::showsFocusRing(button));
     }
 
     void languageChangeRetranslatesTheErrorAndKeepsTypedText()
