@@ -1086,9 +1086,10 @@ private Q_SLOTS:
             QVERIFY(ring);
             const QColor colour = QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>();
             const double ratio = test::contrast(colour, colorOf(panel));
-            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
-                                                  .arg(QLatin1String(name), colour.name(), colorOf(panel).name())
-                                                  .arg(ratio, 0, 'f', 2)));
+            QVERIFY2(ratio >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(QLatin1String(name), colour.name(), colorOf(panel).name())
+                                    .arg(ratio, 0, 'f', 2)));
         }
     }
 
