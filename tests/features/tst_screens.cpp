@@ -1091,6 +1091,12 @@ private Q_SLOTS:
                                     .arg(QLatin1String(name), colour.name(), colorOf(panel).name())
                                     .arg(ratio, 0, 'f', 2)));
         }
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            find(QStringLiteral("autoScrollBox"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(
+                m_view->grabWindow().save(QStringLiteral("%1/focus-auto-scroll-%2-%3.png").arg(dir, theme, palette)));
+        }
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
