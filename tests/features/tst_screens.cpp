@@ -26,6 +26,7 @@
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
@@ -229,6 +230,14 @@ class TestScreens : public QObject {
         const QRectF area = item->mapRectToItem(page, QRectF(0, 0, item->width(), item->height()));
         return area.top() >= -0.5 && area.bottom() <= page->height() + 0.5;
     }
+    // The scroll bar shown beside a Flickable (null while there is none).
+    QQuickItem *scrollBarOf(QQuickItem *flickable) const
+    {
+        for (QQuickItem *item : m_view->contentItem()->findChildren<QQuickItem *>())
+            if (item->inherits("QQuickScrollBar") && item->property("flickable").value<QQuickItem *>() == flickable)
+                return item;
+        return nullptr;
+    }
     int currentTab() const { return find(QStringLiteral("homePages"))->property("currentIndex").toInt(); }
 
 private Q_SLOTS:
@@ -317,6 +326,8 @@ private Q_SLOTS:
         QVERIFY(find(QStringLiteral("passwordField"))->isEnabled());
         QCOMPARE(text(button), QStringLiteral("Sign in"));
         QVERIFY(button->isEnabled());
+        // Pressed by the mouse, it shows no keyboard focus once enabled again.
+        QVERIFY(!test::showsFocusRing(button));
     }
 
     void languageChangeRetranslatesTheErrorAndKeepsTypedText()
@@ -750,36 +761,76 @@ private Q_SLOTS:
     }
 
     // At the smallest window the error line opens below the fields without
-    // moving them, and the register hint stays in view, whole, in the
-    // languages whose lines are tallest or longest.
+    // moving them, and the register hint stays whole, in the languages whose
+    // lines are tallest or longest: in view, or, with the long network error
+    // and a snack bar taking room, reached by scrolling the page to its end.
     void signInPageHoldsStill_data()
     {
         QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("unreachable");
         for (const char *language : {"en", "ja", "zh-Hant", "hi"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+            QTest::newRow(language) << QString::fromLatin1(language) << false;
+        for (const char *language : {"en", "ru", "de", "hi"})
+            QTest::addRow("%s unreachable, snack bar", language) << QString::fromLatin1(language) << true;
     }
     void signInPageHoldsStill()
     {
         QFETCH(QString, language);
+        QFETCH(bool, unreachable);
+        if (unreachable) {
+            // The request gives up soon, as the product's own limit would.
+            m_rig.reset();
+            m_rig = std::make_unique<test::AppRig>(std::chrono::milliseconds(1500));
+            RouteScript script;
+            script.fault = Fault::stall;
+            rig().backend.scriptOnce(routes::signIn, script);
+        }
         chooseLanguage(language);
         startSignedOut();
         m_view->resize(800, 560);
         QQuickItem *email = waitFor(QStringLiteral("emailField"));
         settle(email);
         const QPointF before = email->mapToScene(QPointF(0, 0));
-        signIn(FakeAccounts::kConfirmed, QStringLiteral("wrong"));
+        signIn(FakeAccounts::kConfirmed, unreachable ? FakeAccounts::kDemoPassword : QStringLiteral("wrong"));
         QQuickItem *error = waitFor(QStringLiteral("errorLine"));
         QVERIFY(error);
         settle(error);
         QCOMPARE(email->mapToScene(QPointF(0, 0)), before);
+        auto *scroller = qobject_cast<QQuickItem *>(error->parentItem()->parentItem()->parentItem());
+        QVERIFY(scroller && scroller->inherits("QQuickFlickable"));
+        if (unreachable) {
+            rig().host.urls.result = false;
+            click(find(QStringLiteral("createAccountButton")));
+            QTRY_VERIFY(!snackText().isEmpty());
+            // The page ends above the bar; what no longer fits is reached by
+            // scrolling, and a thumb that stays says so before any scroll.
+            QVERIFY(test::settled(m_view.get(), [&] { return scroller->property("contentHeight").toReal(); }));
+            if (scroller->property("contentHeight").toReal() > scroller->height() + 0.5) {
+                QQuickItem *bar = nullptr;
+                QTRY_VERIFY((bar = scrollBarOf(scroller)));
+                QTest::qWait(300); // past the thumb's fade
+                auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+                QVERIFY(bar->isVisible() && thumb);
+                QCOMPARE(thumb->opacity(), 1.0);
+            }
+            scroller->setProperty("contentY",
+                                  std::max<qreal>(0,
+                                                  scroller->property("contentHeight").toReal() - scroller->height()));
+        }
         QQuickItem *hint = find(QStringLiteral("registerHint"));
         QQuickItem *settings = find(QStringLiteral("settingsButton"));
+        QVERIFY(test::settled(m_view.get(), [&] { return hint->mapToScene(QPointF(0, 0)); }));
         const QRectF shown = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
-        QVERIFY2(shown.bottom() <= settings->mapToScene(QPointF(0, 0)).y() && shown.top() >= 0,
-                 qPrintable(QStringLiteral("hint at %1 to %2").arg(shown.top()).arg(shown.bottom())));
+        const qreal end = scroller->mapToScene(QPointF(0, scroller->height())).y();
+        QVERIFY2(
+            shown.bottom() <= std::min(end, settings->mapToScene(QPointF(0, 0)).y()) + 0.5 && shown.top() >= 0,
+            qPrintable(
+                QStringLiteral("hint at %1 to %2, the page ends at %3").arg(shown.top()).arg(shown.bottom()).arg(end)));
         QVERIFY(hint->property("implicitHeight").toReal() <= hint->height() + 0.5);
         if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty())
-            QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/sign-in-error-800x560-%2.png").arg(dir, language)));
+            QVERIFY(m_view->grabWindow().save(
+                QStringLiteral("%1/sign-in-error-800x560-%2%3.png")
+                    .arg(dir, language, unreachable ? QStringLiteral("-unreachable") : QString())));
     }
 
     // Tab reaches every rail tab in order, each shows its focus, and Enter opens it.
@@ -1007,6 +1058,51 @@ private Q_SLOTS:
         QTRY_COMPARE(serviceLocator().get<ThemeCubit>().state(), ThemeMode::light);
     }
 
+    // The log panel stays dark in the light variant: its Auto-scroll box and
+    // Clear button ring their focus in the panel's text colour, which stands
+    // out from the panel at 3:1 or more, as the page's text colour would not.
+    void theLogPanelsControlsShowTheirFocusOnThePanel_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("palette");
+        for (const char *theme : {"light", "dark"})
+            for (const char *palette : {"mono", "gold", "ice"})
+                QTest::addRow("%s %s", theme, palette) << QString::fromLatin1(theme) << QString::fromLatin1(palette);
+    }
+    void theLogPanelsControlsShowTheirFocusOnThePanel()
+    {
+        QFETCH(QString, theme);
+        QFETCH(QString, palette);
+        chooseLook(theme, palette);
+        startSignedIn(FakeAccounts::kConfirmed, true);
+        openTab(0);
+        QQuickItem *panel = waitFor(QStringLiteral("logPanel"));
+        QVERIFY(panel);
+        for (const char *name : {"autoScrollBox", "clearLogButton"}) {
+            QQuickItem *control = find(QString::fromLatin1(name));
+            QVERIFY(control);
+            control->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(test::showsFocusRing(control));
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *item : control->findChildren<QQuickItem *>())
+                if (item->objectName() == QLatin1String("focusRing") && item->isVisible())
+                    ring = item;
+            QVERIFY(ring);
+            const QColor colour = QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>();
+            const double ratio = test::contrast(colour, colorOf(panel));
+            QVERIFY2(ratio >= 3.0,
+                     qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                    .arg(QLatin1String(name), colour.name(), colorOf(panel).name())
+                                    .arg(ratio, 0, 'f', 2)));
+        }
+        if (const QString dir = qEnvironmentVariable("BF_SCREENSHOT_DIR"); !dir.isEmpty()) {
+            find(QStringLiteral("autoScrollBox"))->forceActiveFocus(Qt::TabFocusReason);
+            QTest::qWait(300);
+            QVERIFY(
+                m_view->grabWindow().save(QStringLiteral("%1/focus-auto-scroll-%2-%3.png").arg(dir, theme, palette)));
+        }
+    }
+
     // Not a check: with BF_SCREENSHOT_DIR set it saves the tabs at the smallest
     // and at a large window size, in light and dark, in seven languages:
     // Settings, Tasks with a row's panel open, Support and News.
@@ -1074,14 +1170,14 @@ private Q_SLOTS:
     }
 
     // Not a check: with BF_SCREENSHOT_DIR set (and a real display for the
-    // scripts' fonts) it saves the screens in light and dark, in English, the
-    // long German and Russian, and Hindi.
+    // scripts' fonts) it saves the screens in light and dark, at the smallest
+    // window, in the seven languages whose scripts and lengths differ most.
     void screenshots_data()
     {
         QTest::addColumn<QString>("theme");
         QTest::addColumn<QString>("language");
         for (const char *theme : {"light", "dark"})
-            for (const char *language : {"en", "de", "ru", "hi"})
+            for (const char *language : {"en", "ru", "de", "ja", "zh", "hi", "ko"})
                 QTest::addRow("%s-%s", theme, language) << QString::fromLatin1(theme) << QString::fromLatin1(language);
     }
     void screenshots()
@@ -1093,13 +1189,14 @@ private Q_SLOTS:
             QSKIP("BF_SCREENSHOT_DIR not set");
         test::await(serviceLocator().get<ThemeCubit>().setTheme(theme == QLatin1String("light") ? ThemeMode::light
                                                                                                 : ThemeMode::dark));
-        test::await(rig().language().setLocale(AppLocale{language, {}, {}}));
+        chooseLanguage(language);
         auto save = [&](const QString &screen) {
             QTest::qWait(400); // the theme's colour change and the layouts settle
             QVERIFY(m_view->grabWindow().save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, screen, theme, language)));
         };
         // Sign-in, with the error line of a wrong password.
         startSignedOut();
+        m_view->resize(800, 560);
         signIn(FakeAccounts::kConfirmed, QStringLiteral("wrong"));
         waitFor(QStringLiteral("errorLine"));
         save(QStringLiteral("sign-in"));
@@ -1119,6 +1216,7 @@ private Q_SLOTS:
         // The home shell on an offline session.
         m_view.reset();
         show();
+        m_view->resize(800, 560);
         // An offline session is what a failed start-up check leaves.
         rig().storeSignedIn(FakeAccounts::kUnconfirmed, false);
         rig().script(routes::check, 500);

@@ -65,7 +65,7 @@ Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: settingsButton.height + 12 + SnackBars.room
         contentWidth: width
-        contentHeight: Math.max(height, column.y + column.implicitHeight + 24)
+        contentHeight: Math.max(height, column.y + column.implicitHeight + page.space(24))
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Keys.onPressed: (event) => pageScroller.scrollByKey(event)
@@ -241,7 +241,10 @@ Rectangle {
         anchors.right: scroller.right
         active: scrollBar.overflows
         source: Qt.resolvedUrl("../../shared/ui/FlickableScrollBar.qml")
-        onLoaded: scrollBar.item.flickable = scroller
+        onLoaded: {
+            scrollBar.item.flickable = scroller;
+            scrollBar.item.alwaysShown = true;
+        }
         Component.onCompleted: judge.restart()
 
         // At the next turn of the event loop, when the sizes have settled.

@@ -105,6 +105,7 @@ Rectangle {
                 boxBorderColor: Theme.palette.logMuted
                 boxFillColor: Theme.palette.logText
                 checkColor: Theme.palette.logBg
+                ringColor: Theme.palette.logText
                 checked: panel.autoScroll
                 onToggled: {
                     panel.autoScroll = checkState !== Qt.Unchecked;
@@ -115,6 +116,7 @@ Rectangle {
                 objectName: "clearLogButton"
                 kind: "text"
                 accentColor: Theme.palette.logText
+                ringColor: Theme.palette.logText
                 text: L10n.clear
                 onClicked: panel.page.clearLogs()
             }

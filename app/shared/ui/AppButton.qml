@@ -13,6 +13,7 @@ T.Button {
     // A colour of its own in place of the kind's: the label of a text,
     // outlined or solid button (transparent: the kind's own).
     property alias accentColor: look.accentColor
+    property alias ringColor: look.ringColor
     // The fill of a solid button.
     property alias fill: look.fill
     // The compact density: a lower button for bars.

@@ -11,6 +11,7 @@ CheckBox {
     property color boxBorderColor: Theme.components.checkBoxBorder
     property color boxFillColor: Theme.components.checkBoxFill
     property color checkColor: Theme.components.checkBoxCheck
+    property color ringColor: Theme.palette.text
 
     spacing: 10
     font: Theme.text.bodyMedium.font
@@ -36,6 +37,8 @@ CheckBox {
         }
         FocusRing {
             shown: control.visualFocus
+            gap: bandGap
+            border.color: control.ringColor
             radius: parent.radius + gap
         }
     }

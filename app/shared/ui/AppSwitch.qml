@@ -38,6 +38,7 @@ Switch {
         }
         FocusRing {
             shown: control.visualFocus
+            gap: bandGap
             radius: height / 2
         }
     }

@@ -25,6 +25,8 @@ Rectangle {
     }
     FocusRing {
         shown: background.visualFocus
+        gap: background.look.kind === "filled" ? bandGap : 2
+        border.color: background.look.ringColor
         radius: parent.radius + gap
     }
 }

@@ -18,6 +18,9 @@ QtObject {
     // The compact density: a lower button for bars.
     property bool compact: false
     property bool enabled: true
+    // The focus ring's colour: the text colour, or the text colour of a
+    // surface of its own (the log panel stays dark in the light variant).
+    property color ringColor: Theme.palette.text
 
     readonly property color foregroundColor: kind !== "filled" && kind !== "elevated" && accentColor.a > 0 ? accentColor
         : kind === "outlined" ? Theme.components.outlinedButtonForeground

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Quenvale
 
 // An AppScrollBar beside a Flickable rather than attached to it, for a
@@ -9,6 +10,12 @@ AppScrollBar {
     id: bar
 
     property Flickable flickable: null
+    // Shown for as long as the content overflows, not only while it moves:
+    // on a page that mostly fits, the thumb is the only sign that a text cut
+    // at the bottom edge goes on below.
+    property bool alwaysShown: false
+
+    policy: bar.alwaysShown ? T.ScrollBar.AlwaysOn : T.ScrollBar.AsNeeded
 
     orientation: Qt.Vertical
     size: bar.flickable ? bar.flickable.visibleArea.heightRatio : 1

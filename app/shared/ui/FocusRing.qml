@@ -9,8 +9,12 @@ Rectangle {
     id: ring
 
     property bool shown: false
-    // How far the ring stands outside its parent's edges.
+    // How far the ring stands outside its parent's edges. Around an accent
+    // fill (an on switch, a checked box, a filled button) `bandGap` leaves a
+    // band of the surface between the fill and the ring, which the text
+    // colour may barely differ from.
     property real gap: 2
+    readonly property real bandGap: 4
 
     objectName: "focusRing"
 

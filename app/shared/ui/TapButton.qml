@@ -47,11 +47,18 @@ Item {
     Accessible.focusable: true
     Accessible.onPressAction: control.clicked()
 
+    // A button disabled while it works (Sign in) loses the active focus and
+    // gets it back when enabled again: a focus that came by a press stays one.
     onActiveFocusChanged: {
         if (!control.activeFocus) {
-            control.pointerFocus = false;
+            if (control.enabled)
+                control.pointerFocus = false;
             control.keyDown = false;
         }
+    }
+    onFocusChanged: {
+        if (!control.focus)
+            control.pointerFocus = false;
     }
     onEnabledChanged: control.keyDown = false
 

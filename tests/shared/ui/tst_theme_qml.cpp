@@ -254,6 +254,36 @@ private slots:
                                     .arg(bf::test::contrast(colour, surface), 0, 'f', 2)));
     }
 
+    // Around an on switch and a checked box, filled with the accent, the ring
+    // stands off the fill by a band of the surface, so that it is seen
+    // against the surface (3:1, above) and never merges into the fill.
+    void theFocusRingStandsOffAnAccentFill_data() { theFocusRingStandsOutInEveryPalette_data(); }
+    void theFocusRingStandsOffAnAccentFill()
+    {
+        QFETCH(QString, palette);
+        QFETCH(QString, mode);
+        m_theme->setProperty("paletteId", palette);
+        m_theme->setProperty("themeMode", mode);
+        auto root = create("import QtQuick\nimport Quenvale\nColumn { property alias toggle: toggle\n"
+                           "property alias box: box\nAppSwitch { id: toggle; checked: true }\n"
+                           "AppCheckBox { id: box; checked: true } }");
+        QVERIFY(root);
+        for (const char *name : {"toggle", "box"}) {
+            auto *indicator = root->property(name).value<QObject *>()->property("indicator").value<QQuickItem *>();
+            QVERIFY(indicator);
+            auto *ring = indicator->findChild<QQuickItem *>(QStringLiteral("focusRing"));
+            QVERIFY(ring);
+            const qreal band = -ring->x() - QQmlProperty::read(ring, QStringLiteral("border.width")).toReal();
+            const QColor colour = QQmlProperty::read(ring, QStringLiteral("border.color")).value<QColor>();
+            const QColor fill = indicator->property("color").value<QColor>();
+            QVERIFY2(band >= 2,
+                     qPrintable(QStringLiteral("%1: a band of %2 px between the ring and the fill (%3:1 on it)")
+                                    .arg(QLatin1String(name))
+                                    .arg(band)
+                                    .arg(bf::test::contrast(colour, fill), 0, 'f', 2)));
+        }
+    }
+
     // The root shows the theme's background over its area and nothing of it
     // beyond; filling its window, through the window's own colour, which a
     // renderer clears for next to nothing instead of filling every pixel.
