@@ -1,6 +1,7 @@
 // The process tree kill of this system: a child started as the leader of its
 // own group is killed with everything it started.
 #include "platform/environment_allow_list.h"
+#include "platform/linux/keeper_link.h"
 #include "platform/process_tree.h"
 
 #include <QDir>
@@ -11,7 +12,9 @@
 
 #include <QCoroTask>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +44,7 @@ private Q_SLOTS:
     void reportedExitCode_data();
     void reportedExitCode();
     void botPaths();
+    void watchingKeeperWaitsForALateMark();
 };
 
 void TstProcessTree::killsTheWholeGroup()
@@ -137,4 +141,45 @@ void TstProcessTree::botPaths()
 }
 
 QTEST_GUILESS_MAIN(TstProcessTree)
+// The launcher writes the mark of a left-over bot's tree on the link after
+// the keeper has started; a slow launcher writes it after the keeper first
+// reads. The late line is the mark, never a word to end the tree: the bot runs
+// on until it is told to stop.
+void TstProcessTree::watchingKeeperWaitsForALateMark()
+{
+    QProcess bot;
+    bot.setChildProcessModifier([] { ::setpgid(0, 0); });
+    bot.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    QVERIFY(bot.waitForStarted());
+    const qint64 pid = bot.processId();
+    const int handle = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    QVERIFY(handle >= 0);
+
+    QProcess keeper;
+    auto *link = bf::platform::KeeperLink::create(&keeper);
+    QVERIFY(link);
+    const int keeperEnd = link->keeperEnd();
+    keeper.setProgram(bf::platform::keeperProgram());
+    keeper.setArguments(link->linkArguments()
+                        + QStringList{QStringLiteral("--watch"), QString::number(pid), QStringLiteral("--pidfd"),
+                                      QString::number(handle)});
+    keeper.setChildProcessModifier([keeperEnd, handle] {
+        ::fcntl(keeperEnd, F_SETFD, 0);
+        ::fcntl(handle, F_SETFD, 0);
+    });
+    keeper.start(QIODevice::ReadOnly);
+    QVERIFY(keeper.waitForStarted());
+    link->keeperStarted();
+    ::close(handle);
+    QTest::qWait(300);
+    link->send("mark BF_WS_TOKEN=late\n");
+    QVERIFY(!bot.waitForFinished(500));
+    QVERIFY(alive(pid));
+
+    link->endTree();
+    QVERIFY(bot.waitForFinished(bf::test::kPatienceMs));
+    QCOMPARE(bot.exitStatus(), QProcess::CrashExit);
+    QVERIFY(keeper.waitForFinished(bf::test::kPatienceMs));
+}
+
 #include "tst_process_tree.moc"

@@ -242,7 +242,10 @@ int runBot(int link, char **program)
     return endTree(bot);
 }
 
-// The first line on the link, without reading past it.
+// The first line on the link, without reading past it; empty unless it came
+// whole. The link does not block, and the launcher writes the line only after
+// the keeper has started: an empty read is waited out, or the line that comes
+// later would be taken for the launcher telling the keeper to end the tree.
 std::string firstLine(int link)
 {
     std::string line;
@@ -251,11 +254,21 @@ std::string firstLine(int link)
         const ssize_t n = ::read(link, &c, 1);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || c == '\n' || line.size() > 4096)
-            break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready[2] = {{link, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
+            if (::poll(ready, 2, -1) < 0 && errno != EINTR)
+                return {};
+            drainWake();
+            if (g_asked)
+                return {};
+            continue;
+        }
+        if (n <= 0 || line.size() > 4096)
+            return {};
+        if (c == '\n')
+            return line;
         line += c;
     }
-    return line;
 }
 
 int watchBot(int link, pid_t root, int rootHandle)
@@ -272,7 +285,8 @@ int watchBot(int link, pid_t root, int rootHandle)
     tree.rootStart = entry->startTime;
     tree.mark = line.rfind("mark ", 0) == 0 ? line.substr(5) : std::string();
     tree.spared = ::getppid();
-    for (;;) {
+    // Asked to end while the mark was awaited, the keeper sweeps at once.
+    while (!g_asked) {
         pollfd ready[3] = {{link, POLLIN, 0}, {rootHandle, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
         if (::poll(ready, 3, -1) < 0 && errno != EINTR)
             break;
