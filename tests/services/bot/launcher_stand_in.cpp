@@ -39,14 +39,15 @@ int main(int argc, char **argv)
         QCoreApplication::quit();
     });
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [&input, &app] {
         char bytes[64];
         if (::read(STDIN_FILENO, bytes, sizeof bytes) <= 0) {
             input.setEnabled(false);
             return;
         }
         input.setEnabled(false);
-        QCoro::connect(closeForLauncherUpdate(), qApp, [] {});
+        // Not qApp: with Qt GUI's headers in, it casts to a QGuiApplication.
+        QCoro::connect(closeForLauncherUpdate(), &app, [] {});
     });
 
     // "bot PID" once the bot runs; else the stand-in ends with code 3.
