@@ -32,13 +32,57 @@ Rectangle {
             font.letterSpacing: 0.8
             elide: Text.ElideRight
         }
-        SelectableText {
-            objectName: figure.valueName
+        // The value as a plain text: a working bot changes the cycle figure
+        // with nearly every line, and a text edit lays out a document each
+        // time. The selectable text stands in while the pointer is over it,
+        // and stays while it holds the focus, a selection or its menu.
+        Item {
+            id: valueBox
+            // Told by the selectable text: the loader cannot read its own item.
+            property bool held: false
             Layout.fillWidth: true
-            text: figure.value
-            textStyle: Theme.text.titleMedium
-            color: figure.valueColor
-            wrapMode: TextEdit.Wrap
+            implicitHeight: shownValue.implicitHeight
+
+            AppText {
+                id: shownValue
+                objectName: figure.valueName
+                width: parent.width
+                visible: !valueEditor.active
+                text: figure.value
+                textStyle: Theme.text.titleMedium
+                color: figure.valueColor
+                wrapMode: Text.Wrap
+            }
+            HoverHandler {
+                id: valueHover
+            }
+            // A let-go counts after the event that made it: a menu that closes
+            // hides before it gives the text back its focus and selection.
+            Timer {
+                id: letGo
+                interval: 0
+                onTriggered: valueBox.held = valueEditor.item !== null && valueEditor.item.held
+            }
+            Loader {
+                id: valueEditor
+                width: parent.width
+                active: valueHover.hovered || valueBox.held
+                sourceComponent: SelectableText {
+                    readonly property bool held: activeFocus || selectedText.length > 0 || menuOpen
+                    objectName: figure.valueName + "Editor"
+                    onHeldChanged: {
+                        if (held)
+                            valueBox.held = true;
+                        else
+                            letGo.restart();
+                    }
+                    Component.onDestruction: valueBox.held = false
+                    text: figure.value
+                    textStyle: Theme.text.titleMedium
+                    color: figure.valueColor
+                    wrapMode: TextEdit.Wrap
+                }
+            }
         }
     }
 
