@@ -38,8 +38,19 @@ Rectangle {
         // and stays while it holds the focus, a selection or its menu.
         Item {
             id: valueBox
-            // Told by the selectable text: the loader cannot read its own item.
+            // The selectable text while it stands in, and whether it holds the
+            // focus, a selection or its menu.
+            readonly property SelectableText editor: valueEditor.item as SelectableText
+            readonly property bool editorHeld: valueBox.editor !== null
+                && (valueBox.editor.activeFocus || valueBox.editor.selectedText.length > 0 || valueBox.editor.menuOpen)
+            // Whether that keeps it: held at once, let go a moment later.
             property bool held: false
+            onEditorHeldChanged: {
+                if (valueBox.editorHeld)
+                    valueBox.held = true;
+                else
+                    letGo.restart();
+            }
             Layout.fillWidth: true
             implicitHeight: shownValue.implicitHeight
 
@@ -61,26 +72,22 @@ Rectangle {
             Timer {
                 id: letGo
                 interval: 0
-                onTriggered: valueBox.held = valueEditor.item !== null && valueEditor.item.held
+                onTriggered: valueBox.held = valueBox.editorHeld
             }
             Loader {
                 id: valueEditor
                 width: parent.width
                 active: valueHover.hovered || valueBox.held
                 sourceComponent: SelectableText {
-                    readonly property bool held: activeFocus || selectedText.length > 0 || menuOpen
-                    objectName: figure.valueName + "Editor"
-                    onHeldChanged: {
-                        if (held)
-                            valueBox.held = true;
-                        else
-                            letGo.restart();
-                    }
-                    Component.onDestruction: valueBox.held = false
-                    text: figure.value
                     textStyle: Theme.text.titleMedium
-                    color: figure.valueColor
                     wrapMode: TextEdit.Wrap
+                }
+                // Bound here, where the figure is in scope.
+                onLoaded: {
+                    const edit = valueBox.editor;
+                    edit.objectName = figure.valueName + "Editor";
+                    edit.text = Qt.binding(() => figure.value);
+                    edit.color = Qt.binding(() => figure.valueColor);
                 }
             }
         }
