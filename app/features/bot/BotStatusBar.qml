@@ -52,6 +52,7 @@ Rectangle {
                     letGo.restart();
             }
             Layout.fillWidth: true
+            implicitWidth: shownValue.implicitWidth
             implicitHeight: shownValue.implicitHeight
 
             AppText {
