@@ -12,6 +12,8 @@ TextEdit {
     id: root
 
     property ThemeTextStyle textStyle: Theme.text.bodyMedium
+    // Whether its menu shows: a text shown only on demand stays while it does.
+    readonly property bool menuOpen: contextMenu.menu !== null && contextMenu.menu.visible
 
     readOnly: true
     selectByMouse: true
@@ -34,6 +36,7 @@ TextEdit {
         font: root.font
     }
     TextContextMenu {
+        id: contextMenu
         target: root
     }
 }

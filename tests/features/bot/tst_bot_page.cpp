@@ -583,6 +583,74 @@ private Q_SLOTS:
         QCOMPARE(cycles.count(), 1);
         QCOMPARE(status.count(), 0);
     }
+    // The figures show as plain text; under the pointer the value is a
+    // selectable text, and it stays one while its menu is open with the
+    // pointer on the menu, and while it holds a selection.
+    void theStatusFiguresSelectAndCopy_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("Select All and Copy from the menu") << true;
+        QTest::newRow("a drag and the copy keys") << false;
+    }
+    void theStatusFiguresSelectAndCopy()
+    {
+        QFETCH(bool, byMenu);
+        show();
+        connect();
+        workTick(1);
+        workTick(47);
+        QQuickItem *shownValue = find(QStringLiteral("cyclesValue"));
+        QTRY_COMPARE(shownValue->property("text").toString(), QStringLiteral("47"));
+        QVERIFY(test::settled(m_view.get(), [&] { return shownValue->mapToScene(QPointF(0, 0)); }));
+        const auto at = [&](QQuickItem *item, qreal x) {
+            return item->mapToScene(QPointF(x, item->height() / 2)).toPoint();
+        };
+        const auto editor = [&] { return test::findVisibleItem(m_view->contentItem(), "cyclesValueEditor"); };
+        const auto menuItem = [&](const char *name) { return test::findVisibleItem(m_view->contentItem(), name); };
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseMove(m_view.get(), at(shownValue, 1));
+        QTRY_VERIFY(editor());
+        QVERIFY(!shownValue->isVisible());
+        QCOMPARE(editor()->property("text").toString(), QStringLiteral("47"));
+        QCOMPARE(editor()->mapToScene(QPointF(0, 0)), shownValue->mapToScene(QPointF(0, 0)));
+        if (byMenu) {
+            for (const char *name : {"selectAllItem", "copyItem"}) {
+                QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, at(editor(), 1));
+                QQuickItem *item = nullptr;
+                QTRY_VERIFY((item = menuItem(name)) && item->isEnabled());
+                // The pointer leaves the figure for the menu: the menu stays.
+                const QPoint onItem = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+                QTest::mouseMove(m_view.get(), onItem);
+                QTest::qWait(100);
+                QVERIFY(menuItem(name));
+                QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, onItem);
+                QTRY_VERIFY(!menuItem(name));
+                QVERIFY(editor());
+            }
+        } else {
+            QQuickItem *edit = editor();
+            QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, at(edit, 0));
+            QTest::mouseMove(m_view.get(), at(edit, edit->property("contentWidth").toReal() / 2 + 20));
+            QTest::mouseMove(m_view.get(), at(edit, edit->property("contentWidth").toReal() + 2));
+            QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                                at(edit, edit->property("contentWidth").toReal() + 2));
+            QTRY_COMPARE(edit->property("selectedText").toString(), QStringLiteral("47"));
+            // Held by its selection with the pointer away.
+            QTest::mouseMove(m_view.get(), list()->mapToScene(QPointF(200, 60)).toPoint());
+            QTest::qWait(100);
+            QCOMPARE(editor(), edit);
+            QTest::keySequence(m_view.get(), QKeySequence::Copy);
+        }
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("47"));
+
+        // Once the pointer and the focus are elsewhere the plain text shows again,
+        // and follows the count.
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, list()->mapToScene(QPointF(200, 60)).toPoint());
+        QTRY_VERIFY(!editor());
+        QVERIFY(shownValue->isVisible());
+        workTick(48);
+        QTRY_COMPARE(shownValue->property("text").toString(), QStringLiteral("48"));
+    }
     // A minimised or hidden window draws no frame whatever its page does, so
     // the page itself must not take the bot's lines into its view meanwhile:
     // the log and the figures are told when the window shows again.
