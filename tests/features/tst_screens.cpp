@@ -106,7 +106,7 @@ class TestScreens : public QObject {
         QTRY_VERIFY(item->isVisible() && item->isEnabled());
         settle(item);
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        test::pointAndClick(m_view.get(), centre);
     }
     QString text(QQuickItem *item) const { return item->property("text").toString(); }
     QString snackText() const

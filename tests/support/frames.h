@@ -45,4 +45,14 @@ bool settled(QQuickWindow *window, Place place)
     return false;
 }
 
+// Clicks `at` as a pointer does: it comes there first, so the control it
+// rested on loses its hover and closes its tool tip, which stands above that
+// control and would take a press aimed at a neighbour beneath it.
+inline void pointAndClick(QQuickWindow *window, QPointF at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseMove(window, at.toPoint());
+    nextFrame(window);
+    QTest::mouseClick(window, button, Qt::NoModifier, at.toPoint());
+}
+
 } // namespace bf::test

@@ -67,7 +67,7 @@ class TestBotPage : public QObject {
         // Until the scene rests the layouts may still move it.
         QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), button, Qt::NoModifier, centre.toPoint());
+        test::pointAndClick(m_view.get(), centre, button);
     }
     QString snackText() const
     {

@@ -82,7 +82,7 @@ class TestSupportPage : public QObject {
         // Until the scene rests the layouts may still move it.
         QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        test::pointAndClick(m_view.get(), centre);
     }
     void openForm()
     {

@@ -153,7 +153,7 @@ class TestTasksPage : public QObject {
         item = find(name);
         QVERIFY2(item, qPrintable(name));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(local).toPoint());
+        test::pointAndClick(m_view.get(), item->mapToScene(local));
         QTest::qWait(20);
     }
     // A card opens by a tap; its panel's height grows for 180 ms.
@@ -223,6 +223,17 @@ class TestTasksPage : public QObject {
     {
         QQuickItem *item = find(name);
         return item ? item->property("text").toString() : QString();
+    }
+    // A tip stands in the window's overlay while it shows.
+    bool toolTipShown() const
+    {
+        std::function<bool(QQuickItem *)> any = [&](QQuickItem *item) {
+            for (QQuickItem *child : item->childItems())
+                if ((child->inherits("QQuickPopupItem") && child->isVisible()) || any(child))
+                    return true;
+            return false;
+        };
+        return any(m_view->contentItem());
     }
     bool checked(const QString &name) const { return find(name)->property("checked").toBool(); }
 
@@ -295,6 +306,9 @@ private Q_SLOTS:
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"tower":{"cyclic":true}})"));
         QTRY_COMPARE(find(QStringLiteral("cyclic_tower"))->property("iconName").toString(),
                      QStringLiteral("repeat_on"));
+        // The pointer rests on the cyclic button until its tip shows, over the
+        // row above: the next click still reaches that row.
+        QTRY_VERIFY(toolTipShown());
         click(QStringLiteral("repeats_cathedralMinus"));
         QVERIFY(waitForFrames(3));
         QCOMPARE(frames().last(), frameOf(R"("tasks":{"cathedral":{"repeats":998}})"));

@@ -80,7 +80,7 @@ class TestUpdateScreens : public QObject {
         // Until the scene rests a dialog's entrance may still move it.
         QVERIFY(test::settled(m_view.get(), [&] { return item->mapToScene(QPointF(0, 0)); }));
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+        test::pointAndClick(m_view.get(), centre);
     }
     QVariantMap offer(bool mandatory, bool allowLater, bool offerInstaller) const
     {
