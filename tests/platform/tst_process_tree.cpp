@@ -140,7 +140,6 @@ void TstProcessTree::botPaths()
              QStringLiteral("/dev/BOT_BF/.venv/bin/python"));
 }
 
-QTEST_GUILESS_MAIN(TstProcessTree)
 // The launcher writes the mark of a left-over bot's tree on the link after
 // the keeper has started; a slow launcher writes it after the keeper first
 // reads. The late line is the mark, never a word to end the tree: the bot runs
@@ -182,4 +181,5 @@ void TstProcessTree::watchingKeeperWaitsForALateMark()
     QVERIFY(keeper.waitForFinished(bf::test::kPatienceMs));
 }
 
+QTEST_GUILESS_MAIN(TstProcessTree)
 #include "tst_process_tree.moc"
