@@ -26,40 +26,31 @@ void MarkdownDocument::setText(const QString &text)
     render();
 }
 
+template <typename T>
+void MarkdownDocument::restyle(T &member, const T &value, void (MarkdownDocument::*changed)())
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT(this->*changed)();
+    render();
+}
+
 void MarkdownDocument::setLinkColor(const QColor &color)
 {
-    if (color == m_colors.link)
-        return;
-    m_colors.link = color;
-    Q_EMIT colorsChanged();
-    render();
+    restyle(m_colors.link, color, &MarkdownDocument::colorsChanged);
 }
 
 void MarkdownDocument::setCodeBackground(const QColor &color)
 {
-    if (color == m_colors.codeBackground)
-        return;
-    m_colors.codeBackground = color;
-    Q_EMIT colorsChanged();
-    render();
+    restyle(m_colors.codeBackground, color, &MarkdownDocument::colorsChanged);
 }
 
-void MarkdownDocument::setBaseSize(int size)
-{
-    if (size == m_baseSize)
-        return;
-    m_baseSize = size;
-    Q_EMIT baseSizeChanged();
-    render();
-}
+void MarkdownDocument::setBaseSize(int size) { restyle(m_baseSize, size, &MarkdownDocument::baseSizeChanged); }
 
 void MarkdownDocument::setListIndent(int indent)
 {
-    if (indent == m_listIndent)
-        return;
-    m_listIndent = indent;
-    Q_EMIT listIndentChanged();
-    render();
+    restyle(m_listIndent, indent, &MarkdownDocument::listIndentChanged);
 }
 
 void MarkdownDocument::render()

@@ -63,6 +63,9 @@ Q_SIGNALS:
     void htmlChanged();
 
 private:
+    // Sets a value of the rendering and renders anew when it changed.
+    template <typename T>
+    void restyle(T &member, const T &value, void (MarkdownDocument::*changed)());
     void render();
 
     QString m_text;
