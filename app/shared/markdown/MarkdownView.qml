@@ -17,8 +17,8 @@ Item {
     readonly property real baseSize: baseStyle.size > 0 ? baseStyle.size : 14
 
     // The laid-out height: asking a rich text for its implicit size lays it
-    // out once more, unwrapped.
-    implicitHeight: body.height
+    // out once more, unwrapped. An empty text would still stand a line high.
+    implicitHeight: document.html.length > 0 ? body.height : 0
 
     MarkdownDocument {
         id: document
@@ -44,6 +44,7 @@ Item {
 
         objectName: "markdownText"
         width: view.width
+        visible: document.html.length > 0
         readOnly: true
         selectByMouse: true
         persistentSelection: false

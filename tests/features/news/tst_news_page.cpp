@@ -564,6 +564,14 @@ private Q_SLOTS:
         QVERIFY(!inked(lineTops[1]));
     }
 
+    // A post without a body shows no empty line where the body would be.
+    void anEmptyBodyTakesNoRoom()
+    {
+        const QList<QQuickItem *> bodies = showBodies({QString()});
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies[0]->height(), 0.0);
+    }
+
     // A post far longer than any real one is laid out cut (a wrapping layout of a
     // long word grows faster than its length); the feed keeps it whole.
     void aHugePostIsShownCut_data()
