@@ -74,14 +74,22 @@ Window {
                     model: window.posts
                     delegate: NewsCard {
                         required property var modelData
-                        post: modelData
+                        title: modelData.title
+                        body: modelData.body
+                        imageUrl: modelData.imageUrl
+                        pinned: modelData.pinned
+                        kindLabel: modelData.kindLabel
+                        warning: modelData.warning
+                        dateText: modelData.dateText
                     }
                 }
                 Repeater {
                     model: window.messages
                     delegate: MessageBubble {
                         required property var modelData
-                        message: modelData
+                        fromSupport: modelData.fromSupport
+                        header: modelData.header
+                        body: modelData.body
                     }
                 }
             }

@@ -1,73 +1,84 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 import Quenvale
 
-// A news text in the markdown subset: headings, paragraphs and lists stacked
-// with 8 between blocks. Every piece is escaped rich text that the mouse
-// selects and copies (one block at a time, with the text's menu on the right
-// button); a tapped link is opened in the browser when it is a web address.
-// Tab reaches each link in reading order, and Enter or Space opens it.
-ColumnLayout {
+// A news text in the markdown subset: headings, paragraphs and lists 8 apart,
+// list items 4 apart. The whole text is one piece of escaped rich text, so
+// that the mouse selects and copies across its blocks (with the text's menu
+// on the right button); a tapped link is opened in the browser when it is a
+// web address. Tab reaches each link in reading order, and Enter or Space
+// opens it.
+Item {
     id: view
 
     property string text
     readonly property ThemeTextStyle baseStyle: Theme.text.bodyMedium
     readonly property real baseSize: baseStyle.size > 0 ? baseStyle.size : 14
 
-    spacing: 8
+    // The laid-out height: asking a rich text for its implicit size lays it
+    // out once more, unwrapped. An empty text would still stand a line high.
+    implicitHeight: document.html.length > 0 ? body.height : 0
 
     MarkdownDocument {
         id: document
         text: view.text
+        baseSize: view.baseSize
+        // A 22 px cell for the marker, wider only when a long list's numbers need it.
+        listIndent: Math.max(22, Math.ceil(widest.advanceWidth) + 1)
         linkColor: Theme.scheme.primary
         codeBackground: Qt.rgba(Theme.scheme.onSurface.r, Theme.scheme.onSurface.g, Theme.scheme.onSurface.b, 0.08)
     }
+    // The layout draws a number a space before the item's text.
+    TextMetrics {
+        id: widest
+        font: view.baseStyle.font
+        text: document.longestNumberedList > 0 ? document.longestNumberedList + ". " : ""
+    }
 
-    // One piece of rich text in the style's font and colour, its lines as far
-    // apart as the style's multiple of the font size (headings included). It
-    // is shown as written; a block with a run too long to wrap at word
-    // boundaries wraps anywhere.
-    component RichLine: TextEdit {
-        id: line
+    // In the style's font and colour, its lines as far apart as the style's
+    // multiple of the font size (headings included). It is shown as written;
+    // a text with a run too long to wrap at word boundaries wraps anywhere.
+    TextEdit {
+        id: body
 
-        required property MarkdownDocument markdown
-        required property ThemeTextStyle textStyle
-        property bool longRun: false
-
+        objectName: "markdownText"
+        width: view.width
+        visible: document.html.length > 0
         readOnly: true
         selectByMouse: true
         persistentSelection: false
         activeFocusOnPress: true
-        font: textStyle.font
-        color: textStyle.color
+        font: view.baseStyle.font
+        color: view.baseStyle.color
         selectionColor: Theme.withAlpha(Theme.palette.accent, 0.35)
-        selectedTextColor: line.color
+        selectedTextColor: body.color
         textFormat: TextEdit.RichText
-        wrapMode: line.longRun ? TextEdit.WrapAnywhere : TextEdit.Wrap
-        onLinkActivated: (link) => line.markdown.activateLink(link)
+        wrapMode: document.longRun ? TextEdit.WrapAnywhere : TextEdit.Wrap
+        // Laid out once the width is known: a layout at width 0 first costs more than the real one.
+        text: body.width > 0 ? document.html : ""
+        onLinkActivated: (link) => document.activateLink(link)
 
         SelectableTextBehaviour {
-            target: line
-            lineHeight: metrics.height > 0 && line.textStyle.lineHeight > 0
-                        ? line.textStyle.lineHeight * line.font.pixelSize / metrics.height : 1
+            target: body
+            lineHeight: metrics.height > 0 && view.baseStyle.lineHeight > 0
+                        ? view.baseStyle.lineHeight * body.font.pixelSize / metrics.height : 1
         }
         FontMetrics {
             id: metrics
-            font: line.font
+            font: body.font
         }
         HoverHandler {
-            enabled: line.hoveredLink.length > 0
+            enabled: body.hoveredLink.length > 0
             cursorShape: Qt.PointingHandCursor
         }
         TextContextMenu {
-            target: line
+            target: body
         }
 
         TextLinks {
             id: links
-            document: line.textDocument
+            document: body.textDocument
         }
         // A stop for the keyboard over each link; the pointer passes through
         // it to the text, which selects and opens links itself.
@@ -79,8 +90,8 @@ ColumnLayout {
 
                 required property var modelData
                 // Read again whenever the text is laid out anew.
-                readonly property rect first: line.width, line.contentHeight, line.positionToRectangle(stop.modelData.start)
-                readonly property rect last: line.width, line.contentHeight, line.positionToRectangle(stop.modelData.end)
+                readonly property rect first: body.width, body.contentHeight, body.positionToRectangle(stop.modelData.start)
+                readonly property rect last: body.width, body.contentHeight, body.positionToRectangle(stop.modelData.end)
 
                 objectName: "markdownLink"
                 focusPolicy: Qt.TabFocus
@@ -92,98 +103,13 @@ ColumnLayout {
                 x: stop.first.x
                 y: stop.first.y
                 // A link that wraps is marked on its first line.
-                width: Math.max(4, (stop.last.y === stop.first.y ? stop.last.x : line.width) - stop.first.x)
+                width: Math.max(4, (stop.last.y === stop.first.y ? stop.last.x : body.width) - stop.first.x)
                 height: stop.first.height
                 ringGap: 2
                 ringRadius: 2
                 Accessible.role: Accessible.Link
-                Accessible.name: line.getText(stop.modelData.start, stop.modelData.end)
-                onClicked: line.markdown.activateLink(stop.modelData.href)
-            }
-        }
-    }
-
-    // A list block shows its items; any other block is one rich line.
-    Repeater {
-        model: document.blocks
-
-        delegate: Item {
-            id: block
-
-            required property var modelData
-            readonly property bool isList: modelData.kind === "list"
-
-            Layout.fillWidth: true
-            // The laid-out height: asking a rich text for its implicit size lays
-            // it out once more, unwrapped.
-            implicitHeight: isList ? list.implicitHeight : line.height
-
-            RichLine {
-                id: line
-                objectName: "markdownText"
-                visible: !block.isList
-                width: block.width
-                markdown: document
-                textStyle: view.baseStyle
-                longRun: block.modelData.longRun
-                // Laid out once the width is known: a layout at width 0 first costs more than the real one.
-                text: block.isList || line.width <= 0 ? "" : block.modelData.html
-                font.pixelSize: block.modelData.kind === "heading" ? view.baseSize + 3 - block.modelData.level
-                                                                   : view.baseStyle.font.pixelSize
-                font.weight: block.modelData.kind === "heading" ? 600 : view.baseStyle.font.weight
-            }
-
-            // Items 4 apart; the marker sits on the first line's baseline and
-            // wrapped lines stay under the text, not under the marker.
-            ColumnLayout {
-                id: list
-
-                readonly property bool ordered: block.isList && block.modelData.ordered
-                // A 22 px cell, wider only when a long list's numbers need it.
-                readonly property real markerWidth: Math.max(22, Math.ceil(widest.advanceWidth) + 4)
-
-                visible: block.isList
-                width: block.width
-                spacing: 4
-
-                TextMetrics {
-                    id: widest
-                    font: view.baseStyle.font
-                    text: list.ordered ? block.modelData.items.length + "." : "•"
-                }
-
-                Repeater {
-                    model: block.isList ? block.modelData.items : []
-
-                    delegate: Item {
-                        id: row
-
-                        required property int index
-                        required property string modelData
-
-                        objectName: "markdownListItem"
-                        Layout.fillWidth: true
-                        implicitHeight: Math.max(itemText.height, marker.implicitHeight)
-
-                        AppText {
-                            id: marker
-                            width: list.markerWidth - 4
-                            anchors.baseline: itemText.baseline
-                            horizontalAlignment: list.ordered ? Text.AlignRight : Text.AlignHCenter
-                            textStyle: view.baseStyle
-                            text: list.ordered ? (row.index + 1) + "." : "•"
-                        }
-                        RichLine {
-                            id: itemText
-                            x: list.markerWidth
-                            width: row.width - x
-                            markdown: document
-                            textStyle: view.baseStyle
-                            longRun: block.modelData.longRun
-                            text: itemText.width > 0 ? row.modelData : ""
-                        }
-                    }
-                }
+                Accessible.name: body.getText(stop.modelData.start, stop.modelData.end)
+                onClicked: document.activateLink(stop.modelData.href)
             }
         }
     }

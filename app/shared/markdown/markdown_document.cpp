@@ -2,6 +2,8 @@
 
 #include "services/web/web_link.h"
 
+#include <algorithm>
+
 using namespace bf;
 
 namespace {
@@ -24,56 +26,76 @@ void MarkdownDocument::setText(const QString &text)
     render();
 }
 
+template <typename T>
+void MarkdownDocument::restyle(T &member, const T &value, void (MarkdownDocument::*changed)())
+{
+    if (member == value)
+        return;
+    member = value;
+    Q_EMIT(this->*changed)();
+    render();
+}
+
 void MarkdownDocument::setLinkColor(const QColor &color)
 {
-    if (color == m_colors.link)
-        return;
-    m_colors.link = color;
-    Q_EMIT colorsChanged();
-    render();
+    restyle(m_colors.link, color, &MarkdownDocument::colorsChanged);
 }
 
 void MarkdownDocument::setCodeBackground(const QColor &color)
 {
-    if (color == m_colors.codeBackground)
-        return;
-    m_colors.codeBackground = color;
-    Q_EMIT colorsChanged();
-    render();
+    restyle(m_colors.codeBackground, color, &MarkdownDocument::colorsChanged);
+}
+
+void MarkdownDocument::setBaseSize(int size) { restyle(m_baseSize, size, &MarkdownDocument::baseSizeChanged); }
+
+void MarkdownDocument::setListIndent(int indent)
+{
+    restyle(m_listIndent, indent, &MarkdownDocument::listIndentChanged);
 }
 
 void MarkdownDocument::render()
 {
     QStringList links;
-    QVariantList rendered;
+    QString html;
+    bool longRun = false;
+    int longestNumberedList = 0;
+    // Margins of 0 everywhere else: the layout would add its own defaults.
+    const auto blockStyle = [&html](const char *extra = "") {
+        return QStringLiteral("margin-top:%1px;margin-bottom:0px;margin-left:0px;margin-right:0px;%2")
+            .arg(html.isEmpty() ? 0 : 8)
+            .arg(QLatin1String(extra));
+    };
     for (const MdBlock &block : std::as_const(m_blocks)) {
-        QVariantMap entry;
-        bool longRun = false;
         if (const auto *h = std::get_if<MdHeading>(&block)) {
-            entry[QStringLiteral("kind")] = QStringLiteral("heading");
-            entry[QStringLiteral("level")] = h->level;
-            entry[QStringLiteral("html")] = preserved(mdInlinesToHtml(h->inlines, m_colors, links, longRun));
+            html += QStringLiteral("<p style=\"%1font-size:%2px;font-weight:600\">")
+                        .arg(blockStyle())
+                        .arg(m_baseSize + 3 - h->level)
+                + preserved(mdInlinesToHtml(h->inlines, m_colors, links, longRun)) + QStringLiteral("</p>");
         } else if (const auto *p = std::get_if<MdParagraph>(&block)) {
             QStringList lines;
             for (const MdInlines &line : p->lines)
                 lines.append(mdInlinesToHtml(line, m_colors, links, longRun));
-            entry[QStringLiteral("kind")] = QStringLiteral("paragraph");
-            entry[QStringLiteral("html")] = preserved(lines.join(QStringLiteral("<br>")));
+            html += QStringLiteral("<p style=\"%1\">").arg(blockStyle()) + preserved(lines.join(QStringLiteral("<br>")))
+                + QStringLiteral("</p>");
         } else if (const auto *l = std::get_if<MdList>(&block)) {
-            QVariantList items;
-            for (const MdInlines &item : l->items)
-                items.append(preserved(mdInlinesToHtml(item, m_colors, links, longRun)));
-            entry[QStringLiteral("kind")] = QStringLiteral("list");
-            entry[QStringLiteral("ordered")] = l->ordered;
-            entry[QStringLiteral("items")] = items;
+            const QLatin1String tag(l->ordered ? "ol" : "ul");
+            if (l->ordered)
+                longestNumberedList = std::max(longestNumberedList, int(l->items.size()));
+            html += QStringLiteral("<%1 style=\"%2\">").arg(tag, blockStyle("-qt-list-indent:0"));
+            for (qsizetype i = 0; i < l->items.size(); ++i)
+                html += QStringLiteral("<li style=\"margin-top:%1px;margin-bottom:0px;margin-left:%2px\">")
+                            .arg(i == 0 ? 0 : 4)
+                            .arg(m_listIndent)
+                    + preserved(mdInlinesToHtml(l->items.at(i), m_colors, links, longRun)) + QStringLiteral("</li>");
+            html += QStringLiteral("</%1>").arg(tag);
         }
-        entry[QStringLiteral("longRun")] = longRun;
-        rendered.append(entry);
     }
     // The previous rendering's links are forgotten with it.
     m_links = links;
-    m_rendered = rendered;
-    Q_EMIT blocksChanged();
+    m_html = html;
+    m_longRun = longRun;
+    m_longestNumberedList = longestNumberedList;
+    Q_EMIT htmlChanged();
 }
 
 QString MarkdownDocument::linkAddress(const QString &href) const

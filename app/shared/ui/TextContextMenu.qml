@@ -78,6 +78,10 @@ Item {
                 root.selectionStart = root.target.selectionStart;
                 root.selectionEnd = root.target.selectionEnd;
                 root.cursorPosition = root.target.cursorPosition;
+                // The menu is about this text: another text loses its
+                // selection, as a left press here would take it.
+                if (!root.target.activeFocus)
+                    root.target.forceActiveFocus(Qt.MouseFocusReason);
             }
         }
         onTapped: (point) => root.open(point.position.x, point.position.y)

@@ -23,6 +23,7 @@
 #include <QQuickView>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace bf;
@@ -109,6 +110,60 @@ class TestNewsPage : public QObject {
         for (QQuickItem *chip : all(QStringLiteral("newsKindChip")))
             texts << chip->childItems().first()->property("text").toString();
         return texts;
+    }
+
+    // A mouse drag from one point of the window to another, then Ctrl+C: what
+    // the clipboard then holds.
+    QString dragCopy(QPoint from, QPoint to)
+    {
+        QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(m_view.get(), from + (to - from) * step / 10);
+        QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(m_view.get(), Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    }
+    // Across a post's body, from the start of its first line to the end of its last.
+    QString dragCopyBody(QQuickItem *body)
+    {
+        return dragCopy(body->mapToScene(QPointF(1, 4)).toPoint(),
+                        body->mapToScene(QPointF(body->width() - 1, body->height() - 4)).toPoint());
+    }
+    // The Copy item of the text menu that is open; none while no menu is.
+    QQuickItem *menuCopy() const { return test::findVisibleItem(m_view->contentItem(), QStringLiteral("copyItem")); }
+    // A post of these bodies; the bodies once laid out, in feed order.
+    QList<QQuickItem *> showBodies(const QStringList &bodies)
+    {
+        for (qsizetype i = 0; i < bodies.size(); ++i)
+            news().add(QStringLiteral("en"), QStringLiteral("post%1").arg(i), hoursAgo(1 + int(i)), false,
+                       Json{{"title", QStringLiteral("Post %1").arg(i).toStdString()},
+                            {"body", bodies.at(i).toStdString()}});
+        show();
+        test::await(cubit().refresh());
+        if (!QTest::qWaitFor([&] { return all(QStringLiteral("newsBody")).size() == bodies.size(); }, 10000))
+            return {};
+        QList<QQuickItem *> found = all(QStringLiteral("newsBody"));
+        std::sort(found.begin(), found.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
+        // Laid out: every body as high as its text.
+        QTest::qWait(50);
+        return found;
+    }
+    // Every selected text in the window, of whatever text element.
+    static void collectSelections(QQuickItem *root, QStringList &selected)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->inherits("QQuickTextEdit") && !child->property("selectedText").toString().isEmpty())
+                selected << child->property("selectedText").toString();
+            collectSelections(child, selected);
+        }
+    }
+    QStringList selections() const
+    {
+        QStringList selected;
+        collectSelections(m_view->contentItem(), selected);
+        return selected;
     }
 
     std::unique_ptr<QObject> document(const QString &text)
@@ -380,44 +435,141 @@ private Q_SLOTS:
         QTRY_COMPARE(rig().host.urls.opened, QStringList{QStringLiteral("https://news.quenvale.example/a")});
     }
 
+    // One selection spans a post's blocks: a drag from its first paragraph
+    // into a later list item copies all it passes, as written, and the menu
+    // opened on a later block acts on that selection.
+    void aSelectionSpansThePostsBlocks()
+    {
+        const QList<QQuickItem *> bodies =
+            showBodies({QStringLiteral("The arena opens at **noon**.\n\n- First bullet\n- Second bullet")});
+        QCOMPARE(bodies.size(), 1);
+        const QString whole = QStringLiteral("The arena opens at noon.\nFirst bullet\nSecond bullet");
+        QTRY_COMPARE(dragCopyBody(bodies[0]), whole);
+
+        // The right button on the first list item: Copy copies the selection.
+        const QPoint item = bodies[0]->mapToScene(QPointF(40, bodies[0]->height() / 2)).toPoint();
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, item);
+        QTRY_VERIFY(menuCopy());
+        QQuickItem *copy = menuCopy();
+        QVERIFY(copy->isEnabled());
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier,
+                          copy->mapToScene(QPointF(copy->width() / 2, copy->height() / 2)).toPoint());
+        QTRY_VERIFY(!menuCopy());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), whole);
+        QCOMPARE(selections(), QStringList{whole.split(QLatin1Char('\n')).join(QChar::ParagraphSeparator)});
+    }
+
+    // A selection started in another post, by a drag or by the right button,
+    // leaves no highlight in the first.
+    void aNewSelectionClearsTheLastPosts()
+    {
+        const QList<QQuickItem *> bodies =
+            showBodies({QStringLiteral("The first post's text."), QStringLiteral("The second post's text.")});
+        QCOMPARE(bodies.size(), 2);
+        QTRY_COMPARE(dragCopyBody(bodies[0]), QStringLiteral("The first post's text."));
+        QCOMPARE(dragCopyBody(bodies[1]), QStringLiteral("The second post's text."));
+        QCOMPARE(selections(), QStringList{QStringLiteral("The second post's text.")});
+
+        const QPoint inFirst = bodies[0]->mapToScene(QPointF(20, bodies[0]->height() / 2)).toPoint();
+        QTest::mouseClick(m_view.get(), Qt::RightButton, Qt::NoModifier, inFirst);
+        QTRY_VERIFY(menuCopy());
+        QQuickItem *copy = menuCopy();
+        QVERIFY(!copy->isEnabled());
+        QVERIFY(selections().isEmpty());
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QTRY_VERIFY(!menuCopy());
+        QVERIFY(selections().isEmpty());
+    }
+
     void markdownShowsMarkupFromThePostLiterally()
     {
         show();
         auto doc = document(QStringLiteral("<b>x</b> &amp; <img src=\"https://t.example/p.png\">"));
-        const QVariantList blocks = doc->property("blocks").toList();
-        QCOMPARE(blocks.size(), 1);
-        const QString html = blocks[0].toMap().value(QStringLiteral("html")).toString();
+        const QString html = doc->property("html").toString();
         QVERIFY2(html.contains(QStringLiteral("&lt;b&gt;x&lt;/b&gt; &amp;amp; &lt;img")), qPrintable(html));
         QVERIFY(!html.contains(QStringLiteral("<img")));
     }
 
-    // A list item is as high as its lines: no gap from a height laid out
-    // before the width was known, the marker on the first line in its
-    // cell, wrapped lines under the text.
+    // Blocks stand 8 apart and list items 4 apart, each as high as its
+    // lines: no gap from a height laid out before the width was known. An
+    // item's text begins 22 px in, wrapped lines under it, and its marker is
+    // drawn in that cell on its first line only.
     void markdownListItemsAreCompact()
     {
-        const QString longItem = QStringLiteral("The travel task keeps its route after a restart ").repeated(6);
-        news().add(QStringLiteral("en"), QStringLiteral("list"), hoursAgo(1), false,
-                   Json{{"body", ("- Short\n- " + longItem + "\n- Last").toStdString()}});
-        show();
-        test::await(cubit().refresh());
-        QTRY_COMPARE(all(QStringLiteral("markdownListItem")).size(), 3);
-        QTest::qWait(50);
-        const QList<QQuickItem *> items = all(QStringLiteral("markdownListItem"));
-        QQuickItem *marker = items[1]->childItems().at(0);
-        QQuickItem *text = items[1]->childItems().at(1);
-        const qreal line = items[0]->height();
-        QVERIFY(line > 10);
-        QCOMPARE(items[2]->height(), line);
-        // Three or more lines, each one line high.
-        const qreal lines = items[1]->height() / line;
-        QVERIFY2(lines > 2.9 && std::abs(lines - std::round(lines)) < 0.1, qPrintable(QString::number(lines)));
-        for (int i = 1; i < items.size(); ++i)
-            QCOMPARE(items[i]->y() - (items[i - 1]->y() + items[i - 1]->height()), 4.0);
-        QCOMPARE(marker->y() + marker->baselineOffset(), text->y() + text->baselineOffset());
-        QVERIFY(text->x() >= marker->x() + marker->width());
-        // The marker cell is 22 px wide.
-        QCOMPARE(text->x(), 22.0);
+        const QString longItem =
+            QStringLiteral("The travel task keeps its route after a restart ").repeated(6).trimmed();
+        const QList<QQuickItem *> bodies =
+            showBodies({QStringLiteral("Intro\n\n- Short\n- ") + longItem + QStringLiteral("\n- Last\n\nAfter")});
+        QCOMPARE(bodies.size(), 1);
+        QQuickItem *text = find(QStringLiteral("markdownText"));
+        QVERIFY(text);
+        QString plain;
+        QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                  Q_ARG(int, text->property("length").toInt()));
+        const QChar block = QChar::ParagraphSeparator;
+        QCOMPARE(plain,
+                 QStringList({QStringLiteral("Intro"), QStringLiteral("Short"), longItem, QStringLiteral("Last"),
+                              QStringLiteral("After")})
+                     .join(block));
+        const auto rect = [text](qsizetype position) {
+            QRectF r;
+            QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, r), Q_ARG(int, int(position)));
+            return r;
+        };
+        const qsizetype longStart = plain.indexOf(longItem);
+        const qsizetype longEnd = longStart + longItem.size() - 1;
+        // The long item's lines, top to bottom: their pitch is one line.
+        QList<qreal> lineTops;
+        for (qsizetype i = longStart; i <= longEnd; ++i) {
+            const QRectF r = rect(i);
+            QCOMPARE(r.x() >= 22.0, true);
+            if (lineTops.isEmpty() || r.y() > lineTops.last() + 0.5) {
+                QCOMPARE(r.x(), 22.0);
+                lineTops << r.y();
+            }
+        }
+        QVERIFY2(lineTops.size() >= 3, qPrintable(QString::number(lineTops.size())));
+        const qreal pitch = lineTops[1] - lineTops[0];
+        QVERIFY(pitch > 10);
+        for (qsizetype i = 2; i < lineTops.size(); ++i)
+            QCOMPARE(lineTops[i] - lineTops[i - 1], pitch);
+        const qreal intro = rect(0).y();
+        const qreal shortItem = rect(plain.indexOf(QStringLiteral("Short"))).y();
+        const qreal last = rect(plain.indexOf(QStringLiteral("Last"))).y();
+        const qreal after = rect(plain.indexOf(QStringLiteral("After"))).y();
+        QCOMPARE(rect(plain.indexOf(QStringLiteral("Short"))).x(), 22.0);
+        QCOMPARE(rect(plain.indexOf(QStringLiteral("Last"))).x(), 22.0);
+        QCOMPARE(rect(plain.indexOf(QStringLiteral("After"))).x(), 0.0);
+        QCOMPARE(shortItem - (intro + pitch), 8.0);
+        QCOMPARE(lineTops.first() - (shortItem + pitch), 4.0);
+        QCOMPARE(last - (lineTops.last() + pitch), 4.0);
+        QCOMPARE(after - (last + pitch), 8.0);
+        QCOMPARE(text->height(), after + pitch);
+
+        // Ink in the marker cell on an item's first line, none on a wrapped line.
+        const QImage shot = m_view->grabWindow();
+        const auto inked = [&](qreal top) {
+            const QPoint origin = text->mapToScene(QPointF(0, top)).toPoint();
+            const QRgb ground = shot.pixel(origin + QPoint(1, 1));
+            for (int y = 0; y < int(pitch); ++y)
+                for (int x = 0; x < 21; ++x)
+                    if (shot.pixel(origin + QPoint(x, y)) != ground)
+                        return true;
+            return false;
+        };
+        QVERIFY(inked(shortItem));
+        QVERIFY(inked(lineTops.first()));
+        QVERIFY(inked(last));
+        QVERIFY(!inked(lineTops[1]));
+    }
+
+    // A post without a body shows no empty line where the body would be.
+    void anEmptyBodyTakesNoRoom()
+    {
+        const QList<QQuickItem *> bodies = showBodies({QString()});
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies[0]->height(), 0.0);
     }
 
     // A post far longer than any real one is laid out cut (a wrapping layout of a
