@@ -31,18 +31,27 @@ Flickable {
         y: 24
         spacing: 0
 
-        RowLayout {
+        // Anchored rather than a row layout: a row lays the wrapping title out
+        // at the width it had before, and kept the height of that layout.
+        Item {
             Layout.fillWidth: true
             Layout.bottomMargin: 12
+            implicitHeight: Math.max(newsTitle.implicitHeight, refreshButton.implicitHeight)
 
             SelectableText {
-                Layout.fillWidth: true
+                id: newsTitle
+                anchors.left: parent.left
+                anchors.right: refreshButton.left
+                anchors.verticalCenter: parent.verticalCenter
                 text: L10n.newsTitle
                 textStyle: Theme.text.headlineSmall
                 wrapMode: Text.Wrap
             }
             AppIconButton {
+                id: refreshButton
                 objectName: "newsRefresh"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
                 iconName: "refresh"
                 label: L10n.newsRefresh
                 enabled: !News.loading

@@ -83,6 +83,10 @@ class TestNewsPage : public QObject {
         QVERIFY(m_view);
     }
     QQuickItem *find(const QString &name) const { return test::findItem(m_view->contentItem(), name); }
+    static QRectF sceneRect(QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
     bool shown(const QString &name) const
     {
         QQuickItem *item = find(name);
@@ -202,6 +206,17 @@ private Q_SLOTS:
         QTRY_COMPARE(all(QStringLiteral("newsKindChip")).size(), 1);
         QVERIFY(!shown(QStringLiteral("newsSpinner")));
         QVERIFY(find(QStringLiteral("newsRefresh"))->isEnabled());
+        // The header's button stands beside the page's title, above the cards
+        // (a row layout kept the title's first, narrow layout and set the
+        // button half under the first card).
+        const auto buttonAboveTheCards = [&] {
+            return sceneRect(find(QStringLiteral("newsRefresh"))).bottom() + 12
+                <= sceneRect(all(QStringLiteral("newsKindChip")).first()).top();
+        };
+        QTRY_VERIFY2(buttonAboveTheCards(),
+                     qPrintable(QStringLiteral("button at %1, first card's chip at %2")
+                                    .arg(sceneRect(find(QStringLiteral("newsRefresh"))).top())
+                                    .arg(sceneRect(all(QStringLiteral("newsKindChip")).first()).top())));
 
         // A later refresh: no spinner, only the button disabled meanwhile.
         rig().backend.scriptOnce(fake::routes::news, {.delay = 300ms});
