@@ -26,19 +26,12 @@ LogLineItem {
     iconFont: Theme.iconFont(14)
     selectionColor: Theme.withAlpha(Theme.palette.logText, 0.30)
     timeColor: Theme.palette.logMuted
+    fillColor: Theme.palette.logBg
     iconColor: Theme.palette[line.iconColorRole]
     textColor: Theme.palette[line.textColorRole]
     // No call into C++ for a line while nothing is selected: a flood makes and
     // re-binds dozens of lines a frame.
     range: line.page.hasSelection
         ? line.page.selectionRange(line.identity, line.lineLength, line.page.selectionRevision) : Qt.point(-1, -1)
-
-    // Below the line's texts.
-    Rectangle {
-        anchors.fill: parent
-        z: -1
-        visible: line.highlighted
-        radius: 4
-        color: line.highlighted ? Theme.withAlpha(Theme.palette[line.textColorRole], 0.10) : "transparent"
-    }
+    highlightColor: line.highlighted ? Theme.withAlpha(Theme.palette[line.textColorRole], 0.10) : "transparent"
 }

@@ -181,6 +181,8 @@ Rectangle {
                 readonly property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
                 readonly property font iconFont: Theme.iconFont(14)
                 readonly property color timeColor: Theme.palette.logMuted
+                // The panel's colour under every line.
+                readonly property color lineFill: Theme.palette.logBg
 
                 delegate: LogLine {
                     width: list.width - scrollBar.width - 4
@@ -190,6 +192,7 @@ Rectangle {
                     selectionColor: list.selectionTint
                     iconFont: list.iconFont
                     timeColor: list.timeColor
+                    fillColor: list.lineFill
                 }
 
                 Keys.onPressed: (event) => {

@@ -20,6 +20,7 @@ constexpr qreal kIconGap = 4;
 constexpr qreal kIconSize = 14;
 constexpr qreal kMessageGap = 8;
 constexpr qreal kRightMargin = 8;
+constexpr qreal kHighlightRadius = 4;
 
 // As the scene graph's own texts lay out: design metrics, so that a glyph
 // stands where a text item would put it.
@@ -66,6 +67,8 @@ LogLineItem::LogLineItem(QQuickItem *parent) : QQuickPaintedItem(parent)
     m_timeLayout.setCacheEnabled(true);
     m_iconLayout.setCacheEnabled(true);
     m_messageLayout.setCacheEnabled(true);
+    connect(this, &QQuickPaintedItem::fillColorChanged, this,
+            [this] { setOpaquePainting(fillColor().alpha() == 255); });
 }
 
 template <typename T>
@@ -102,6 +105,10 @@ void LogLineItem::setIconFont(const QFont &font) { assign(m_iconFont, font, Icon
 void LogLineItem::setTimeColor(const QColor &color) { assign(m_timeColor, color, 0, &LogLineItem::looksChanged); }
 void LogLineItem::setIconColor(const QColor &color) { assign(m_iconColor, color, 0, &LogLineItem::looksChanged); }
 void LogLineItem::setTextColor(const QColor &color) { assign(m_textColor, color, 0, &LogLineItem::looksChanged); }
+void LogLineItem::setHighlightColor(const QColor &color)
+{
+    assign(m_highlightColor, color, 0, &LogLineItem::looksChanged);
+}
 void LogLineItem::setSelectionColor(const QColor &color)
 {
     // A line that shows no selection draws nothing new with another tint.
@@ -224,6 +231,15 @@ void LogLineItem::paint(QPainter *painter)
     const int from = m_range.x();
     const int to = m_range.y();
     const bool selected = from >= 0;
+
+    if (m_highlightColor.alpha() > 0) {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(m_highlightColor);
+        painter->drawRoundedRect(QRectF(0, 0, width(), height()), kHighlightRadius, kHighlightRadius);
+        painter->restore();
+    }
 
     painter->setPen(m_timeColor);
     m_timeLayout.draw(painter, QPointF(kTimeX, pad + kTimeTopPadding),

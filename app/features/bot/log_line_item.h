@@ -13,8 +13,9 @@
 // that the selection holds tinted. A line of text items is several scene
 // nodes, and the software renderer merges a dirty rectangle for each node of
 // each line that a scroll moves; this one is a single cached image that a
-// scroll only moves. The line's text for the selection is the time, a blank
-// and the message.
+// scroll only moves. Given the colour under it as its fill colour, the line
+// is opaque: the software renderer then copies it and draws nothing beneath.
+// The line's text for the selection is the time, a blank and the message.
 class LogLineItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +33,8 @@ class LogLineItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor iconColor READ iconColor WRITE setIconColor NOTIFY looksChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY looksChanged)
     Q_PROPERTY(QColor selectionColor READ selectionColor WRITE setSelectionColor NOTIFY looksChanged)
+    // A tint over the whole line (a rounded rectangle), transparent for none.
+    Q_PROPERTY(QColor highlightColor READ highlightColor WRITE setHighlightColor NOTIFY looksChanged)
     // The selected part of the line as (start, end) offsets; (-1, -1) for none.
     Q_PROPERTY(QPoint range READ range WRITE setRange NOTIFY rangeChanged)
     Q_PROPERTY(QString selectedText READ selectedText NOTIFY rangeChanged)
@@ -65,6 +68,8 @@ public:
     void setTextColor(const QColor &color);
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor &color);
+    QColor highlightColor() const { return m_highlightColor; }
+    void setHighlightColor(const QColor &color);
     QPoint range() const { return m_range; }
     void setRange(QPoint range);
     QString selectedText() const;
@@ -107,6 +112,7 @@ private:
     QColor m_iconColor;
     QColor m_textColor;
     QColor m_selectionColor;
+    QColor m_highlightColor = Qt::transparent;
     QPoint m_range{-1, -1};
 
     QTextLayout m_timeLayout;

@@ -31,6 +31,7 @@ Item {
         iconFont.family: "monospace"; iconFont.pixelSize: 14
         timeColor: "white"; iconColor: "white"; textColor: "white"
         selectionColor: "#ff0000"
+        fillColor: "black"
         iconName: "i"
     }
     TextInput {
