@@ -48,15 +48,14 @@ QTextLine layOutOneLine(QTextLayout &layout, const QString &text, const QFont &f
     return line;
 }
 
-QList<QTextLayout::FormatRange> selectionIn(int from, int to, const QColor &tint, const QColor &text)
+// A selection of [from, to) that draws its tint and no text.
+QList<QTextLayout::FormatRange> tintOnly(int from, int to, const QColor &tint)
 {
-    if (from >= to)
-        return {};
     QTextLayout::FormatRange range;
     range.start = from;
     range.length = to - from;
     range.format.setBackground(tint);
-    range.format.setForeground(text);
+    range.format.setForeground(QColor(Qt::transparent));
     return {range};
 }
 
@@ -230,7 +229,6 @@ void LogLineItem::paint(QPainter *painter)
     const int timeLength = int(m_time.size());
     const int from = m_range.x();
     const int to = m_range.y();
-    const bool selected = from >= 0;
 
     if (m_highlightColor.alpha() > 0) {
         painter->save();
@@ -241,22 +239,23 @@ void LogLineItem::paint(QPainter *painter)
         painter->restore();
     }
 
-    painter->setPen(m_timeColor);
-    m_timeLayout.draw(painter, QPointF(kTimeX, pad + kTimeTopPadding),
-                      selected ? selectionIn(std::min(from, timeLength), std::min(to, timeLength), m_selectionColor,
-                                             m_timeColor)
-                               : QList<QTextLayout::FormatRange>());
-
+    // The tint goes beneath the text, as a text item draws its selection: a
+    // layout's own selection tints the text drawn and draws it again on top.
+    // So the first pass draws the selection's tint alone, the second the text.
+    const auto draw = [&](const QTextLayout &layout, QPointF at, const QColor &color, int start, int end) {
+        if (from >= 0 && start < end) {
+            painter->setPen(Qt::transparent);
+            layout.draw(painter, at, tintOnly(start, end, m_selectionColor));
+        }
+        painter->setPen(color);
+        layout.draw(painter, at);
+    };
+    draw(m_timeLayout, QPointF(kTimeX, pad + kTimeTopPadding), m_timeColor, std::min(from, timeLength),
+         std::min(to, timeLength));
     if (m_iconLayout.lineCount() > 0) {
         const qreal dy = (kIconSize - m_iconLayout.lineAt(0).height()) / 2;
-        painter->setPen(m_iconColor);
-        m_iconLayout.draw(painter, QPointF(iconX(), pad + 1 + dy));
+        draw(m_iconLayout, QPointF(iconX(), pad + 1 + dy), m_iconColor, 0, 0);
     }
-
     const int base = timeLength + 1;
-    painter->setPen(m_textColor);
-    m_messageLayout.draw(painter, QPointF(messageX(), pad),
-                         selected ? selectionIn(std::max(0, from - base), std::max(0, to - base), m_selectionColor,
-                                                m_textColor)
-                                  : QList<QTextLayout::FormatRange>());
+    draw(m_messageLayout, QPointF(messageX(), pad), m_textColor, std::max(0, from - base), std::max(0, to - base));
 }
