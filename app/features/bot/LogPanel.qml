@@ -180,14 +180,19 @@ Rectangle {
                 readonly property font messageFont: Theme.monoFont(12)
                 readonly property color selectionTint: Theme.withAlpha(Theme.palette.logText, 0.30)
                 readonly property font iconFont: Theme.iconFont(14)
+                readonly property color timeColor: Theme.palette.logMuted
+                // The panel's colour under every line.
+                readonly property color lineFill: Theme.palette.logBg
 
                 delegate: LogLine {
                     width: list.width - scrollBar.width - 4
                     page: panel.page
                     timeFont: list.timeFont
                     messageFont: list.messageFont
-                    selectionTint: list.selectionTint
+                    selectionColor: list.selectionTint
                     iconFont: list.iconFont
+                    timeColor: list.timeColor
+                    fillColor: list.lineFill
                 }
 
                 Keys.onPressed: (event) => {

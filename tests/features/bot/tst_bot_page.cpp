@@ -20,7 +20,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
 using namespace bf;
@@ -383,8 +382,7 @@ private Q_SLOTS:
     }
 
     // A drag from the first line's time to past the second line's end selects
-    // both lines, in the texts that show them and in what is copied. A line's
-    // message is a plain text until a selection or the pointer needs a text edit.
+    // both lines, in the lines that show them and in what is copied.
     void dragSelectsTheLinesUnderIt()
     {
         show();
@@ -399,19 +397,9 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(l, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, i));
             return item;
         };
-        const auto texts = [](QQuickItem *line, const char *type) {
-            QStringList selected;
-            const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-                if (item->inherits(type))
-                    selected << item->property("selectedText").toString();
-                for (QQuickItem *child : item->childItems())
-                    walk(child);
-            };
-            walk(line);
-            return selected;
-        };
+        const auto selected = [&](int i) { return row(i)->property("selectedText").toString(); };
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(texts(row(i), "QQuickTextEdit"), QStringList());
+            QCOMPARE(selected(i), QString());
 
         const QPoint from = row(0)->mapToScene(QPointF(2, row(0)->height() / 2)).toPoint();
         const QPoint to = row(1)->mapToScene(QPointF(row(1)->width() - 4, row(1)->height() / 2)).toPoint();
@@ -419,11 +407,9 @@ private Q_SLOTS:
         QTest::mouseMove(m_view.get(), to);
         QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, to);
         QTRY_VERIFY(pageModel()->property("hasSelection").toBool());
-        QCOMPARE(texts(row(0), "QQuickTextInput"), QStringList{QStringLiteral("10:00:01")});
-        QCOMPARE(texts(row(0), "QQuickTextEdit"), QStringList{QStringLiteral("first line")});
-        QCOMPARE(texts(row(1), "QQuickTextInput"), QStringList{QStringLiteral("10:00:02")});
-        QCOMPARE(texts(row(1), "QQuickTextEdit"), QStringList{QStringLiteral("second line, a longer one")});
-        QCOMPARE(texts(row(2), "QQuickTextEdit"), QStringList());
+        QCOMPARE(selected(0), QStringLiteral("10:00:01 first line"));
+        QCOMPARE(selected(1), QStringLiteral("10:00:02 second line, a longer one"));
+        QCOMPARE(selected(2), QString());
         QGuiApplication::clipboard()->clear();
         QMetaObject::invokeMethod(pageModel(), "copySelection");
         QCOMPARE(QGuiApplication::clipboard()->text(),
@@ -432,10 +418,8 @@ private Q_SLOTS:
         // A click clears it from every text.
         QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, from);
         QTRY_VERIFY(!pageModel()->property("hasSelection").toBool());
-        for (int i = 0; i < 3; ++i) {
-            QCOMPARE(texts(row(i), "QQuickTextInput").join(QString()), QString());
-            QCOMPARE(texts(row(i), "QQuickTextEdit").join(QString()), QString());
-        }
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(selected(i), QString());
     }
 
     void copyTheWholeLog()
@@ -755,6 +739,9 @@ private Q_SLOTS:
         QTest::addRow("light-fr-ice") << "light"
                                       << "fr"
                                       << "ice";
+        QTest::addRow("dark-ja-mono") << "dark"
+                                      << "ja"
+                                      << "mono";
     }
     void screenshots()
     {
@@ -781,6 +768,16 @@ private Q_SLOTS:
                    {"task_round", 3},
                    {"task_rounds", 5}});
         busyLog(120);
+        // Lines that wrap, a run without a break and the scripts the log must keep whole.
+        log("INFO",
+            QStringLiteral("Сообщение бота достаточно длинное, чтобы перенестись на следующую строку журнала, "
+                           "когда окно узкое"));
+        log("WARNING",
+            QStringLiteral("日本語のメッセージ：タスクは正常に完了しました。次のタスクまで百二十秒待機します。"));
+        log("SUCCESS", QStringLiteral("हिंदी संदेश: कार्य सफलतापूर्वक पूरा हुआ, अगला कार्य १२० सेकंड में शुरू होगा"));
+        log("ERROR", QStringLiteral("path=/storage/emulated/0/") + QString(160, QLatin1Char('x')));
+        log("CRITICAL",
+            QStringLiteral("Emoji 👍🏽 and a family 👨‍👩‍👧 stay whole; مرحبا بالعالم"));
         save(prefix + QStringLiteral("running"));
 
         // A selection across lines, and the log's menu.
