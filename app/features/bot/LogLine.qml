@@ -33,5 +33,8 @@ LogLineItem {
     // re-binds dozens of lines a frame.
     range: line.page.hasSelection
         ? line.page.selectionRange(line.identity, line.lineLength, line.page.selectionRevision) : Qt.point(-1, -1)
+    // Drawn, not a text item: assistive tools read the line from these.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: line.time + " " + line.message
     highlightColor: line.highlighted ? Theme.withAlpha(Theme.palette[line.textColorRole], 0.10) : "transparent"
 }

@@ -11,6 +11,7 @@
 
 #include "services/bot/ws_event.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -400,6 +401,11 @@ private Q_SLOTS:
         const auto selected = [&](int i) { return row(i)->property("selectedText").toString(); };
         for (int i = 0; i < 3; ++i)
             QCOMPARE(selected(i), QString());
+        // A drawn line still reads as its text to assistive tools.
+        QAccessibleInterface *readOut = QAccessible::queryAccessibleInterface(row(1));
+        QVERIFY(readOut);
+        QCOMPARE(readOut->role(), QAccessible::StaticText);
+        QCOMPARE(readOut->text(QAccessible::Name), QStringLiteral("10:00:02 second line, a longer one"));
 
         const QPoint from = row(0)->mapToScene(QPointF(2, row(0)->height() / 2)).toPoint();
         const QPoint to = row(1)->mapToScene(QPointF(row(1)->width() - 4, row(1)->height() / 2)).toPoint();
