@@ -5,6 +5,7 @@
 #include "app_rig.h"
 #include "shared/ui/shown_text.h"
 #include "support/coro_test.h"
+#include "support/frames.h"
 #include "support/harness_view.h"
 #include "support/keyboard_focus.h"
 #include "support/quick_items.h"
@@ -148,10 +149,16 @@ class TestNewsPage : public QObject {
         if (!QTest::qWaitFor([&] { return all(QStringLiteral("newsBody")).size() == bodies.size(); }, 10000))
             return {};
         QList<QQuickItem *> found = all(QStringLiteral("newsBody"));
+        // Laid out: every body as high as its text, the cards in their places.
+        if (!test::settled(m_view.get(), [&] {
+                QList<qreal> places;
+                for (QQuickItem *body : found)
+                    places << body->mapToScene({}).y() << body->height();
+                return places;
+            }))
+            return {};
         std::sort(found.begin(), found.end(),
                   [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({}).y() < b->mapToScene({}).y(); });
-        // Laid out: every body as high as its text.
-        QTest::qWait(50);
         return found;
     }
     // Every selected text in the window, of whatever text element.
